@@ -1,0 +1,87 @@
+#include "SimOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace farm {
+namespace {
+
+bool ParseDouble(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string SimUsage() {
+    return "usage: farm-sim [--scene NAME_OR_FILE] [--seconds S | --frames N] [--frame-time S]\n"
+           "                [--data-dir DIR] [--assets DIR] [--log-level info|warning|error|off] [--help]\n"
+           "Plays a scene without a window and prints the engine log.\n"
+           "  --scene       scene name under scenes/ or a path to a scene file (default: game)\n"
+           "  --seconds     play this many seconds of frames (default: 5)\n"
+           "  --frames      play this many frames instead\n"
+           "  --frame-time  length of one frame in seconds (default: 1/60)\n"
+           "  --data-dir    folder for the save file and preferences\n"
+           "  --assets      folder holding scenes/ and config/\n";
+}
+
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
+    SimOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) return error = "--scene needs a name", std::nullopt;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (arg == "--assets") {
+            if (!value(o.assetDir)) return std::nullopt;
+        } else if (arg == "--seconds") {
+            double s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, s) || s < 0) return error = "--seconds wants a number of seconds, got '" + v + "'", std::nullopt;
+            o.seconds = s;
+        } else if (arg == "--frames") {
+            int n;
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, n) || n < 0) return error = "--frames wants a whole number, got '" + v + "'", std::nullopt;
+            o.frames = n;
+        } else if (arg == "--frame-time") {
+            double s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, s) || s <= 0 || s > 1) return error = "--frame-time wants seconds in (0, 1], got '" + v + "'", std::nullopt;
+            o.frameTime = s;
+        } else if (arg == "--log-level") {
+            if (!value(v)) return std::nullopt;
+            if (!Log::ParseLevel(v, o.logLevel)) return error = "--log-level wants info, warning, error or off, got '" + v + "'", std::nullopt;
+        } else {
+            error = "unknown argument '" + arg + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.seconds && o.frames) {
+        error = "give --seconds or --frames, not both";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace farm

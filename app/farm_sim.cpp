@@ -1,0 +1,54 @@
+// farm-sim: plays a scene headless for a while and prints the engine log.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "RegisterComponents.h"
+#include "SimOptions.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+
+using namespace farm;
+
+namespace {
+
+int Refuse(const std::string& reason) {
+    std::fprintf(stderr, "farm-sim: %s\n", reason.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Refuse(error);
+    if (options->help) {
+        std::fputs(SimUsage().c_str(), stdout);
+        return 0;
+    }
+    Log::SetLevel(options->logLevel);
+    RegisterComponents();
+
+    Engine engine(EngineOptions{options->assetDir});
+    if (!Application::LoadConfig(engine.assetDir() + "/config/app.json", &error)) return Refuse(error);
+    if (!Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", &error)) return Refuse(error);
+    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
+    Preferences::Reload();
+
+    if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
+    if (options->frames) {
+        engine.StepFrames(*options->frames, options->frameTime);
+    } else {
+        engine.StepSeconds(options->seconds.value_or(5.0), options->frameTime);
+    }
+    engine.Quit();
+    Preferences::SaveIfChanged();
+    Log::Info("farm-sim: played " + std::to_string(engine.clock().frameCount) + " frames of scene '" +
+              engine.activeScene().name() + "'");
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Plain files that survive a crash half-way through a write.
+
+#include <string>
+#include <string_view>
+
+namespace farm::files {
+
+/// Writes PATH.tmp, flushes it to disk, renames it over PATH and syncs the folder, so PATH holds
+/// either the old or the new content. Creates missing parent folders.
+bool WriteAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+bool ReadAll(const std::string& path, std::string& bytes, std::string* error = nullptr);
+bool Exists(const std::string& path);
+
+/// Renames a file that can't be read to PATH.TAG-YYYYMMDD-HHMMSS (with a counter when taken) so
+/// it is kept for the player and support. Returns the new path, or empty on failure.
+std::string MoveAside(const std::string& path, std::string_view tag = "damaged");
+
+}  // namespace farm::files

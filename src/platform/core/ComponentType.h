@@ -1,0 +1,82 @@
+#pragma once
+// Run-time description of a component type: its scene-data name, how to make one, which engine
+// moments it takes part in, and its editor fields.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+namespace farm {
+
+class Component;
+
+enum Hook : uint32_t {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookLateUpdate = 1u << 2,
+};
+
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*create)() = nullptr;
+    uint32_t hooks = 0;
+    std::vector<FieldInfo<Component>> fields;
+    /// Engine components that cannot be added, removed or authored freely (the transform).
+    bool builtIn = false;
+
+    const FieldInfo<Component>* FindField(std::string_view fieldName) const {
+        for (const auto& f : fields)
+            if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+};
+
+namespace detail {
+
+// Defined in Component.h, where the base hooks are declared.
+template <class T>
+uint32_t HooksOf();
+
+template <class T>
+std::vector<FieldInfo<Component>> ErasedFields() {
+    std::vector<FieldInfo<Component>> out;
+    if constexpr (Described<T>) {
+        for (const FieldInfo<T>& f : FieldsOf<T>().List()) {
+            FieldInfo<Component> e;
+            e.name = f.name;
+            e.read = [read = f.read](const Json& j, Component& c, ReadContext& ctx) {
+                read(j, static_cast<T&>(c), ctx);
+            };
+            e.copy = [copy = f.copy](const Component& s, Component& d, const CopyContext& ctx) {
+                copy(static_cast<const T&>(s), static_cast<T&>(d), ctx);
+            };
+            out.push_back(std::move(e));
+        }
+    }
+    return out;
+}
+
+}  // namespace detail
+
+/// The one description of T. Its name is T::kTypeName when declared, else the C++ type name.
+template <class T>
+ComponentType& TypeOf() {
+    static ComponentType type = [] {
+        ComponentType t;
+        if constexpr (requires { T::kTypeName; }) t.name = std::string(T::kTypeName);
+        else t.name = typeid(T).name();
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            t.create = [] { return std::unique_ptr<Component>(new T()); };
+        t.hooks = detail::HooksOf<T>();
+        t.fields = detail::ErasedFields<T>();
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace farm

@@ -1,0 +1,40 @@
+#pragma once
+// Builds scene objects from scene data (JSON). The format:
+//
+//   { "name": "game",                                  // optional; else the file name
+//     "objects": [ {
+//         "name": "Tractor", "tag": "Player", "layer": "Player", "active": true,
+//         "position": [0, 0, 5], "rotation": [0, 90, 0], "scale": [1, 1, 1],   // local; degrees
+//         "components": [ {"type": "Rigidbody", "enabled": true, "mass": 1200} ],
+//         "children": [ ... ],
+//         "template": "Cow"      // instead of building: a copy of a template; values given here
+//     } ] }                      // override the copy's, listed components override or are added
+//
+// Reference fields take null, a path ("/Root/Child", "./Child", "../Sibling") or an object
+// {"ref": PATH, "component": "Type"} / {"template": "Name", "path": "Child", "component": "Type"}.
+// Anything wrong is refused as a whole: the error names the file, the object path and the field.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Fields.h"
+
+namespace farm {
+
+class SceneObject;
+class TemplateLibrary;
+
+struct SceneLoadResult {
+    bool ok = false;
+    std::string error;
+    std::string name;
+    std::vector<std::unique_ptr<SceneObject>> roots;  // detached, references resolved
+};
+
+SceneLoadResult LoadSceneFile(const std::string& path, TemplateLibrary& templates);
+SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, TemplateLibrary& templates);
+/// A template file: one object under "object".
+SceneLoadResult LoadTemplateFile(const std::string& path, TemplateLibrary& templates);
+
+}  // namespace farm

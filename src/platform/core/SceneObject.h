@@ -1,0 +1,142 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a transform, components and children.
+// The scene owns its root objects; each object owns its children and components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace farm {
+
+class Scene;
+
+class SceneObject final : public Object {
+public:
+    /// A new root object of the active scene, active, at the origin.
+    static SceneObject* Create(std::string name = "New Object");
+    /// A new object under `parent` (or a root when null), in the parent's scene.
+    static SceneObject* Create(std::string name, Transform* parent);
+    ~SceneObject() override;
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    /// Activating runs Awake (first time) and OnEnable down the hierarchy; deactivating runs
+    /// OnDisable and stops the components' routines.
+    void SetActive(bool active);
+
+    Transform* transform() const { return _transform; }
+    Scene* scene() const;
+    SceneObject* parent() const { return _parent; }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return _children; }
+    /// Destroy has been requested; the object is still alive until the end of the frame.
+    bool IsDestroying() const { return _destroying; }
+
+    // ---- components ----
+    template <class T>
+    T* AddComponent() {
+        return static_cast<T*>(AddComponent(TypeOf<T>()));
+    }
+    Component* AddComponent(const ComponentType& type);
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+        return out;
+    }
+    /// Depth first, this object included; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : _children)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->_parent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    Component* GetComponentByTypeName(std::string_view typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+    /// Builds an object that belongs to no scene yet (scene loading, templates): no lifecycle runs
+    /// until it is attached to a live scene.
+    static std::unique_ptr<SceneObject> CreateDetached(std::string name);
+    void AddChildDetached(std::unique_ptr<SceneObject> child);
+    /// Attaches `child` under this object and runs its moments if this object is live and active.
+    SceneObject* AdoptChild(std::unique_ptr<SceneObject> child);
+    Component* AddComponentDetached(const ComponentType& type);
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    SceneObject();
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    bool IsLive() const;
+    /// Re-evaluates active-in-hierarchy for this subtree and runs the matching moments.
+    void RefreshActive(bool parentActive);
+    std::unique_ptr<SceneObject> DetachFromParent();
+
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;  // true only while attached to a live scene
+    bool _destroying = false;
+    Transform* _transform = nullptr;
+    SceneObject* _parent = nullptr;
+    Scene* _scene = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _object ? _object->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+Object* PickTarget(SceneObject* object) {
+    if constexpr (std::is_same_v<T, SceneObject>) return object;
+    else if constexpr (std::is_same_v<T, Transform>) return object->transform();
+    else return object->GetComponent<T>();
+}
+
+}  // namespace farm
