@@ -26,12 +26,18 @@ struct ComponentType {
     std::unique_ptr<Component> (*create)() = nullptr;
     uint32_t hooks = 0;
     std::vector<FieldInfo<Component>> fields;
+    std::vector<ActionInfo<Component>> actions;
     /// Engine components that cannot be added, removed or authored freely (the transform).
     bool builtIn = false;
 
     const FieldInfo<Component>* FindField(std::string_view fieldName) const {
         for (const auto& f : fields)
             if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+    const ActionInfo<Component>* FindAction(std::string_view actionName) const {
+        for (const auto& a : actions)
+            if (a.name == actionName) return &a;
         return nullptr;
     }
 };
@@ -41,6 +47,19 @@ namespace detail {
 // Defined in Component.h, where the base hooks are declared.
 template <class T>
 uint32_t HooksOf();
+
+template <class T>
+std::vector<ActionInfo<Component>> ErasedActions() {
+    std::vector<ActionInfo<Component>> out;
+    if constexpr (Described<T>) {
+        for (const ActionInfo<T>& a : FieldsOf<T>().Actions()) {
+            out.push_back({a.name, a.argumentKind, [call = a.call](Component& c, const CallArgument& arg) {
+                               call(static_cast<T&>(c), arg);
+                           }});
+        }
+    }
+    return out;
+}
 
 template <class T>
 std::vector<FieldInfo<Component>> ErasedFields() {
@@ -74,6 +93,7 @@ ComponentType& TypeOf() {
             t.create = [] { return std::unique_ptr<Component>(new T()); };
         t.hooks = detail::HooksOf<T>();
         t.fields = detail::ErasedFields<T>();
+        t.actions = detail::ErasedActions<T>();
         return t;
     }();
     return type;

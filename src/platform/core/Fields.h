@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -76,6 +77,26 @@ struct FieldInfo {
     std::function<void(const Owner&, Owner&, const CopyContext&)> copy;
 };
 
+/// The argument a scene-data call passes: none, or one plain value.
+using CallArgument = std::variant<std::monostate, bool, int, float, std::string>;
+
+/// A method that scene data may call (a button's click, for one), by name.
+template <class Owner>
+struct ActionInfo {
+    std::string name;
+    size_t argumentKind = 0;  // index into CallArgument
+    std::function<void(Owner&, const CallArgument&)> call;
+};
+
+template <class A>
+constexpr size_t ArgumentKind() {
+    if constexpr (std::is_same_v<A, bool>) return 1;
+    else if constexpr (std::is_same_v<A, int>) return 2;
+    else if constexpr (std::is_same_v<A, float>) return 3;
+    else if constexpr (std::is_same_v<A, std::string>) return 4;
+    else static_assert(sizeof(A) == 0, "scene calls take bool, int, float or std::string");
+}
+
 template <class Owner>
 class Fields {
 public:
@@ -94,7 +115,25 @@ public:
         return *this;
     }
 
+    /// Declares a method that scene data may call by name.
+    template <class C>
+        requires std::is_base_of_v<C, Owner>
+    Fields& Action(std::string name, void (C::*method)()) {
+        _actions.push_back({std::move(name), 0, [method](Owner& o, const CallArgument&) { (static_cast<C&>(o).*method)(); }});
+        return *this;
+    }
+    template <class C, class A>
+        requires std::is_base_of_v<C, Owner>
+    Fields& Action(std::string name, void (C::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        _actions.push_back({std::move(name), ArgumentKind<Arg>(), [method](Owner& o, const CallArgument& a) {
+                                (static_cast<C&>(o).*method)(std::get<Arg>(a));
+                            }});
+        return *this;
+    }
+
     const std::vector<FieldInfo<Owner>>& List() const { return _list; }
+    const std::vector<ActionInfo<Owner>>& Actions() const { return _actions; }
     const FieldInfo<Owner>* Find(std::string_view name) const {
         for (const auto& f : _list)
             if (f.name == name) return &f;
@@ -103,6 +142,7 @@ public:
 
 private:
     std::vector<FieldInfo<Owner>> _list;
+    std::vector<ActionInfo<Owner>> _actions;
 };
 
 template <class T>
