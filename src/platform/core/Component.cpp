@@ -51,9 +51,7 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string routineName) 
     }
     // Forget handles of routines that have ended, so the list stays short.
     std::erase_if(_routines, [&](RoutineHandle h) { return !engine->scheduler().IsRunning(h); });
-    RoutineHandle handle = engine->scheduler().Start(this, std::move(routine), std::move(routineName));
-    if (handle) _routines.push_back(handle);
-    return handle;
+    return engine->scheduler().Start(this, std::move(routine), std::move(routineName));
 }
 
 void Component::StopRoutine(std::string_view routineName) {

@@ -32,6 +32,8 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine, std::string na
     state.resumePoint = state.root;
     ++_running;
     RoutineHandle handle = state.Handle();
+    // Known to its owner before it runs, so it can stop itself by name in its first step.
+    if (owner) owner->_routines.push_back(handle);
     Resume(handle);
     return IsRunning(handle) ? handle : RoutineHandle{};
 }

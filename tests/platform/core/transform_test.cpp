@@ -1,0 +1,88 @@
+#include "platform/core/Transform.h"
+
+#include "CoreFixture.h"
+
+namespace farm::test {
+namespace {
+
+class TransformTest : public CoreTest {
+protected:
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", parent->transform());
+};
+
+TEST_F(TransformTest, WorldPlacementFollowsTheParent) {
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetEulerAngles({0, 90, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    child->transform()->SetLocalPosition({0, 0, 1});
+    // Yaw 90 turns +Z (forward) into +X (right).
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->position(), {12, 0, 0}));
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(math::NearlyEqual(parent->transform()->forward(), {1, 0, 0}));
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalValues) {
+    SceneObject* other = SceneObject::Create("other");
+    other->transform()->SetPosition({0, 5, 0});
+    child->transform()->SetPosition({1, 2, 3});
+
+    child->transform()->SetParent(other->transform(), true);
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->position(), {1, 2, 3}));
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->localPosition(), {1, -3, 3}));
+
+    child->transform()->SetParent(parent->transform(), false);
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->localPosition(), {1, -3, 3}));
+    EXPECT_EQ(parent->transform()->childCount(), 1);
+    EXPECT_EQ(other->transform()->childCount(), 0);
+}
+
+TEST_F(TransformTest, BecomingARootKeepsTheObjectInItsScene) {
+    parent->transform()->SetPosition({3, 0, 0});
+    child->transform()->SetParent(nullptr);
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->scene(), &engine.activeScene());
+    EXPECT_TRUE(math::NearlyEqual(child->transform()->position(), {3, 0, 0}));
+}
+
+TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant) {
+    parent->transform()->SetParent(child->transform());
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't make 'parent' a child of its own descendant"));
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+    for (Vector3 e : {Vector3{10, 20, 30}, Vector3{0, 270, 0}, Vector3{350, 45, 5}, Vector3{80, 0, 0}}) {
+        Quaternion q = math::FromEuler(e);
+        EXPECT_TRUE(math::SameRotation(math::FromEuler(math::ToEuler(q)), q)) << e.x << " " << e.y << " " << e.z;
+    }
+    EXPECT_TRUE(math::NearlyEqual(math::ToEuler(math::FromEuler({10, 20, 30})), {10, 20, 30}, 1e-3f));
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    parent->transform()->SetPosition({0, 0, 0});
+    parent->transform()->LookAt({5, 0, 5});
+    EXPECT_TRUE(math::NearlyEqual(parent->transform()->forward(), glm::normalize(Vector3{1, 0, 1})));
+    EXPECT_TRUE(math::NearlyEqual(parent->transform()->up(), {0, 1, 0}));
+}
+
+TEST_F(TransformTest, FindWalksAPathAndSiblingIndexMoves) {
+    SceneObject* grandchild = SceneObject::Create("leaf", child->transform());
+    SceneObject* second = SceneObject::Create("second", parent->transform());
+    EXPECT_EQ(parent->transform()->Find("child/leaf"), grandchild->transform());
+    EXPECT_EQ(parent->transform()->Find("child/none"), nullptr);
+    EXPECT_EQ(second->transform()->GetSiblingIndex(), 1);
+    second->transform()->SetSiblingIndex(0);
+    EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+    EXPECT_EQ(grandchild->transform()->root(), parent->transform());
+}
+
+TEST_F(TransformTest, PointsConvertBothWays) {
+    parent->transform()->SetPosition({1, 2, 3});
+    parent->transform()->SetEulerAngles({0, 45, 0});
+    const Vector3 world = parent->transform()->TransformPoint({0, 0, 2});
+    EXPECT_TRUE(math::NearlyEqual(parent->transform()->InverseTransformPoint(world), {0, 0, 2}));
+}
+
+}  // namespace
+}  // namespace farm::test
