@@ -68,6 +68,7 @@ private:
     std::unique_ptr<SceneObject> BuildObject(const Json& j, const std::string& parentPath, size_t index) {
         _objectPath = parentPath + "/[" + std::to_string(index) + "]";
         if (!j.is_object()) Fail("an object entry must be a JSON object");
+        if (j.contains("name") && j["name"].is_string()) _objectPath = parentPath + "/" + j["name"].get<std::string>();
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!kObjectKeys.contains(it.key())) Fail("unknown key \"" + it.key() + "\"");
 

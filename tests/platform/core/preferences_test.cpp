@@ -1,0 +1,123 @@
+#include "platform/core/Preferences.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "CoreFixture.h"
+#include "platform/core/Application.h"
+#include "platform/core/AtomicFile.h"
+
+namespace farm::test {
+namespace {
+
+class PreferencesTest : public CoreTest {
+protected:
+    PreferencesTest() {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Application::SetPersistentDataPath(dir.string());
+        Preferences::Reload();
+    }
+    ~PreferencesTest() override {
+        Application::SetPersistentDataPath({});
+        Preferences::Reload();
+    }
+    std::vector<std::string> FilesInDir() {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "farm_prefs_test_" + std::to_string(::getpid());
+};
+
+TEST_F(PreferencesTest, EntriesLastAcrossRuns) {
+    Preferences::SetInt("GoldCurrent", 400);
+    Preferences::SetFloat("volume", 0.25f);
+    Preferences::SetString("name", "Ana");
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), 400);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Preferences::GetString("name"), "Ana");
+    EXPECT_EQ(Preferences::GetInt("missing", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("volume", -1), -1);  // another kind reads as absent
+}
+
+TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrame) {
+    Preferences::SetInt("firstRun", 0);
+    EXPECT_FALSE(files::Exists(Preferences::FilePath()));
+    engine.Step(0.01);
+    Preferences::Reload();
+    EXPECT_TRUE(Preferences::HasKey("firstRun"));
+}
+
+TEST_F(PreferencesTest, DeleteOneAndDeleteAll) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::DeleteKey("a");
+    Preferences::DeleteKey("never there");
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_TRUE(Preferences::HasKey("b"));
+    Preferences::DeleteAll();
+    Preferences::Save();
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("b"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsReportedAndKeptAside) {
+    for (const char* content : {"{not json", R"({"format": "farm-prefs", "version": 1, "entries": {"a": {"int": "x"}}})",
+                                R"([1, 2])"}) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(Preferences::FilePath()) << content;
+        log.Clear();
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::HasKey("a"));
+        ASSERT_EQ(log.Entries().size(), 1u) << content;
+        EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
+        EXPECT_NE(log.Entries()[0].message.find("is damaged"), std::string::npos);
+        auto names = FilesInDir();
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_TRUE(names[0].starts_with("prefs.json.damaged-")) << names[0];
+
+        // The kept copy is never overwritten by the next save.
+        Preferences::SetInt("a", 1);
+        Preferences::Save();
+        std::string kept;
+        files::ReadAll((dir / names[0]).string(), kept);
+        EXPECT_EQ(kept, content);
+    }
+}
+
+TEST_F(PreferencesTest, DataDirectoryComesFromTheOverrideThenTheEnvironment) {
+    Application::SetPersistentDataPath({});
+    ::setenv("FARM_DATA_DIR", "/tmp/farm-env-dir", 1);
+    EXPECT_EQ(Application::persistentDataPath(), "/tmp/farm-env-dir");
+    ::unsetenv("FARM_DATA_DIR");
+    ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(Application::persistentDataPath(), "/tmp/xdg/" + Application::identifier());
+    Application::SetPersistentDataPath("/tmp/cli");
+    EXPECT_EQ(Application::persistentDataPath(), "/tmp/cli");
+}
+
+TEST(AtomicFile, ReplacesContentWholeAndLeavesNoTemporary) {
+    const auto dir = std::filesystem::temp_directory_path() / "farm_atomic_test_" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    const std::string path = (dir / "sub" / "save.dat").string();
+    ASSERT_TRUE(files::WriteAtomically(path, "first"));
+    ASSERT_TRUE(files::WriteAtomically(path, "second"));
+    std::string content;
+    files::ReadAll(path, content);
+    EXPECT_EQ(content, "second");
+    EXPECT_FALSE(files::Exists(path + ".tmp"));
+    std::string error;
+    EXPECT_FALSE(files::WriteAtomically("/proc/farm-cannot/x", "y", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace farm::test
