@@ -31,7 +31,7 @@ protected:
         return names;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "farm_prefs_test_" + std::to_string(::getpid());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("farm_prefs_test_" + std::to_string(::getpid()));
 };
 
 TEST_F(PreferencesTest, EntriesLastAcrossRuns) {
@@ -105,7 +105,7 @@ TEST_F(PreferencesTest, DataDirectoryComesFromTheOverrideThenTheEnvironment) {
 }
 
 TEST(AtomicFile, ReplacesContentWholeAndLeavesNoTemporary) {
-    const auto dir = std::filesystem::temp_directory_path() / "farm_atomic_test_" + std::to_string(::getpid());
+    const auto dir = std::filesystem::temp_directory_path() / ("farm_atomic_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string path = (dir / "sub" / "save.dat").string();
     ASSERT_TRUE(files::WriteAtomically(path, "first"));

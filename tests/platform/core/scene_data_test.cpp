@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SceneDataTest, MalformedFilesAreRefusedWithTheirName) {
-    const auto dir = std::filesystem::temp_directory_path() / "farm_scene_test_" + std::to_string(::getpid());
+    const auto dir = std::filesystem::temp_directory_path() / ("farm_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto path = (dir / "broken.json").string();
     std::ofstream(path) << "{\"objects\": [ {\"name\": ";
