@@ -57,21 +57,25 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (arg == "--seconds") {
             double s;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s) || s < 0) return error = "--seconds wants a number of seconds, got '" + v + "'", std::nullopt;
+            if (!ParseDouble(v, s) || s < 0)
+                return error = "--seconds wants a number of seconds, got '" + v + "'", std::nullopt;
             o.seconds = s;
         } else if (arg == "--frames") {
             int n;
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, n) || n < 0) return error = "--frames wants a whole number, got '" + v + "'", std::nullopt;
+            if (!ParseInt(v, n) || n < 0)
+                return error = "--frames wants a whole number, got '" + v + "'", std::nullopt;
             o.frames = n;
         } else if (arg == "--frame-time") {
             double s;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s) || s <= 0 || s > 1) return error = "--frame-time wants seconds in (0, 1], got '" + v + "'", std::nullopt;
+            if (!ParseDouble(v, s) || s <= 0 || s > 1)
+                return error = "--frame-time wants seconds in (0, 1], got '" + v + "'", std::nullopt;
             o.frameTime = s;
         } else if (arg == "--log-level") {
             if (!value(v)) return std::nullopt;
-            if (!Log::ParseLevel(v, o.logLevel)) return error = "--log-level wants info, warning, error or off, got '" + v + "'", std::nullopt;
+            if (!Log::ParseLevel(v, o.logLevel))
+                return error = "--log-level wants info, warning, error or off, got '" + v + "'", std::nullopt;
         } else {
             error = "unknown argument '" + arg + "' (try --help)";
             return std::nullopt;

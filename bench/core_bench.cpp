@@ -23,7 +23,10 @@ public:
     float speed = 10;
     Ref<Transform> pivot;
     static void Describe(Fields<Spinner>& f) { f("speed", &Spinner::speed)("pivot", &Spinner::pivot); }
-    void Update() override { transform()->SetLocalRotation(transform()->localRotation() * math::AngleAxis(speed * 0.016f, math::kUp)); }
+    void Update() override {
+        transform()->SetLocalRotation(transform()->localRotation() *
+                                      math::AngleAxis(speed * 0.016f, math::kUp));
+    }
 };
 
 class Sleeper : public Component {
@@ -80,12 +83,14 @@ void BM_CopyTemplateOf20Objects(benchmark::State& state) {
 BENCHMARK(BM_CopyTemplateOf20Objects)->Unit(benchmark::kMicrosecond);
 
 std::string WriteLargeScene(int objects) {
-    auto path = std::filesystem::temp_directory_path() / ("farm_bench_scene_" + std::to_string(::getpid()) + ".json");
+    auto path =
+        std::filesystem::temp_directory_path() / ("farm_bench_scene_" + std::to_string(::getpid()) + ".json");
     Json roots = Json::array();
     for (int i = 0; i < objects / 10; ++i) {
         Json children = Json::array();
         for (int c = 0; c < 9; ++c)
-            children.push_back({{"name", "cell" + std::to_string(c)}, {"position", {c, 0, i}},
+            children.push_back({{"name", "cell" + std::to_string(c)},
+                                {"position", {c, 0, i}},
                                 {"components", {{{"type", "Spinner"}, {"speed", c}, {"pivot", "../"}}}}});
         roots.push_back({{"name", "row" + std::to_string(i)}, {"tag", "Field"}, {"children", children}});
     }

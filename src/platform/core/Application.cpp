@@ -21,7 +21,8 @@ AppState& State() {
 
 std::string DefaultDataPath(const std::string& identifier) {
     if (const char* env = std::getenv("FARM_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/" + identifier;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + identifier;
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/" + identifier;
     return "./" + identifier;
@@ -43,11 +44,17 @@ const std::string& Application::persistentDataPath() {
     return s.resolvedDataPath;
 }
 
-void Application::SetPersistentDataPath(std::string folder) { State().dataPathOverride = std::move(folder); }
+void Application::SetPersistentDataPath(std::string folder) {
+    State().dataPathOverride = std::move(folder);
+}
 
-const std::string& Application::identifier() { return State().identifier; }
+const std::string& Application::identifier() {
+    return State().identifier;
+}
 
-bool Application::isDebugBuild() { return State().debugBuild; }
+bool Application::isDebugBuild() {
+    return State().debugBuild;
+}
 
 bool Application::LoadConfig(const std::string& path, std::string* error) {
     std::ifstream in(path);
@@ -70,7 +77,9 @@ bool Application::LoadConfig(const std::string& path, std::string* error) {
     return true;
 }
 
-const Json& Application::config() { return State().config; }
+const Json& Application::config() {
+    return State().config;
+}
 
 void Application::SetConfig(Json config) {
     AppState& s = State();

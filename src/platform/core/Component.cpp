@@ -11,7 +11,9 @@ Component::~Component() {
     if (!_routines.empty()) StopAllRoutines();
 }
 
-Transform* Component::transform() const { return _object ? _object->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _object ? _object->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -23,9 +25,13 @@ const std::string& Component::tag() const {
     return _object ? _object->tag() : empty;
 }
 
-bool Component::CompareTag(std::string_view t) const { return _object && _object->CompareTag(t); }
+bool Component::CompareTag(std::string_view t) const {
+    return _object && _object->CompareTag(t);
+}
 
-bool Component::isActiveAndEnabled() const { return _enabled && _object && _object->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _object && _object->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) return;

@@ -90,7 +90,8 @@ template <class T>
 uint32_t HooksOf() {
     uint32_t hooks = 0;
     if (!std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) hooks |= kHookUpdate;
-    if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) hooks |= kHookFixedUpdate;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>)
+        hooks |= kHookFixedUpdate;
     if (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) hooks |= kHookLateUpdate;
     return hooks;
 }

@@ -7,7 +7,9 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
-void ComponentRegistry::Add(ComponentType& type) { _types[type.name] = &type; }
+void ComponentRegistry::Add(ComponentType& type) {
+    _types[type.name] = &type;
+}
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     auto it = _types.find(name);

@@ -87,8 +87,10 @@ template <class T>
 ComponentType& TypeOf() {
     static ComponentType type = [] {
         ComponentType t;
-        if constexpr (requires { T::kTypeName; }) t.name = std::string(T::kTypeName);
-        else t.name = typeid(T).name();
+        if constexpr (requires { T::kTypeName; })
+            t.name = std::string(T::kTypeName);
+        else
+            t.name = typeid(T).name();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             t.create = [] { return std::unique_ptr<Component>(new T()); };
         t.hooks = detail::HooksOf<T>();

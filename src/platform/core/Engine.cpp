@@ -48,7 +48,9 @@ Engine::~Engine() {
     g_current = _previous;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 // ---- frames ------------------------------------------------------------------------------------
 
@@ -191,8 +193,8 @@ void Engine::Quit() {
 // ---- scenes ------------------------------------------------------------------------------------
 
 std::string Engine::ScenePath(const std::string& nameOrFile) const {
-    const bool isFile = nameOrFile.find('/') != std::string::npos ||
-                        (nameOrFile.size() > 5 && nameOrFile.ends_with(".json"));
+    const bool isFile =
+        nameOrFile.find('/') != std::string::npos || (nameOrFile.size() > 5 && nameOrFile.ends_with(".json"));
     return isFile ? nameOrFile : _assetDir + "/scenes/" + nameOrFile + ".json";
 }
 
@@ -221,7 +223,8 @@ void Engine::TearDownScene(Scene& scene) {
 void Engine::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
     SceneObject* root = object->transform()->root()->sceneObject();
-    if (root != object) Log::Warning("DontDestroyOnLoad only works for root objects; '" + object->name() + "' is not one");
+    if (root != object)
+        Log::Warning("DontDestroyOnLoad only works for root objects; '" + object->name() + "' is not one");
     Scene* from = root->scene();
     if (!from || from == _persistent.get()) return;
     _persistent->AdoptRoot(from->TakeRoot(root));

@@ -133,7 +133,11 @@ private:
 };
 
 // Shortcuts for game code.
-inline void Destroy(Object* object, double delay = 0) { Engine::Current()->Destroy(object, delay); }
-inline void DontDestroyOnLoad(SceneObject* object) { Engine::Current()->DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, double delay = 0) {
+    Engine::Current()->Destroy(object, delay);
+}
+inline void DontDestroyOnLoad(SceneObject* object) {
+    Engine::Current()->DontDestroyOnLoad(object);
+}
 
 }  // namespace farm

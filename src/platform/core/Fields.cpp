@@ -16,7 +16,8 @@ std::string ReadContext::FieldPath() const {
 void ReadFloats(const Json& j, std::span<float> out, size_t minimum, ReadContext& ctx) {
     if (!j.is_array() || j.size() < minimum || j.size() > out.size())
         ctx.Fail("expected an array of " + std::to_string(minimum) +
-                 (minimum == out.size() ? "" : " to " + std::to_string(out.size())) + " numbers, got " + j.dump());
+                 (minimum == out.size() ? "" : " to " + std::to_string(out.size())) + " numbers, got " +
+                 j.dump());
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.Fail("expected numbers, got " + j.dump());
         out[i] = j[i].get<float>();
@@ -42,7 +43,9 @@ bool ParseHexColor(const std::string& text, Color& c) {
     if (text[0] != '#') return false;
     for (size_t i = 1; i < text.size(); ++i)
         if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    auto byte = [&](size_t at) { return float(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto byte = [&](size_t at) {
+        return float(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     c = {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0f};
     return true;
 }
@@ -51,7 +54,8 @@ bool ParseHexColor(const std::string& text, Color& c) {
 
 void FieldTraits<Color>::Read(const Json& j, Color& v, ReadContext& ctx) {
     if (j.is_string()) {
-        if (!ParseHexColor(j.get<std::string>(), v)) ctx.Fail("expected a colour like \"#RRGGBB\", got " + j.dump());
+        if (!ParseHexColor(j.get<std::string>(), v))
+            ctx.Fail("expected a colour like \"#RRGGBB\", got " + j.dump());
         return;
     }
     float values[4] = {1, 1, 1, 1};

@@ -36,9 +36,9 @@ public:
 
 /// What a reference field accepts, so the loader can resolve it without knowing the type.
 struct ReferenceTarget {
-    std::string typeName;                        // for messages
-    std::function<Object*(SceneObject*)> pick;   // default choice on an object
-    std::function<bool(Object*)> accepts;        // for an explicitly named component
+    std::string typeName;                       // for messages
+    std::function<Object*(SceneObject*)> pick;  // default choice on an object
+    std::function<bool(Object*)> accepts;       // for an explicitly named component
 };
 
 class ReadContext {
@@ -46,7 +46,8 @@ public:
     virtual ~ReadContext() = default;
     [[noreturn]] virtual void Fail(const std::string& reason) = 0;
     /// Resolved once every object of the file exists; `assign` receives the target.
-    virtual void DeferReference(const Json& spec, ReferenceTarget target, std::function<void(Object*)> assign) = 0;
+    virtual void DeferReference(const Json& spec, ReferenceTarget target,
+                                std::function<void(Object*)> assign) = 0;
 
     void PushField(std::string name) { _fieldPath.push_back(std::move(name)); }
     void PopField() { _fieldPath.pop_back(); }
@@ -90,19 +91,23 @@ struct ActionInfo {
 
 template <class A>
 constexpr size_t ArgumentKind() {
-    if constexpr (std::is_same_v<A, bool>) return 1;
-    else if constexpr (std::is_same_v<A, int>) return 2;
-    else if constexpr (std::is_same_v<A, float>) return 3;
-    else if constexpr (std::is_same_v<A, std::string>) return 4;
-    else static_assert(sizeof(A) == 0, "scene calls take bool, int, float or std::string");
+    if constexpr (std::is_same_v<A, bool>)
+        return 1;
+    else if constexpr (std::is_same_v<A, int>)
+        return 2;
+    else if constexpr (std::is_same_v<A, float>)
+        return 3;
+    else if constexpr (std::is_same_v<A, std::string>)
+        return 4;
+    else
+        static_assert(sizeof(A) == 0, "scene calls take bool, int, float or std::string");
 }
 
 template <class Owner>
 class Fields {
 public:
     template <class C, class M>
-        requires std::is_base_of_v<C, Owner>
-    Fields& operator()(std::string name, M C::* member) {
+    requires std::is_base_of_v<C, Owner> Fields& operator()(std::string name, M C::*member) {
         FieldInfo<Owner> info;
         info.name = std::move(name);
         info.read = [member](const Json& j, Owner& o, ReadContext& ctx) {
@@ -117,14 +122,13 @@ public:
 
     /// Declares a method that scene data may call by name.
     template <class C>
-        requires std::is_base_of_v<C, Owner>
-    Fields& Action(std::string name, void (C::*method)()) {
-        _actions.push_back({std::move(name), 0, [method](Owner& o, const CallArgument&) { (static_cast<C&>(o).*method)(); }});
+    requires std::is_base_of_v<C, Owner> Fields& Action(std::string name, void (C::*method)()) {
+        _actions.push_back({std::move(name), 0,
+                            [method](Owner& o, const CallArgument&) { (static_cast<C&>(o).*method)(); }});
         return *this;
     }
     template <class C, class A>
-        requires std::is_base_of_v<C, Owner>
-    Fields& Action(std::string name, void (C::*method)(A)) {
+    requires std::is_base_of_v<C, Owner> Fields& Action(std::string name, void (C::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         _actions.push_back({std::move(name), ArgumentKind<Arg>(), [method](Owner& o, const CallArgument& a) {
                                 (static_cast<C&>(o).*method)(std::get<Arg>(a));
@@ -146,7 +150,9 @@ private:
 };
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::Describe(f); };
+concept Described = requires(Fields<T>& f) {
+    T::Describe(f);
+};
 
 /// The field list of a described type, built on first use.
 template <Described T>
@@ -162,7 +168,9 @@ const Fields<T>& FieldsOf() {
 /// Enumerations are written by name in scene data: declare `constexpr auto EnumNames(MyEnum)`
 /// next to the enum, returning an array of {value, "Name"} pairs.
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 template <NamedEnum E>
 std::string_view EnumName(E value) {
@@ -197,8 +205,7 @@ struct FieldTraits<bool> : PlainCopy<bool> {
 };
 
 template <class T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-struct FieldTraits<T> : PlainCopy<T> {
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> : PlainCopy<T> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) ctx.Fail("expected an integer, got " + j.dump());
@@ -287,8 +294,10 @@ struct FieldTraits<Ref<T>> {
         return t;
     }
     static std::string TypeLabel() {
-        if constexpr (requires { T::kTypeName; }) return std::string(T::kTypeName);
-        else return "object";
+        if constexpr (requires { T::kTypeName; })
+            return std::string(T::kTypeName);
+        else
+            return "object";
     }
     static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         v.Reset();
@@ -303,8 +312,7 @@ struct FieldTraits<Ref<T>> {
 
 /// Records nest as JSON objects of their declared fields.
 template <Described T>
-    requires(!std::is_base_of_v<Object, T>)
-struct FieldTraits<T> {
+requires(!std::is_base_of_v<Object, T>) struct FieldTraits<T> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
         if (!j.is_object()) ctx.Fail("expected an object, got " + j.dump());
         const Fields<T>& fields = FieldsOf<T>();

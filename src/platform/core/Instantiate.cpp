@@ -26,7 +26,8 @@ struct Pair {
     Component* to;
 };
 
-bool CopyShape(const SceneObject& from, SceneObject& to, TreeMap& map, std::vector<Pair>& pairs, std::string* error) {
+bool CopyShape(const SceneObject& from, SceneObject& to, TreeMap& map, std::vector<Pair>& pairs,
+               std::string* error) {
     to.SetTag(from.tag());
     to.SetLayer(from.layer());
     Transform* t = to.transform();

@@ -31,9 +31,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (size_t i = 0; i < state.sinks.size(); ++i) state.sinks[i].second(entry);
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& state = State();
@@ -49,10 +55,14 @@ void Log::RemoveSink(int token) {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }
@@ -71,10 +81,13 @@ LogCapture::LogCapture() {
     _token = Log::AddSink([this](const LogEntry& e) { _entries.push_back(e); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_token); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_token);
+}
 
 bool LogCapture::Contains(std::string_view message) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.message == message; });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const LogEntry& e) { return e.message == message; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {
@@ -83,8 +96,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view message) const {
 }
 
 int LogCapture::Count(std::string_view message) const {
-    return static_cast<int>(
-        std::count_if(_entries.begin(), _entries.end(), [&](const LogEntry& e) { return e.message == message; }));
+    return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
+                                          [&](const LogEntry& e) { return e.message == message; }));
 }
 
 }  // namespace farm

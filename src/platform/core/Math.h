@@ -26,7 +26,9 @@ inline constexpr Vector3 kForward{0, 0, 1};
 inline constexpr Vector3 kRight{1, 0, 0};
 inline constexpr Vector3 kUp{0, 1, 0};
 
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 /// Rotation from Euler angles in degrees, applied Z first, then X, then Y (yaw last).
 Quaternion FromEuler(const Vector3& degrees);

@@ -15,6 +15,7 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    std::string lastSaveError;  // a failing disk is reported once, not every frame
     std::map<std::string, Value, std::less<>> entries;
 };
 
@@ -42,9 +43,12 @@ bool ParseEntries(const Json& j, std::map<std::string, Value, std::less<>>& out,
             reason = "entry \"" + it.key() + "\" is not {\"int\"|\"float\"|\"string\": value}";
             return false;
         }
-        if (v.contains("int") && v["int"].is_number_integer()) out[it.key()] = v["int"].get<int>();
-        else if (v.contains("float") && v["float"].is_number()) out[it.key()] = v["float"].get<float>();
-        else if (v.contains("string") && v["string"].is_string()) out[it.key()] = v["string"].get<std::string>();
+        if (v.contains("int") && v["int"].is_number_integer())
+            out[it.key()] = v["int"].get<int>();
+        else if (v.contains("float") && v["float"].is_number())
+            out[it.key()] = v["float"].get<float>();
+        else if (v.contains("string") && v["string"].is_string())
+            out[it.key()] = v["string"].get<std::string>();
         else {
             reason = "entry \"" + it.key() + "\" has a value of the wrong kind";
             return false;
@@ -103,24 +107,39 @@ void Set(std::string_view key, Value value) {
 Json ToJson(const Store& s) {
     Json entries = Json::object();
     for (const auto& [key, value] : s.entries) {
-        if (const int* i = std::get_if<int>(&value)) entries[key] = {{"int", *i}};
-        else if (const float* f = std::get_if<float>(&value)) entries[key] = {{"float", *f}};
-        else entries[key] = {{"string", std::get<std::string>(value)}};
+        if (const int* i = std::get_if<int>(&value))
+            entries[key] = {{"int", *i}};
+        else if (const float* f = std::get_if<float>(&value))
+            entries[key] = {{"float", *f}};
+        else
+            entries[key] = {{"string", std::get<std::string>(value)}};
     }
     return {{"format", "farm-prefs"}, {"version", 1}, {"entries", entries}};
 }
 
 }  // namespace
 
-int Preferences::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-float Preferences::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+int Preferences::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-bool Preferences::HasKey(std::string_view key) { return Loaded().entries.contains(key); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+bool Preferences::HasKey(std::string_view key) {
+    return Loaded().entries.contains(key);
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     Store& s = Loaded();
@@ -141,10 +160,12 @@ void Preferences::Save() {
     Store& s = Loaded();
     std::string error;
     if (!files::WriteAtomically(FilePath(), ToJson(s).dump(2) + "\n", &error)) {
-        Log::Error("Preferences not saved: " + error);
+        if (error != s.lastSaveError) Log::Error("Preferences not saved: " + error);
+        s.lastSaveError = error;
         return;  // stays dirty: the next frame tries again
     }
     s.dirty = false;
+    s.lastSaveError.clear();
 }
 
 void Preferences::SaveIfChanged() {
@@ -156,6 +177,8 @@ void Preferences::Reload() {
     S() = Store{};
 }
 
-std::string Preferences::FilePath() { return Application::persistentDataPath() + "/prefs.json"; }
+std::string Preferences::FilePath() {
+    return Application::persistentDataPath() + "/prefs.json";
+}
 
 }  // namespace farm

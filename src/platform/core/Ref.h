@@ -15,8 +15,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : _id(target ? target->Id() : ObjectId{}) {}
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The target, or nullptr when unset or destroyed.
     T* Get() const { return static_cast<T*>(Object::Resolve(_id)); }

@@ -82,15 +82,25 @@ struct WaitRequest {
 };
 
 namespace Wait {
-inline WaitRequest NextFrame() { return {WaitRequest::Kind::NextFrame, 0, {}}; }
+inline WaitRequest NextFrame() {
+    return {WaitRequest::Kind::NextFrame, 0, {}};
+}
 /// n frames; n below 1 counts as 1.
-inline WaitRequest Frames(int n) { return {WaitRequest::Kind::Frames, double(n < 1 ? 1 : n), {}}; }
+inline WaitRequest Frames(int n) {
+    return {WaitRequest::Kind::Frames, double(n < 1 ? 1 : n), {}};
+}
 /// Seconds of game time; stands still while the game-time scale is 0. At least one frame.
-inline WaitRequest Seconds(double s) { return {WaitRequest::Kind::GameSeconds, s, {}}; }
+inline WaitRequest Seconds(double s) {
+    return {WaitRequest::Kind::GameSeconds, s, {}};
+}
 /// Seconds of unscaled real time. At least one frame.
-inline WaitRequest RealSeconds(double s) { return {WaitRequest::Kind::RealSeconds, s, {}}; }
+inline WaitRequest RealSeconds(double s) {
+    return {WaitRequest::Kind::RealSeconds, s, {}};
+}
 /// Resumes right after the next physics step.
-inline WaitRequest NextFixedStep() { return {WaitRequest::Kind::FixedStep, 0, {}}; }
+inline WaitRequest NextFixedStep() {
+    return {WaitRequest::Kind::FixedStep, 0, {}};
+}
 /// Checked once a frame, from the next frame on.
 inline WaitRequest Until(std::function<bool()> condition) {
     return {WaitRequest::Kind::Until, 0, std::move(condition)};

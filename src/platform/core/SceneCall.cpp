@@ -37,8 +37,10 @@ void SceneCall::Invoke() const {
         return;
     }
     auto* c = static_cast<Component*>(o);
-    if (const ActionInfo<Component>* action = c->type().FindAction(_method)) action->call(*c, _argument);
-    else Log::Error("'" + c->name() + "' has no method " + _method);
+    if (const ActionInfo<Component>* action = c->type().FindAction(_method))
+        action->call(*c, _argument);
+    else
+        Log::Error("'" + c->name() + "' has no method " + _method);
 }
 
 void FieldTraits<SceneCall>::Read(const Json& j, SceneCall& v, ReadContext& ctx) {
@@ -54,7 +56,8 @@ void FieldTraits<SceneCall>::Read(const Json& j, SceneCall& v, ReadContext& ctx)
     Json spec = {{"ref", j["target"]}};
     const bool onObject = !j.contains("component");
     if (!onObject) spec["component"] = j["component"];
-    if (onObject && v._method != "SetActive") ctx.Fail("name the \"component\" whose method " + v._method + " runs");
+    if (onObject && v._method != "SetActive")
+        ctx.Fail("name the \"component\" whose method " + v._method + " runs");
     if (onObject && v._argument.index() != 1) ctx.Fail("SetActive takes true or false");
 
     ReferenceTarget target;

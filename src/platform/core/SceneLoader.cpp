@@ -14,8 +14,8 @@
 namespace farm {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {"name",  "tag",        "layer",    "active",  "position",
-                                                        "rotation", "scale", "components", "children", "template"};
+const std::set<std::string, std::less<>> kObjectKeys = {
+    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "template"};
 
 class Loader final : public ReadContext {
 public:
@@ -23,7 +23,8 @@ public:
 
     [[noreturn]] void Fail(const std::string& reason) override { throw SceneDataError(Location() + reason); }
 
-    void DeferReference(const Json& spec, ReferenceTarget target, std::function<void(Object*)> assign) override {
+    void DeferReference(const Json& spec, ReferenceTarget target,
+                        std::function<void(Object*)> assign) override {
         _pending.push_back({spec, std::move(target), std::move(assign), Location(), _object});
     }
 
@@ -68,7 +69,8 @@ private:
     std::unique_ptr<SceneObject> BuildObject(const Json& j, const std::string& parentPath, size_t index) {
         _objectPath = parentPath + "/[" + std::to_string(index) + "]";
         if (!j.is_object()) Fail("an object entry must be a JSON object");
-        if (j.contains("name") && j["name"].is_string()) _objectPath = parentPath + "/" + j["name"].get<std::string>();
+        if (j.contains("name") && j["name"].is_string())
+            _objectPath = parentPath + "/" + j["name"].get<std::string>();
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!kObjectKeys.contains(it.key())) Fail("unknown key \"" + it.key() + "\"");
 
@@ -93,7 +95,8 @@ private:
             const Json& children = j["children"];
             if (!children.is_array()) Fail("\"children\" must be an array");
             const std::string myPath = _objectPath;
-            for (size_t i = 0; i < children.size(); ++i) object->AddChildDetached(BuildObject(children[i], myPath, i));
+            for (size_t i = 0; i < children.size(); ++i)
+                object->AddChildDetached(BuildObject(children[i], myPath, i));
             _objectPath = myPath;
         }
         _object = previous;
@@ -179,7 +182,8 @@ private:
         }
     }
 
-    static Component* FirstNotOverridden(SceneObject& o, const ComponentType& type, const std::set<Component*>& done) {
+    static Component* FirstNotOverridden(SceneObject& o, const ComponentType& type,
+                                         const std::set<Component*>& done) {
         for (const auto& c : o.components())
             if (&c->type() == &type && !done.contains(c.get())) return c.get();
         return nullptr;
@@ -216,7 +220,8 @@ private:
             object = FindPath(described, p.owner, roots);
         } else if (spec.is_object()) {
             for (auto it = spec.begin(); it != spec.end(); ++it)
-                if (it.key() != "ref" && it.key() != "template" && it.key() != "path" && it.key() != "component")
+                if (it.key() != "ref" && it.key() != "template" && it.key() != "path" &&
+                    it.key() != "component")
                     Fail("unknown reference key \"" + it.key() + "\"");
             if (spec.contains("component")) {
                 if (!spec["component"].is_string()) Fail("\"component\" must be a type name");

@@ -28,7 +28,9 @@ std::unique_ptr<SceneObject> SceneObject::CreateDetached(std::string name) {
     return object;
 }
 
-SceneObject* SceneObject::Create(std::string name) { return Create(std::move(name), nullptr); }
+SceneObject* SceneObject::Create(std::string name) {
+    return Create(std::move(name), nullptr);
+}
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     auto object = CreateDetached(std::move(name));

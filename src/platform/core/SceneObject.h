@@ -134,9 +134,12 @@ T* Component::GetComponent() const {
 
 template <class T>
 Object* PickTarget(SceneObject* object) {
-    if constexpr (std::is_same_v<T, SceneObject>) return object;
-    else if constexpr (std::is_same_v<T, Transform>) return object->transform();
-    else return object->GetComponent<T>();
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return object;
+    else if constexpr (std::is_same_v<T, Transform>)
+        return object->transform();
+    else
+        return object->GetComponent<T>();
 }
 
 }  // namespace farm

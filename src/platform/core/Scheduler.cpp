@@ -5,9 +5,13 @@
 
 namespace farm {
 
-Scheduler::Scheduler() { _slots.push_back(nullptr); }  // slot 0 is the null handle
+Scheduler::Scheduler() {
+    _slots.push_back(nullptr);
+}  // slot 0 is the null handle
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
@@ -95,7 +99,9 @@ void Scheduler::Park(RoutineState& state, std::coroutine_handle<> point, const W
     const uint64_t nextFrame = _clock.frame + 1;
     using Kind = WaitRequest::Kind;
     switch (request.kind) {
-        case Kind::NextFrame: _nextFrame.push_back(handle); break;
+        case Kind::NextFrame:
+            _nextFrame.push_back(handle);
+            break;
         case Kind::Frames:
             _byFrame.push({double(_clock.frame) + request.amount, sequence, nextFrame, handle});
             break;
@@ -105,7 +111,9 @@ void Scheduler::Park(RoutineState& state, std::coroutine_handle<> point, const W
         case Kind::RealSeconds:
             _byRealTime.push({_clock.realTime + request.amount, sequence, nextFrame, handle});
             break;
-        case Kind::FixedStep: _fixedStep.push_back(handle); break;
+        case Kind::FixedStep:
+            _fixedStep.push_back(handle);
+            break;
         case Kind::Until:
             state.condition = request.condition;
             _conditions.push_back(handle);
@@ -160,7 +168,9 @@ void Scheduler::ResumeFrame() {
     ResumeConditions();
 }
 
-void Scheduler::ResumeFixedStep() { ResumeList(_fixedStep); }
+void Scheduler::ResumeFixedStep() {
+    ResumeList(_fixedStep);
+}
 
 void Scheduler::Clear() {
     for (auto& state : _slots)

@@ -68,7 +68,9 @@ private:
         uint64_t sequence;
         uint64_t minFrame;  // never in the frame it was parked in
         RoutineHandle handle;
-        bool operator>(const Timed& o) const { return wake != o.wake ? wake > o.wake : sequence > o.sequence; }
+        bool operator>(const Timed& o) const {
+            return wake != o.wake ? wake > o.wake : sequence > o.sequence;
+        }
     };
     using TimedHeap = std::priority_queue<Timed, std::vector<Timed>, std::greater<Timed>>;
 

@@ -17,17 +17,33 @@ float Time::deltaTime() {
     const Clock& c = C();
     return static_cast<float>(c.inFixedStep ? c.fixedDeltaTime : c.deltaTime);
 }
-float Time::unscaledDeltaTime() { return static_cast<float>(C().unscaledDeltaTime); }
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(C().unscaledDeltaTime);
+}
 float Time::time() {
     const Clock& c = C();
     return static_cast<float>(c.inFixedStep ? c.fixedTime : c.time);
 }
-float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(C().unscaledTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(C().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float seconds) { C().fixedDeltaTime = std::max(0.0001f, seconds); }
-float Time::timeScale() { return static_cast<float>(C().timeScale); }
-void Time::SetTimeScale(float scale) { C().timeScale = std::max(0.0f, scale); }
-uint64_t Time::frameCount() { return C().frameCount; }
+float Time::unscaledTime() {
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(C().unscaledTime);
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(C().fixedDeltaTime);
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    C().fixedDeltaTime = std::max(0.0001f, seconds);
+}
+float Time::timeScale() {
+    return static_cast<float>(C().timeScale);
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(0.0f, scale);
+}
+uint64_t Time::frameCount() {
+    return C().frameCount;
+}
 
 }  // namespace farm

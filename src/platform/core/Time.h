@@ -7,10 +7,10 @@
 namespace farm {
 
 struct Clock {
-    double deltaTime = 0;            // scaled, capped at maximumDeltaTime
+    double deltaTime = 0;  // scaled, capped at maximumDeltaTime
     double unscaledDeltaTime = 0;
-    double time = 0;                 // game time since start-up
-    double unscaledTime = 0;         // real time since start-up
+    double time = 0;          // game time since start-up
+    double unscaledTime = 0;  // real time since start-up
     double fixedDeltaTime = 0.02;
     double fixedTime = 0;
     double timeScale = 1;

@@ -50,9 +50,13 @@ const Matrix4& Transform::localToWorldMatrix() const {
     return _world;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
-Vector3 Transform::position() const { return Vector3(localToWorldMatrix()[3]); }
+Vector3 Transform::position() const {
+    return Vector3(localToWorldMatrix()[3]);
+}
 
 Quaternion Transform::rotation() const {
     UpdateWorld();
@@ -133,7 +137,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self->RefreshActive(newParent ? newParent->sceneObject()->activeInHierarchy() : true);
 }
 
-int Transform::childCount() const { return static_cast<int>(sceneObject()->children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(sceneObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = sceneObject()->children();

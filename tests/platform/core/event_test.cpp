@@ -59,8 +59,8 @@ TEST_F(EventTest, HandlersMayChangeTheListWhileTheEventRuns) {
     Event<int>::Token second = 0;
     event.Add([&](int) {
         calls.push_back("first");
-        event.Remove(second);                     // not yet run: skipped
-        event.Add(&late, &Listener::OnValue);     // runs from the next call
+        event.Remove(second);                  // not yet run: skipped
+        event.Add(&late, &Listener::OnValue);  // runs from the next call
     });
     second = event.Add([&](int) { calls.push_back("second"); });
     event.Invoke(0);

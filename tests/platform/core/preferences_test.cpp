@@ -26,12 +26,14 @@ protected:
     }
     std::vector<std::string> FilesInDir() {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        for (auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("farm_prefs_test_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farm_prefs_test_" + std::to_string(::getpid()));
 };
 
 TEST_F(PreferencesTest, EntriesLastAcrossRuns) {
@@ -69,8 +71,9 @@ TEST_F(PreferencesTest, DeleteOneAndDeleteAll) {
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsReportedAndKeptAside) {
-    for (const char* content : {"{not json", R"({"format": "farm-prefs", "version": 1, "entries": {"a": {"int": "x"}}})",
-                                R"([1, 2])"}) {
+    for (const char* content :
+         {"{not json", R"({"format": "farm-prefs", "version": 1, "entries": {"a": {"int": "x"}}})",
+          R"([1, 2])"}) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(Preferences::FilePath()) << content;
@@ -105,7 +108,8 @@ TEST_F(PreferencesTest, DataDirectoryComesFromTheOverrideThenTheEnvironment) {
 }
 
 TEST(AtomicFile, ReplacesContentWholeAndLeavesNoTemporary) {
-    const auto dir = std::filesystem::temp_directory_path() / ("farm_atomic_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("farm_atomic_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const std::string path = (dir / "sub" / "save.dat").string();
     ASSERT_TRUE(files::WriteAtomically(path, "first"));

@@ -43,7 +43,8 @@ public:
     void Harvest(int amount) { harvested += amount; }
 
     static void Describe(Fields<Farmer>& f) {
-        f("gold", &Farmer::gold)("speed", &Farmer::speed)("greeting", &Farmer::greeting)("home", &Farmer::home);
+        f("gold", &Farmer::gold)("speed", &Farmer::speed)("greeting", &Farmer::greeting)("home",
+                                                                                         &Farmer::home);
         f("coat", &Farmer::coat)("favourite", &Farmer::favourite)("plots", &Farmer::plots);
         f("target", &Farmer::target)("partner", &Farmer::partner)("prefab", &Farmer::prefab);
         f("onHarvest", &Farmer::onHarvest);
@@ -120,31 +121,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                 "test.json: /A: unknown component type \"Nope\""},
-        BadCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "golld": 1}]}]})",
+        BadCase{"UnknownField",
+                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "golld": 1}]}]})",
                 "test.json: /A: Farmer.golld: unknown field"},
-        BadCase{"WrongType", R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "gold": "lots"}]}]})",
+        BadCase{"WrongType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "gold": "lots"}]}]})",
                 "/A: Farmer.gold: expected an integer"},
-        BadCase{"NestedRecordField",
-                R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Farmer", "plots": [{"cells": 1}, {"crop": "Corn"}]}]}]}]})",
-                "/A/B: Farmer.plots[1].crop: unknown value \"Corn\""},
+        BadCase{
+            "NestedRecordField",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Farmer", "plots": [{"cells": 1}, {"crop": "Corn"}]}]}]}]})",
+            "/A/B: Farmer.plots[1].crop: unknown value \"Corn\""},
         BadCase{"DanglingReference",
                 R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "target": "/Missing"}]}]})",
                 "/A: Farmer.target: reference to \"/Missing\" names no object"},
-        BadCase{"ReferenceToWrongComponent",
-                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "partner": "/B"}]}, {"name": "B"}]})",
-                "\"/B\" has no Farmer"},
-        BadCase{"CallToUnknownMethod",
-                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "onHarvest": [{"target": "/A", "component": "Farmer", "method": "Sow"}]}]}]})",
-                "has no Farmer"},
-        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", "/A: unknown key \"colour\""},
+        BadCase{
+            "ReferenceToWrongComponent",
+            R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "partner": "/B"}]}, {"name": "B"}]})",
+            "\"/B\" has no Farmer"},
+        BadCase{
+            "CallToUnknownMethod",
+            R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "onHarvest": [{"target": "/A", "component": "Farmer", "method": "Sow"}]}]}]})",
+            "has no Farmer"},
+        BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})",
+                "/A: unknown key \"colour\""},
         BadCase{"MissingName", R"({"objects": [{"tag": "x"}]})", "/[0]: every object needs a \"name\""},
-        BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})", "unknown layer \"Nowhere\""},
-        BadCase{"BadVector", R"({"objects": [{"name": "A", "position": [1, 2]}]})", "/A: Transform.position: expected an array of 3"},
-        BadCase{"MissingTemplate", R"({"objects": [{"template": "NoSuchThing"}]})", "template \"NoSuchThing\""}),
+        BadCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Nowhere"}]})",
+                "unknown layer \"Nowhere\""},
+        BadCase{"BadVector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+                "/A: Transform.position: expected an array of 3"},
+        BadCase{"MissingTemplate", R"({"objects": [{"template": "NoSuchThing"}]})",
+                "template \"NoSuchThing\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SceneDataTest, MalformedFilesAreRefusedWithTheirName) {
-    const auto dir = std::filesystem::temp_directory_path() / ("farm_scene_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("farm_scene_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto path = (dir / "broken.json").string();
     std::ofstream(path) << "{\"objects\": [ {\"name\": ";

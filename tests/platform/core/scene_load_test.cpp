@@ -47,7 +47,8 @@ protected:
     void Write(const std::string& name, const std::string& text) { std::ofstream(Path(name)) << text; }
     std::string Path(const std::string& name) { return (dir / (name + ".json")).string(); }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("farm_scene_load_test_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farm_scene_load_test_" + std::to_string(::getpid()));
 };
 
 TEST_F(SceneLoadTest, SurvivingObjectsOutliveLoadsAndTheirLaterCopiesRemoveThemselves) {

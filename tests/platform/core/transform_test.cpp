@@ -54,7 +54,8 @@ TEST_F(TransformTest, AnObjectCannotBecomeItsOwnDescendant) {
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     for (Vector3 e : {Vector3{10, 20, 30}, Vector3{0, 270, 0}, Vector3{350, 45, 5}, Vector3{80, 0, 0}}) {
         Quaternion q = math::FromEuler(e);
-        EXPECT_TRUE(math::SameRotation(math::FromEuler(math::ToEuler(q)), q)) << e.x << " " << e.y << " " << e.z;
+        EXPECT_TRUE(math::SameRotation(math::FromEuler(math::ToEuler(q)), q))
+            << e.x << " " << e.y << " " << e.z;
     }
     EXPECT_TRUE(math::NearlyEqual(math::ToEuler(math::FromEuler({10, 20, 30})), {10, 20, 30}, 1e-3f));
 }
