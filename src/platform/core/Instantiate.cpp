@@ -88,32 +88,31 @@ SceneObject* Attach(std::unique_ptr<SceneObject> copy, Transform* parent) {
 
 }  // namespace
 
-SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
+namespace {
+
+// A detached copy, or nullptr with the reason logged.
+std::unique_ptr<SceneObject> CopyForPlacing(const SceneObject* original) {
     if (!original) {
         Log::Error("Instantiate: the object to copy is missing");
         return nullptr;
     }
     std::string error;
     auto copy = CopyTree(*original, &error);
-    if (!copy) {
-        Log::Error("Instantiate: " + error);
-        return nullptr;
-    }
-    return Attach(std::move(copy), parent);
+    if (!copy) Log::Error("Instantiate: " + error);
+    return copy;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
+    auto copy = CopyForPlacing(original);
+    return copy ? Attach(std::move(copy), parent) : nullptr;
 }
 
 SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
-    if (!original) {
-        Log::Error("Instantiate: the object to copy is missing");
-        return nullptr;
-    }
-    std::string error;
-    auto copy = CopyTree(*original, &error);
-    if (!copy) {
-        Log::Error("Instantiate: " + error);
-        return nullptr;
-    }
+    auto copy = CopyForPlacing(original);
+    if (!copy) return nullptr;
     // Place it before it goes live, so Awake and OnEnable see the final placement.
     if (parent) {
         Matrix4 toLocal = parent->worldToLocalMatrix();
