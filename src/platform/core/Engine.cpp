@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/core/Component.h"
@@ -86,6 +87,19 @@ void Engine::StepFrames(int frames, double dt) {
 void Engine::StepSeconds(double seconds, double dt) {
     const double end = _clock.unscaledTime + seconds - dt * 0.5;
     while (_clock.unscaledTime < end && !_quitRequested) Step(dt);
+}
+
+void Engine::RunRealTime(double seconds, const std::function<bool()>& beforeFrame) {
+    using ClockType = std::chrono::steady_clock;
+    const auto start = ClockType::now();
+    auto last = start;
+    while (!_quitRequested) {
+        if (beforeFrame && !beforeFrame()) break;
+        const auto now = ClockType::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (seconds > 0 && std::chrono::duration<double>(last - start).count() >= seconds) break;
+    }
 }
 
 void Engine::FixedSteps() {

@@ -13,6 +13,7 @@
 //   8. deferred destruction (OnDisable, OnDestroy), services' OnEndOfFrame;
 //   9. a requested scene load happens.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ public:
     void Step(double dt);
     void StepFrames(int frames, double dt = 1.0 / 60.0);
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    /// The apps' loop: steps with the measured time between frames until `seconds` of real time
+    /// have passed (forever when 0) or a quit is requested. `beforeFrame` runs at the top of each
+    /// frame (input polling) and may return false to stop.
+    void RunRealTime(double seconds, const std::function<bool()>& beforeFrame = {});
     Clock& clock() { return _clock; }
     Scheduler& scheduler() { return _scheduler; }
     /// Runs OnApplicationQuit on every live component.

@@ -151,6 +151,13 @@ TEST_F(LifecycleTest, QuitReachesActiveComponents) {
     EXPECT_EQ(Journal(), (Moments{"a.OnApplicationQuit"}));
 }
 
+TEST_F(LifecycleTest, TheRealTimeLoopStepsUntilItsCallerStopsIt) {
+    int frames = 0;
+    engine.RunRealTime(0, [&] { return ++frames <= 5; });
+    EXPECT_EQ(engine.clock().frameCount, 5u);
+    EXPECT_GE(engine.clock().unscaledTime, 0.0);
+}
+
 TEST_F(LifecycleTest, OnlyComponentsWithUpdateJoinTheFrameList) {
     struct Idle : Component {};
     for (int i = 0; i < 10; ++i) SceneObject::Create("idle")->AddComponent<Idle>();
