@@ -1,0 +1,120 @@
+#pragma once
+// The input state of one engine, and the feeding side of it. The window app (or a scripted run)
+// feeds keys, touches, the mouse, device axes and the screen size between frames; game code reads
+// them through the static Input facade during the next frame. "Went down / up this frame" is
+// cleared at the end of every frame, in OnEndOfFrame, and nowhere else.
+
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/EngineService.h"
+#include "platform/core/Event.h"
+#include "platform/input/KeyNames.h"
+#include "platform/input/Touch.h"
+
+namespace farm {
+
+class InputSystem final : public EngineService {
+public:
+    InputSystem();
+
+    /// The input of the running engine, or nullptr when no engine runs.
+    static InputSystem* Current();
+
+    // ---- feeding: keys ----
+    /// False (with an error in the log) for a name that is no key.
+    bool PressKey(std::string_view name);
+    bool ReleaseKey(std::string_view name);
+
+    // ---- feeding: touches (pixels from the lower-left corner) ----
+    void BeginTouch(int fingerId, Vector2 position);
+    void MoveTouch(int fingerId, Vector2 position);
+    void EndTouch(int fingerId, Vector2 position);
+    void CancelTouch(int fingerId);
+
+    // ---- feeding: mouse ----
+    void MoveMouse(Vector2 position);
+    /// Buttons 0 (left), 1 (right), 2 (middle).
+    void PressMouseButton(int button);
+    void ReleaseMouseButton(int button);
+    void ScrollMouse(float delta);
+
+    // ---- feeding: devices ----
+    /// A gamepad or other device axis by axis name ("Horizontal"), -1..1.
+    void SetDeviceAxis(std::string_view axis, float value);
+    /// Device tilt in g; x to the right, y up the screen, z out of the screen.
+    void SetAcceleration(Vector3 acceleration) { _acceleration = acceleration; }
+    void SetScreenSize(int width, int height);
+
+    /// Raised for every finger or mouse change as it is fed; the UI hit-tests from it.
+    Event<const PointerSample&> pointerChanged;
+
+    // ---- reading (the Input facade forwards here) ----
+    bool GetKey(std::string_view name) const;
+    bool GetKeyDown(std::string_view name) const;
+    bool GetKeyUp(std::string_view name) const;
+    bool anyKey() const { return _held.any(); }
+    bool anyKeyDown() const { return _down.any(); }
+
+    int touchCount() const;
+    /// Touch i in 0..touchCount()-1; a default touch for an index out of range.
+    Touch GetTouch(int index) const;
+
+    Vector2 mousePosition() const { return _mousePosition; }
+    Vector2 mouseDelta() const { return _mouseDelta; }
+    float mouseScrollDelta() const { return _scroll; }
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+
+    /// Keyboard, device and virtual contributions summed and clamped to -1..1. Built-in axes:
+    /// "Horizontal" (left/a, right/d), "Vertical" (down/s, up/w), "Mouse X", "Mouse Y" (mouse
+    /// movement x 0.1), "Mouse ScrollWheel", "Tilt" (acceleration x). No smoothing.
+    float GetAxis(std::string_view axis) const;
+    bool HasAxis(std::string_view axis) const;
+    /// Axes written by on-screen controls (the joystick); they stay until changed.
+    void SetVirtualAxis(std::string_view axis, float value);
+
+    Vector3 acceleration() const { return _acceleration; }
+    int screenWidth() const { return _screenWidth; }
+    int screenHeight() const { return _screenHeight; }
+
+    /// Treat the left mouse button as finger kMouseFingerId in the touch list (desktop play).
+    bool mouseAsTouch = true;
+    /// Let the first finger also drive the mouse position and button 0.
+    bool simulateMouseWithTouches = true;
+
+    void OnEndOfFrame() override;
+
+private:
+    struct NamedAxis {
+        std::string name;
+        float value = 0;
+    };
+    Touch* FindTouch(int fingerId);
+    int KeyOrReport(std::string_view name) const;
+    static void SetAxisIn(std::vector<NamedAxis>& list, std::string_view axis, float value);
+    static float AxisIn(const std::vector<NamedAxis>& list, std::string_view axis, bool* found);
+    void SetMouseButton(int button, bool pressed, bool fromTouch);
+
+    std::bitset<kKeyCount> _held, _down, _up;
+    std::vector<Touch> _touches;
+    Touch _mouseTouch;
+    bool _mouseTouchActive = false;
+    int _mouseFollowsFinger = -2;  // the finger that drives the mouse, or none
+
+    Vector2 _mousePosition{0, 0};
+    Vector2 _mouseDelta{0, 0};
+    float _scroll = 0;
+    unsigned _mouseHeld = 0, _mouseDown = 0, _mouseUp = 0;
+
+    std::vector<NamedAxis> _deviceAxes;
+    std::vector<NamedAxis> _virtualAxes;
+    Vector3 _acceleration{0, 0, -1};
+    int _screenWidth = 1280;
+    int _screenHeight = 720;
+};
+
+}  // namespace farm
