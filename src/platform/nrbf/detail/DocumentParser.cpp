@@ -103,14 +103,14 @@ Document DocumentParser::Parse() {
         const RecordType type = ReadRecordType(at);
         if (type == RecordType::MessageEnd) break;
         if (type == RecordType::BinaryLibrary) {
-            ReadLibrary();
+            ReadLibrary(at);
             continue;
         }
         if (!IsObjectRecord(type)) Fail(at, "a " + Str(Name(type)) + " record cannot stand between objects");
         ReadObject(type, at);
     }
     if (in_.Left() != 0)
-        Fail(in_.Offset(), Num(in_.Left()) + " bytes of trailing data after the message end");
+        Fail(in_.Offset(), "trailing data after the message end (" + Num(in_.Left()) + " bytes)");
     ResolveReferences();
     if (doc_.Find(doc_.rootId_) == nullptr) {
         Fail(headerOffset_, "root object " + Num(doc_.rootId_) + " is not in the stream");
@@ -138,8 +138,7 @@ RecordType DocumentParser::ReadRecordType(std::size_t at) {
     return static_cast<RecordType>(value);
 }
 
-void DocumentParser::ReadLibrary() {
-    const std::size_t at = in_.Offset();
+void DocumentParser::ReadLibrary(std::size_t at) {
     const std::int32_t id = in_.I32("library id");
     std::string name = in_.LengthPrefixedString("library name");
     if (id <= 0) Fail(at, "library id " + Num(id) + " is not positive");
@@ -401,7 +400,7 @@ DocumentParser::Slot DocumentParser::ReadSlot(SlotType type, bool inArray) {
         const RecordType record = ReadRecordType(at);
         switch (record) {
             case RecordType::BinaryLibrary:
-                ReadLibrary();
+                ReadLibrary(at);
                 continue;  // .NET puts one before its first use
             case RecordType::ObjectNull:
                 return {Null{}, 0};
@@ -506,7 +505,7 @@ Value DocumentParser::ReadChar() {
     const auto code = length == 0 ? std::nullopt : DecodeUtf8(in_.Take(length, "char"));
     if (!code) Fail(at, "char is not valid UTF-8");
     // A .NET char is one UTF-16 unit.
-    if (*code > 0xFFFF) Fail(at, "char U+" + Num(*code) + " needs two UTF-16 units");
+    if (*code > 0xFFFF) Fail(at, "char " + Num(*code) + " does not fit one UTF-16 unit");
     return Char{*code};
 }
 

@@ -42,7 +42,7 @@ private:
 
     void ReadHeader();
     RecordType ReadRecordType(std::size_t at);
-    void ReadLibrary();
+    void ReadLibrary(std::size_t at);
     std::uint32_t ReadObject(RecordType type, std::size_t at);
     std::uint32_t ReadClassWithTypes(bool system, std::size_t at);
     std::uint32_t ReadClassWithId(std::size_t at);

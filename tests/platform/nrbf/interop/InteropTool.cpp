@@ -1,6 +1,6 @@
 // The C++ half of the .NET interop test: writes the sample streams for the C# program to check,
 // and checks the streams the C# program wrote with .NET's BinaryFormatter.
-//   nrbf_interop_tool write DIR   DIR/GameData.nrbf, DIR/ValueKinds.nrbf
+//   nrbf_interop_tool write DIR   DIR/GameData.nrbf, GameDataEmpty.nrbf, ValueKinds.nrbf
 //   nrbf_interop_tool check DIR   reads both and compares them with the samples
 
 #include <cstdio>
@@ -35,6 +35,7 @@ int Write(const fs::path& dir) {
     fs::create_directories(dir);
     const nrbf::Writer writer;
     if (!Save(dir / "GameData.nrbf", writer.Write(nrbf_test::MakeGameData())) ||
+        !Save(dir / "GameDataEmpty.nrbf", writer.Write(GameData{})) ||
         !Save(dir / "ValueKinds.nrbf", writer.Write(nrbf_test::MakeValueKinds()))) {
         std::fprintf(stderr, "cannot write into %s\n", dir.c_str());
         return 1;
@@ -56,9 +57,17 @@ bool ReadInto(const fs::path& path, T& out) {
 
 int Check(const fs::path& dir) {
     GameData game;
+    GameData empty;
     ValueKinds kinds;
-    if (!ReadInto(dir / "GameData.nrbf", game) || !ReadInto(dir / "ValueKinds.nrbf", kinds)) return 1;
+    if (!ReadInto(dir / "GameData.nrbf", game) || !ReadInto(dir / "GameDataEmpty.nrbf", empty) ||
+        !ReadInto(dir / "ValueKinds.nrbf", kinds)) {
+        return 1;
+    }
     int failures = 0;
+    if (!(empty == GameData{})) {
+        std::fprintf(stderr, "GameDataEmpty.nrbf: values differ from a default GameData\n");
+        ++failures;
+    }
     if (!(game == nrbf_test::MakeGameData())) {
         std::fprintf(stderr, "GameData.nrbf: values differ from the sample\n");
         ++failures;
@@ -67,7 +76,7 @@ int Check(const fs::path& dir) {
         std::fprintf(stderr, "ValueKinds.nrbf: %s differ from the sample\n", why.c_str());
         ++failures;
     }
-    if (failures == 0) std::printf("C++ read both .NET streams from %s\n", dir.c_str());
+    if (failures == 0) std::printf("C++ read the .NET streams from %s\n", dir.c_str());
     return failures == 0 ? 0 : 1;
 }
 

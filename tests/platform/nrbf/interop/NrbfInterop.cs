@@ -1,6 +1,6 @@
 // The .NET half of the interop test, built by mcs into Assembly-CSharp.exe so that its classes
 // live in the assembly our writer names. It uses .NET's own BinaryFormatter:
-//   mono Assembly-CSharp.exe write DIR   writes DIR/GameData.nrbf and DIR/ValueKinds.nrbf
+//   mono Assembly-CSharp.exe write DIR   writes DIR/GameData.nrbf, GameDataEmpty.nrbf, ValueKinds.nrbf
 //   mono Assembly-CSharp.exe check DIR   reads the streams our C++ writer made and checks every value
 //   mono Assembly-CSharp.exe bench FILE ROUNDS   prints nanoseconds per read-and-write of a GameData
 // The classes mirror tests/platform/nrbf/SaveRecords.h member for member.
@@ -303,6 +303,8 @@ public static class Program {
         var differences = new List<string>();
         var game = (GameData)Load(Path.Combine(dir, "GameData.nrbf"));
         Deep.Compare(game, Samples.MakeGameData(), "GameData", differences);
+        var empty = (GameData)Load(Path.Combine(dir, "GameDataEmpty.nrbf"));
+        Deep.Compare(empty, new GameData(), "GameDataEmpty", differences);
         var kinds = (ValueKinds)Load(Path.Combine(dir, "ValueKinds.nrbf"));
         Deep.Compare(kinds, Samples.MakeValueKinds(), "ValueKinds", differences);
         if (!ReferenceEquals(kinds.first, kinds.again)) differences.Add("ValueKinds: first and again are two objects");
@@ -310,13 +312,14 @@ public static class Program {
             differences.Add("ValueKinds: sharedCars does not hold first");
         }
         foreach (string difference in differences) Console.Error.WriteLine(difference);
-        if (differences.Count == 0) Console.WriteLine(".NET read both C++ streams from " + dir);
+        if (differences.Count == 0) Console.WriteLine(".NET read the C++ streams from " + dir);
         return differences.Count == 0 ? 0 : 1;
     }
 
     static int Write(string dir) {
         Directory.CreateDirectory(dir);
         Save(Path.Combine(dir, "GameData.nrbf"), Samples.MakeGameData());
+        Save(Path.Combine(dir, "GameDataEmpty.nrbf"), new GameData());
         Save(Path.Combine(dir, "ValueKinds.nrbf"), Samples.MakeValueKinds());
         return 0;
     }
