@@ -1,0 +1,21 @@
+#pragma once
+// Draws the mesh of the object's MeshFilter with its materials.
+
+#include <string_view>
+
+#include "platform/render/Renderer.h"
+
+namespace farm {
+
+class MeshRenderer final : public Renderer {
+public:
+    static constexpr std::string_view kTypeName = "MeshRenderer";
+    MeshRenderer() : Renderer(RendererKind::Mesh) {}
+
+    /// The filter's mesh bounds in world space; the object's position when there is no mesh.
+    Aabb bounds() const override;
+
+    static void Describe(Fields<MeshRenderer>& f) { DescribeRenderer(f); }
+};
+
+}  // namespace farm

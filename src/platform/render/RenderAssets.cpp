@@ -1,0 +1,109 @@
+#include "platform/render/RenderAssets.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderFields.h"
+#include "platform/render/Texture2D.h"
+
+namespace farm {
+namespace {
+
+// Errors in a material file name the file and the key.
+class FileReadContext final : public ReadContext {
+public:
+    explicit FileReadContext(std::string label) : _label(std::move(label)) {}
+    [[noreturn]] void Fail(const std::string& reason) override {
+        const std::string field = FieldPath();
+        throw SceneDataError(_label + ": " + (field.empty() ? "" : field + ": ") + reason);
+    }
+    void DeferReference(const Json&, ReferenceTarget, std::function<void(Object*)>) override {
+        Fail("a material can't refer to scene objects");
+    }
+
+private:
+    std::string _label;
+};
+
+bool SafeRelative(std::string_view path) {
+    if (path.empty()) return false;
+    const std::filesystem::path p(path);
+    if (p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+RenderAssets* RenderAssets::Current() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Service<RenderAssets>() : nullptr;
+}
+
+std::string RenderAssets::AssetDir() const {
+    if (!_assetDir.empty()) return _assetDir;
+    Engine* engine = Engine::Current();
+    return engine ? engine->assetDir() : ".";
+}
+
+std::shared_ptr<Material> RenderAssets::FindMaterial(std::string_view name, std::string* error) {
+    auto fail = [&](std::string message) -> std::shared_ptr<Material> {
+        if (error) *error = std::move(message);
+        return nullptr;
+    };
+    if (auto it = _materials.find(name); it != _materials.end()) return it->second;
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.front() == '.')
+        return fail("\"" + std::string(name) + "\" is not a material name");
+    const std::string path = AssetDir() + "/scenes/materials/" + std::string(name) + ".json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("no material named \"" + std::string(name) + "\" (" + path + ")");
+    auto material = std::make_shared<Material>();
+    material->name = std::string(name);
+    try {
+        FileReadContext ctx(path);
+        Json data;
+        try {
+            data = Json::parse(in);
+        } catch (const Json::parse_error& e) {
+            ctx.Fail(std::string("malformed JSON: ") + e.what());
+        }
+        ReadMaterial(data, *material, ctx);
+    } catch (const SceneDataError& e) {
+        return fail(e.what());
+    }
+    _materials.emplace(std::string(name), material);
+    return material;
+}
+
+void RenderAssets::AddMaterial(std::shared_ptr<Material> material) {
+    if (!material) return;
+    _materials[material->name] = std::move(material);
+}
+
+std::shared_ptr<Texture2D> RenderAssets::LoadTexture(std::string_view path, std::string* error) {
+    if (auto it = _textures.find(path); it != _textures.end()) return it->second;
+    if (!SafeRelative(path)) {
+        if (error)
+            *error =
+                "texture path \"" + std::string(path) + "\" must be relative and inside the asset folder";
+        return nullptr;
+    }
+    // Decoding failures are logged by the texture; the caller gets the reason too.
+    LogCapture capture;
+    auto texture = Texture2D::LoadFromFile(AssetDir() + "/" + std::string(path));
+    if (!texture) {
+        if (error)
+            *error = capture.Entries().empty() ? "texture can't be loaded" : capture.Entries().back().message;
+        return nullptr;
+    }
+    texture->name = std::string(path);
+    _textures.emplace(std::string(path), texture);
+    return texture;
+}
+
+}  // namespace farm
