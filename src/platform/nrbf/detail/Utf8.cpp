@@ -4,15 +4,33 @@ namespace nrbf::detail {
 
 namespace {
 
-bool IsContinuation(std::uint8_t byte) {
-    return (byte & 0xC0) == 0x80;
+// The second byte of some sequences has a narrower range; that alone rules out overlong forms,
+// UTF-16 surrogates and values past U+10FFFF.
+bool FitsAsContinuation(std::uint8_t lead, std::size_t position, std::uint8_t byte) {
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (position == 1) {
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    }
+    return byte >= low && byte <= high;
 }
 
-// Length of the well-formed sequence at the start of bytes, 0 if there is none.
-std::size_t WellFormedPrefix(std::span<const std::uint8_t> bytes) {
+// Length of the sequence at the start of bytes: the whole of a well-formed one, else the maximal
+// ill-formed part that one U+FFFD stands for, as .NET's decoder counts it.
+std::size_t Scan(std::span<const std::uint8_t> bytes, bool& wellFormed) {
     const std::size_t length = Utf8SequenceLength(bytes[0]);
-    if (length == 0 || length > bytes.size()) return 0;
-    return DecodeUtf8(bytes.first(length)) ? length : 0;
+    wellFormed = length != 0;
+    if (length <= 1) return 1;
+    for (std::size_t k = 1; k < length; ++k) {
+        if (k >= bytes.size() || !FitsAsContinuation(bytes[0], k, bytes[k])) {
+            wellFormed = false;
+            return k;
+        }
+    }
+    return length;
 }
 
 }  // namespace
@@ -26,19 +44,11 @@ std::size_t Utf8SequenceLength(std::uint8_t lead) {
 }
 
 std::optional<char32_t> DecodeUtf8(std::span<const std::uint8_t> sequence) {
-    if (sequence.empty() || Utf8SequenceLength(sequence[0]) != sequence.size()) return std::nullopt;
-    if (sequence.size() == 1) return char32_t{sequence[0]};
-    static constexpr std::uint8_t kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+    bool wellFormed = false;
+    if (sequence.empty() || Scan(sequence, wellFormed) != sequence.size() || !wellFormed) return std::nullopt;
+    static constexpr std::uint8_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t code = sequence[0] & kLeadMask[sequence.size()];
-    for (std::size_t i = 1; i < sequence.size(); ++i) {
-        if (!IsContinuation(sequence[i])) return std::nullopt;
-        code = (code << 6) | (sequence[i] & 0x3F);
-    }
-    // Overlong forms, UTF-16 surrogates and values past U+10FFFF are not UTF-8.
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[sequence.size()]) return std::nullopt;
-    if (code >= 0xD800 && code <= 0xDFFF) return std::nullopt;
-    if (code > 0x10FFFF) return std::nullopt;
+    for (std::size_t i = 1; i < sequence.size(); ++i) code = (code << 6) | (sequence[i] & 0x3F);
     return code;
 }
 
@@ -49,9 +59,9 @@ bool IsValidUtf8(std::span<const std::uint8_t> bytes) {
             ++i;
             continue;
         }
-        const std::size_t length = WellFormedPrefix(bytes.subspan(i));
-        if (length == 0) return false;
-        i += length;
+        bool wellFormed = false;
+        i += Scan(bytes.subspan(i), wellFormed);
+        if (!wellFormed) return false;
     }
     return true;
 }
@@ -63,13 +73,13 @@ std::string RepairUtf8(std::string_view text) {
     repaired.reserve(text.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t length = WellFormedPrefix(bytes.subspan(i));
-        if (length == 0) {
+        bool wellFormed = false;
+        const std::size_t length = Scan(bytes.subspan(i), wellFormed);
+        if (wellFormed) {
+            repaired.append(text.substr(i, length));
+        } else {
             repaired += "\xEF\xBF\xBD";
-            ++i;
-            continue;
         }
-        repaired.append(text.substr(i, length));
         i += length;
     }
     return repaired;
