@@ -1,0 +1,114 @@
+#pragma once
+// The player's lasting state: gold, levels, regime, steering, tutorial flags, the driven
+// vehicle's fuel and durability, the vehicle and trailer records, the upgrade price tables.
+// One instance survives every scene load; most values are process-wide. Saving and loading
+// (preference entries and the save file) are its operations too.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "state/FarmWorldHooks.h"
+#include "state/GameData.h"
+
+namespace farm {
+
+class PlayerData : public Component {
+public:
+    static constexpr std::string_view kTypeName = "PlayerData";
+
+    // ---- process-wide values ----
+    static inline PlayerData* instance = nullptr;
+    static inline int playerLevel = 0;
+    static inline int missionLevel = 0;
+    static inline int highestLevel = 0;
+    static inline int steeringType = 0;
+    static inline int tutorialCompleted = 0;
+    static inline int tutorialCompletedTimber = 0;
+    static inline int tutorialCompletedTow = 0;
+    static inline int menuSteeringChoose = 0;
+    static inline int currentCar = 0;
+    static inline float MaxFuel = 0;
+    static inline float MaxDurability = 0;
+    static inline Event<> GoldChanged;
+    static inline Event<> FuelChanged;
+    static inline Event<> DurabilityChanged;
+    static inline Event<> TutorialComplitedEvent;
+    static const std::map<int, int> EngineUpgrade;
+    static const std::map<int, int> BreaksUpgrade;
+    static const std::map<int, int> SteerUpgrade;
+
+    static int Gold() { return _gold; }
+    /// Stores the value, then raises GoldChanged, whatever the value (no bounds).
+    static void SetGold(int value);
+    static float Fuel() { return _fuel; }
+    static void SetFuel(float value);
+    static float Durability() { return _durability; }
+    static void SetDurability(float value);
+    static GameRegime GetGameRegime() { return _gameRegime; }
+    static void SetGameRegime(GameRegime regime) { _gameRegime = regime; }
+
+    /// Where the parts of the game scene that are saved plug in.
+    static FarmWorldHooks& worldHooks();
+
+    // ---- per-instance values ----
+    nrbf::Array<PlayerCar> playerCars;
+    nrbf::Array<PlayerTrailer> playerTrailers;
+    std::optional<std::vector<FieldInformation>> fieldInfos;
+    bool goToUpgradeMenuFlag = false;
+    std::string savePath = "/playerDatav0_2.dat";
+
+    // Placements kept by the last save; the loose objects of the game scene (weak: entries of
+    // objects that are gone are dropped, never saved).
+    nrbf::Array<Vector3Serializer> carPositions;
+    nrbf::Array<QuaternionSerializer> carRotations;
+    std::vector<Ref<SceneObject>> hay, cutGrass, feed;
+    std::vector<Vector3Serializer> hayPositions, cutGrassPositions, feedPositions;
+    std::vector<QuaternionSerializer> hayRotations, cutGrassRotations, feedRotations;
+
+    // ---- operations ----
+    PlayerCar* GetCarOfType(CarType type);
+    PlayerCar* GetCurrentCar();
+    void MakeTankEmpty() { SetFuel(0); }
+    /// Reads the "SteeringType" entry (the argument is not used) and saves.
+    void SetSteeringType(int type);
+    void TutorialCompleted();
+    void TutorialCompletedTimber();
+    void TutorialCompletedTow();
+    void LoadDefault();
+    void Initialize();
+
+    void LoadData();
+    void SaveData();
+    void ClearData();
+    void SaveToBinaryFile();
+    void LoadBinaryFile();
+    std::string SaveFilePath() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// Back to the values of a freshly started process (tests start each case from here).
+    static void ResetProcessState();
+
+private:
+    static bool InFreeGameScene();
+    void ApplyGameData(const GameData& data);
+    void RestoreLooseObjects(const GameData& data);
+    bool ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;
+    GameData BuildGameData();
+
+    static inline int _gold = 0;
+    static inline float _fuel = 0;
+    static inline float _durability = 0;
+    static inline GameRegime _gameRegime = GameRegime::Missions;
+};
+
+void RegisterStateComponents();
+
+}  // namespace farm

@@ -1,0 +1,42 @@
+#pragma once
+// The record of one trailer or implement the player owns. Member order is the save file's.
+
+#include <cstdint>
+
+#include "state/GameTypes.h"
+
+namespace farm {
+
+struct PlayerTrailer {
+    TraktorInstrumentType type = TraktorInstrumentType::Harvester;
+    std::int32_t price = 0;
+    bool bought = false;
+    bool current = false;
+    std::int32_t _capacity = 0;
+    std::int32_t _maxCapacity = 0;
+
+    PlayerTrailer() = default;
+    PlayerTrailer(TraktorInstrumentType trailerType, int trailerPrice, bool isBought, int capacity,
+                  int maxCapacity)
+        : type(trailerType),
+          price(trailerPrice),
+          bought(isBought),
+          _capacity(capacity),
+          _maxCapacity(maxCapacity) {}
+
+    int Capacity() const { return _capacity; }
+    void SetCapacity(int value) { _capacity = value; }
+    int MaxCapacity() const { return _maxCapacity; }
+    void SetMaxCapacity(int value) { _maxCapacity = value; }
+
+    bool operator==(const PlayerTrailer&) const = default;
+
+    static void DescribeNrbf(nrbf::ClassMap<PlayerTrailer>& m) {
+        using T = PlayerTrailer;
+        m.Class("PlayerTrailer");
+        m("type", &T::type)("price", &T::price)("bought", &T::bought)("current", &T::current);
+        m("_capacity", &T::_capacity)("_maxCapacity", &T::_maxCapacity);
+    }
+};
+
+}  // namespace farm

@@ -1,0 +1,42 @@
+#pragma once
+// Positions and rotations as the save file stores them.
+
+#include "platform/core/Math.h"
+#include "platform/nrbf/NrbfClassMap.h"
+
+namespace farm {
+
+struct Vector3Serializer {
+    float x = 0, y = 0, z = 0;
+
+    Vector3Serializer() = default;
+    explicit Vector3Serializer(const Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+    Vector3 ToVector3() const { return {x, y, z}; }
+    bool operator==(const Vector3Serializer&) const = default;
+
+    static void DescribeNrbf(nrbf::ClassMap<Vector3Serializer>& m) {
+        m.Struct("Vector3Serializer");
+        m("x", &Vector3Serializer::x)("y", &Vector3Serializer::y)("z", &Vector3Serializer::z);
+    }
+};
+
+struct QuaternionSerializer {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    QuaternionSerializer() = default;
+    explicit QuaternionSerializer(const Quaternion& q) : x(q.x), y(q.y), z(q.z), w(q.w) {}
+    /// A zero quaternion (a damaged or hand-made file) turns into no rotation.
+    Quaternion ToQuaternion() const {
+        Quaternion q(w, x, y, z);
+        return glm::length(q) > 1e-6f ? glm::normalize(q) : math::Identity();
+    }
+    bool operator==(const QuaternionSerializer&) const = default;
+
+    static void DescribeNrbf(nrbf::ClassMap<QuaternionSerializer>& m) {
+        using Q = QuaternionSerializer;
+        m.Struct("QuaternionSerializer");
+        m("x", &Q::x)("y", &Q::y)("z", &Q::z)("w", &Q::w);
+    }
+};
+
+}  // namespace farm

@@ -1,0 +1,181 @@
+#include "StateFixture.h"
+#include "platform/core/Instantiate.h"
+#include "platform/core/TemplateLibrary.h"
+
+namespace farm::test {
+namespace {
+
+class SaveFileTest : public StateTest {
+protected:
+    /// A returning player in the Free regime: a gold entry exists.
+    void StartFreeGame(int gold = 900) {
+        Preferences::SetInt("GoldCurrent", gold);
+        PlayerData::SetGameRegime(GameRegime::Free);
+        EnterScene("game");
+    }
+};
+
+TEST_F(SaveFileTest, AFreeStartWithoutAFileWritesOneAtOnce) {
+    StartFreeGame();
+    ASSERT_TRUE(files::Exists(SavePath()));
+    GameData data = ReadSave();
+    ASSERT_TRUE(data.cars.has_value());
+    EXPECT_EQ(data.cars->size(), 4u);
+    EXPECT_EQ(PlayerData::Gold(), 900);
+    // The members that are always 0 or absent.
+    EXPECT_EQ(data.currentCar, 0);
+    EXPECT_EQ(data.missionLevel, 0);
+    EXPECT_EQ(data.seeds + data.maxSeeds + data.fertilizer + data.maxFertilizer + data.kuhnState, 0);
+    EXPECT_FALSE(data.fogOfWar.has_value());
+    EXPECT_FALSE(data.hayPositions.has_value());  // no bales, no lists
+    EXPECT_FALSE(data.feedRotations.has_value());
+}
+
+TEST_F(SaveFileTest, MissionsScenesNeverWriteTheFile) {
+    Preferences::SetInt("GoldCurrent", 5);
+    EnterScene("game");
+    PlayerData::instance->SaveData();
+    EXPECT_FALSE(files::Exists(SavePath()));
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), 5);
+}
+
+TEST_F(SaveFileTest, ALoadPutsTheRecordsBackAndTheCurrentCarsFuel) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    pd->playerCars[2].current = true;
+    pd->playerCars[2].engineUpgrade = 4;
+    PlayerData::SetFuel(37.5f);
+    PlayerData::highestLevel = 7;
+    PlayerData::tutorialCompletedTimber = 1;
+    pd->fieldInfos->push_back(
+        FieldInformation{"north", Agriculture::Wheat, nrbf::Array2D<FieldCellInformation>(3, 4)});
+    pd->SaveData();
+
+    PlayerData::highestLevel = 2;
+    PlayerData::SetFuel(1);
+    pd->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 7);
+    EXPECT_EQ(PlayerData::tutorialCompletedTimber, 1);
+    EXPECT_EQ(pd->playerCars[2].engineUpgrade, 4);
+    EXPECT_FLOAT_EQ(PlayerData::Fuel(), 37.5f);
+    ASSERT_EQ(pd->fieldInfos->size(), 1u);
+    EXPECT_EQ((*pd->fieldInfos)[0].cells.Columns(), 4u);
+}
+
+TEST_F(SaveFileTest, ClearDataKeepsTheFileAndTheNextLoadStartsGoldAgain) {
+    StartFreeGame(5000);
+    PlayerData::highestLevel = 9;
+    PlayerData::instance->SaveData();
+    PlayerData::instance->ClearData();
+    EXPECT_TRUE(files::Exists(SavePath()));
+    PlayerData::instance->LoadData();
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_EQ(PlayerData::highestLevel, 1);  // no gold entry: new-game defaults, the file is not read
+    Preferences::SetInt("GoldCurrent", 400);
+    PlayerData::instance->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 9);  // from the file that stayed
+}
+
+TEST_F(SaveFileTest, AGoldEntryWithoutAFileLeavesTheHighestLevelAtZero) {
+    Preferences::SetInt("GoldCurrent", 10);
+    EnterScene("menu");
+    EXPECT_EQ(PlayerData::highestLevel, 0);
+    EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+}
+
+TEST_F(SaveFileTest, LooseObjectsThatAreGoneNeverReachTheFile) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    SceneObject* kept = SceneObject::Create("bale");
+    kept->transform()->SetPosition({1, 2, 3});
+    SceneObject* gone = SceneObject::Create("bale");
+    pd->hay = {Ref<SceneObject>(gone), Ref<SceneObject>(kept)};
+    Destroy(gone);
+    engine.Step(0.01);
+    pd->SaveData();
+    GameData data = ReadSave();
+    ASSERT_TRUE(data.hayPositions.has_value());
+    ASSERT_EQ(data.hayPositions->size(), 1u);
+    EXPECT_EQ((*data.hayPositions)[0], Vector3Serializer({1, 2, 3}));
+    EXPECT_EQ(pd->hay.size(), 1u);
+}
+
+TEST_F(SaveFileTest, LoosePlacementsComeBackAsCopiesOfTheirTemplates) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    SceneObject* bale = SceneObject::Create("bale");
+    bale->transform()->SetPosition({4, 0, 4});
+    pd->hay = {Ref<SceneObject>(bale)};
+    auto tmpl = SceneObject::CreateDetached("bale");
+    SceneObject* hayTemplate = engine.templates().Add("bale", std::move(tmpl));
+    SceneObject* view = SceneObject::Create("tractor");
+    view->transform()->SetPosition({9, 0, 1});
+    PlayerData::worldHooks().vehicleViews = [&] { return std::vector<Transform*>{view->transform()}; };
+    PlayerData::worldHooks().hayTemplate = [&] { return hayTemplate; };
+    pd->SaveData();
+
+    view->transform()->SetPosition({0, 0, 0});
+    pd->hay.clear();
+    pd->LoadData();
+    ASSERT_EQ(pd->hay.size(), 1u);
+    EXPECT_TRUE(math::NearlyEqual(pd->hay[0]->transform()->position(), {4, 0, 4}));
+    EXPECT_TRUE(math::NearlyEqual(view->transform()->position(), {9, 0, 1}));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheGameGoesOn) {
+    const std::vector<std::string> damaged = {"", "not a save at all",
+                                              std::string("\0\1\0\0\0\xff\xff\xff\xff", 9)};
+    for (const std::string& bytes : damaged) {
+        PlayerData::ResetProcessState();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Preferences::Reload();
+        files::WriteAtomically(SavePath(), bytes);
+        Preferences::SetInt("GoldCurrent", 77);
+        log.Clear();
+        EnterScene("menu");
+        EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+        EXPECT_EQ(PlayerData::Gold(), 77);
+        ASSERT_FALSE(log.Entries().empty());
+        EXPECT_NE(log.Entries()[0].message.find("can't be read"), std::string::npos)
+            << log.Entries()[0].message;
+        bool keptAside = false;
+        for (auto& e : std::filesystem::directory_iterator(dir)) {
+            if (!e.path().filename().string().starts_with("playerDatav0_2.dat.damaged-")) continue;
+            std::string kept;
+            files::ReadAll(e.path().string(), kept);
+            keptAside = kept == bytes;
+        }
+        EXPECT_TRUE(keptAside);
+    }
+}
+
+TEST_F(SaveFileTest, ADamagedFileFallsBackToTheLastGoodSave) {
+    StartFreeGame();
+    PlayerData::highestLevel = 5;
+    PlayerData::instance->SaveData();
+    PlayerData::highestLevel = 6;
+    PlayerData::instance->SaveData();  // the level-5 save is now the backup
+    files::WriteAtomically(SavePath(), "garbage");
+    PlayerData::instance->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save restored from the backup " + SavePath() + ".bak"));
+}
+
+TEST_F(SaveFileTest, AWriteInterruptedHalfWayLeavesTheOldSave) {
+    StartFreeGame();
+    PlayerData::highestLevel = 4;
+    PlayerData::instance->SaveData();
+    // A crash during the next save leaves only a half-written temporary beside the save.
+    std::string full;
+    files::ReadAll(SavePath(), full);
+    std::ofstream(SavePath() + ".tmp", std::ios::binary) << full.substr(0, full.size() / 2);
+    PlayerData::highestLevel = 1;
+    PlayerData::instance->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 4);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "can't be read"));
+}
+
+}  // namespace
+}  // namespace farm::test
