@@ -18,6 +18,10 @@ struct SimOptions {
     double frameTime = 1.0 / 60.0;
     LogLevel logLevel = LogLevel::Info;
     bool help = false;
+    std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
+    int level = 1;
+    bool dumpState = false;
+    std::vector<std::pair<std::string, int>> prefs;  // integer preference entries set before the run
 };
 
 /// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

@@ -11,6 +11,9 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/SceneManager.h"
+#include "state/PlayerData.h"
+#include "state/PlayerStateJson.h"
 
 using namespace farm;
 
@@ -40,6 +43,16 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
     Preferences::Reload();
 
+    for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
+
+    if (options->regime) {
+        // What the main menu's start does: the player state comes up in the menu, the choice is
+        // set and saved, then the game scene loads.
+        if (!engine.LoadSceneNow("menu", &error)) return Refuse("bad scene data: " + error);
+        PlayerData::SetGameRegime(*options->regime == "free" ? GameRegime::Free : GameRegime::Missions);
+        PlayerData::missionLevel = options->level;
+        if (PlayerData::instance) PlayerData::instance->SaveData();
+    }
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
     if (options->frames) {
         engine.StepFrames(*options->frames, options->frameTime);
@@ -50,5 +63,6 @@ int main(int argc, char** argv) {
     Preferences::SaveIfChanged();
     Log::Info("farm-sim: played " + std::to_string(engine.clock().frameCount) + " frames of scene '" +
               engine.activeScene().name() + "'");
+    if (options->dumpState) std::printf("%s\n", PlayerStateJson(PlayerData::instance).dump(2).c_str());
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "RegisterComponents.h"
 
-#include "platform/core/ComponentRegistry.h"
+#include "state/PlayerData.h"
 
 namespace farm {
 
 void RegisterComponents() {
-    [[maybe_unused]] ComponentRegistry& registry = ComponentRegistry::Instance();
+    RegisterStateComponents();
 }
 
 }  // namespace farm
