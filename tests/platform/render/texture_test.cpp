@@ -59,7 +59,7 @@ TEST_P(RawUpload, OnlyTheExactSizeIsAccepted) {
     EXPECT_EQ(tex->LoadRawTextureData(data), accepted);
     if (accepted) {
         EXPECT_EQ(tex->GetPixel(15, 7).a, 200 / 255.0f);
-        EXPECT_FALSE(log.Contains(LogLevel::Error, "LoadRawTextureData"));
+        EXPECT_TRUE(log.Entries().empty());
     } else {
         EXPECT_EQ(tex->GetPixel(15, 7).a, 0.0f) << "a refused upload leaves the pixels";
         EXPECT_TRUE(

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneObject.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/RegisterNav.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/RegisterRender.h"
+
+namespace farm::test {
+namespace {
+
+// A 40 m square yard with a wall across its middle (x -1..1, z -10..10, 3 m high) and a raised
+// platform far off that no ramp reaches.
+class YardTest : public ::testing::Test {
+protected:
+    YardTest() {
+        Log::SetConsoleEnabled(false);
+        RegisterRenderComponents();
+        RegisterNavComponents();
+        Place("Ground", primitives::Plane(40, 40, 4, 4), {0, 0, 0});
+        Place("Wall", primitives::Box({2, 3, 20}), {0, 1.5f, 0});
+        Place("Island", primitives::Plane(10, 10, 1, 1), {60, 5, 0});
+        SceneObject::Create("Nav")->AddComponent<NavMeshSurface>();
+        engine.StepFrames(1);  // the surface builds on its first frame
+    }
+    ~YardTest() override { Log::SetConsoleEnabled(true); }
+
+    void Place(const char* name, std::shared_ptr<Mesh> mesh, const Vector3& at) {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetPosition(at);
+        o->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    }
+
+    static bool CrossesWall(const Vector3& a, const Vector3& b) {
+        for (int i = 0; i <= 100; ++i) {
+            const Vector3 p = glm::mix(a, b, float(i) / 100.0f);
+            if (std::abs(p.x) < 1.0f && std::abs(p.z) < 10.0f && p.y < 3.0f) return true;
+        }
+        return false;
+    }
+
+    Engine engine;
+    LogCapture log;
+};
+
+TEST_F(YardTest, PathGoesAroundTheWall) {
+    ASSERT_TRUE(NavMesh::data()) << (log.Entries().empty() ? "" : log.Entries().back().message);
+    NavMeshPath path;
+    const Vector3 from{-8, 0, 2}, to{8, 0, -2};
+    ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::kAllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+    const auto corners = path.corners();
+    ASSERT_GE(corners.size(), 3u) << "it has to turn around a wall end";
+    EXPECT_NEAR(glm::distance(corners.front(), from), 0.0f, 0.3f);
+    EXPECT_NEAR(glm::distance(corners.back(), to), 0.0f, 0.3f);
+    for (size_t i = 1; i < corners.size(); ++i)
+        EXPECT_FALSE(CrossesWall(corners[i - 1], corners[i])) << "leg " << i;
+    // Around the nearer end (z = 10) plus the agent radius: longer than the straight line.
+    EXPECT_GT(path.length(), glm::distance(from, to) + 8.0f);
+    EXPECT_TRUE(std::ranges::any_of(corners, [](const Vector3& c) { return std::abs(c.z) >= 10.0f; }));
+}
+
+TEST_F(YardTest, UnreachableTargetsGivePartialOrInvalidPaths) {
+    struct Case {
+        const char* label;
+        Vector3 to;
+        int areaMask;
+        bool found;
+        NavMeshPathStatus status;
+    } cases[] = {
+        {"island", {60, 5, 0}, NavMesh::kAllAreas, true, NavMeshPathStatus::PathPartial},
+        {"off the mesh", {0, -50, 200}, NavMesh::kAllAreas, false, NavMeshPathStatus::PathInvalid},
+        {"no area allowed", {8, 0, 0}, 0, false, NavMeshPathStatus::PathInvalid},
+    };
+    for (const Case& c : cases) {
+        NavMeshPath path;
+        EXPECT_EQ(NavMesh::CalculatePath({-8, 0, 0}, c.to, c.areaMask, path), c.found) << c.label;
+        EXPECT_EQ(path.status(), c.status) << c.label;
+        if (!c.found) {
+            EXPECT_TRUE(path.corners().empty()) << c.label;
+        }
+    }
+    NavMeshPath path;
+    NavMesh::CalculatePath({-8, 0, 0}, {60, 5, 0}, NavMesh::kAllAreas, path);
+    ASSERT_FALSE(path.corners().empty());
+    const Vector3 end = path.corners().back();
+    EXPECT_NEAR(end.x, 20.0f - 0.5f, 0.6f) << "ends at the yard's edge nearest the island";
+    EXPECT_NEAR(end.y, 0.0f, 0.3f);
+}
+
+TEST_F(YardTest, SamplePositionSnapsToTheNearestWalkablePoint) {
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({5, 1.5f, 5}, hit, 2.0f));
+    EXPECT_NEAR(hit.position.x, 5.0f, 0.1f);
+    EXPECT_NEAR(hit.position.y, 0.0f, 0.25f);
+    EXPECT_NEAR(hit.distance, 1.5f, 0.25f);
+
+    EXPECT_FALSE(NavMesh::SamplePosition({5, 1.5f, 5}, hit, 1.0f)) << "the ground is farther than allowed";
+    EXPECT_FALSE(hit.hit);
+
+    // Next to the wall: pushed out to the agent radius from its face.
+    ASSERT_TRUE(NavMesh::SamplePosition({-1.2f, 0, 0}, hit, 2.0f));
+    EXPECT_LE(hit.position.x, -1.0f - 0.5f + 0.15f);
+    EXPECT_GT(hit.position.x, -1.0f - 0.5f - 0.5f);
+}
+
+TEST(NavMeshBuilderTest, HeightfieldSlopesDecideWhereToWalk) {
+    Engine engine;
+    // Flat ground with a steep ridge across x = 0 for |z| < 15, and a gentle mound at x = 10.
+    auto height = [](float x, float z) {
+        const float ridge = std::abs(z) < 15 ? std::max(0.0f, 4.0f - std::abs(x) * 4.0f) : 0.0f;
+        const float mound = std::max(0.0f, 1.0f - std::abs(x - 10.0f) * 0.25f);
+        return ridge + mound;
+    };
+    NavMeshBuilder builder;
+    builder.AddHeightfield({-25, 0, -25}, 50, 50, 0.5f, height);
+    std::string error;
+    auto mesh = builder.Build({}, &error);
+    ASSERT_TRUE(mesh) << error;
+
+    NavMeshPath overRidge, overMound;
+    ASSERT_TRUE(mesh->CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMeshData::kAllAreas, overRidge));
+    EXPECT_EQ(overRidge.status(), NavMeshPathStatus::PathComplete);
+    EXPECT_GT(overRidge.length(), 30.0f) << "a 76-degree ridge is walked around";
+    ASSERT_TRUE(mesh->CalculatePath({6, 0, 0}, {14, 0, 0}, NavMeshData::kAllAreas, overMound));
+    EXPECT_LT(overMound.length(), 9.0f) << "a 14-degree mound is walked over";
+}
+
+TEST(NavMeshBuilderTest, BadInputIsRefusedWithAReason) {
+    Engine engine;
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    NavMeshBuilder empty;
+    std::string error;
+    EXPECT_FALSE(empty.Build({}, &error));
+    EXPECT_EQ(error, "no geometry to build from");
+
+    NavMeshBuilder b;
+    const Vector3 v[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    const uint32_t bad[] = {0, 1, 7};
+    EXPECT_FALSE(b.AddTriangles(v, bad));
+    EXPECT_EQ(b.triangleCount(), 0u);
+    b.AddHeightfield({0, 0, 0}, 10, 10, 0, [](float, float) { return 0.0f; });
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Navigation heightfield needs positive sizes, a positive resolution and a height function"));
+    b.AddHeightfield({0, 0, 0}, 10, 10, 1, [](float, float) { return 0.0f; });
+    NavMeshBuildSettings s;
+    s.cellSize = 0;
+    EXPECT_FALSE(b.Build(s, &error));
+    EXPECT_EQ(error, "cell sizes must be above 0.01 m");
+    Log::SetConsoleEnabled(true);
+}
+
+TEST(NavMeshSurfaceTest, SceneDataBuildsFromTheChosenLayers) {
+    Engine engine;
+    Log::SetConsoleEnabled(false);
+    LogCapture log;
+    RegisterRenderComponents();
+    RegisterNavComponents();
+    auto load = [&](uint32_t layerMask) {
+        const std::string text = R"({"objects": [
+          {"name": "Ground", "layer": 0, "components": [{"type": "MeshFilter", "mesh": {"primitive": "plane", "width": 20, "depth": 20}}]},
+          {"name": "Nav", "components": [{"type": "NavMeshSurface", "layerMask": )" +
+                                 std::to_string(layerMask) +
+                                 R"(, "settings": {"agentRadius": 0.4, "cellSize": 0.3}}]}
+        ]})";
+        auto r = LoadSceneJson(Json::parse(text), "nav.json", engine.templates());
+        EXPECT_TRUE(r.ok) << r.error;
+        for (auto& root : r.roots) engine.activeScene().AddRoot(std::move(root));
+        engine.StepFrames(1);
+    };
+    load(2);  // layer 1 only: the ground is left out
+    EXPECT_FALSE(NavMesh::data());
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "NavMeshSurface 'Nav': no navigation mesh: no geometry to build from"));
+    load(1);
+    ASSERT_TRUE(NavMesh::data());
+    EXPECT_FLOAT_EQ(NavMesh::data()->settings().agentRadius, 0.4f);
+    Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
+}  // namespace farm::test
