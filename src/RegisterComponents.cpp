@@ -1,6 +1,7 @@
 #include "RegisterComponents.h"
 
 #include "state/PlayerData.h"
+#include "world/RegisterWorld.h"
 
 namespace farm {
 

@@ -1,0 +1,12 @@
+#include "world/RegisterWorld.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "world/MonoPull.h"
+
+namespace farm {
+
+void RegisterWorldComponents() {
+    ComponentRegistry::Instance().Register<MonoPull>();
+}
+
+}  // namespace farm
