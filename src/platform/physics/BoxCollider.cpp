@@ -1,0 +1,1 @@
+#include "platform/physics/BoxCollider.h"

@@ -1,0 +1,30 @@
+#pragma once
+// A terrain: a heightmap whose corner (minimum x and z) sits at the object's world position, heights
+// rising from the object's world height. Game code places things on it at "the terrain's world
+// height plus the terrain's height sample". Terrains are not rotated or scaled.
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/physics/TerrainData.h"
+
+namespace farm {
+
+class Terrain final : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Terrain";
+    TerrainData terrainData;
+    static void Describe(Fields<Terrain>& f) { f("terrainData", &Terrain::terrainData); }
+
+    /// Height at a world position (x and z used) above the terrain's world height, bilinear between
+    /// samples; positions off the terrain take the nearest edge.
+    float SampleHeight(const Vector3& worldPosition) const;
+    /// The terrain's world position: its corner and its world height.
+    Vector3 GetPosition() const;
+    /// The first enabled terrain on an active object, or nullptr.
+    static Terrain* activeTerrain();
+
+    void Awake() override;
+};
+
+}  // namespace farm

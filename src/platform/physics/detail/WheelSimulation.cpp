@@ -1,0 +1,100 @@
+// Ray-cast wheels: suspension spring and damper along the body's up axis, drive and brake along
+// the wheel's heading, side grip against sliding, each limited by the wheel's load.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/detail/WorldImpl.h"
+
+namespace farm::detail {
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+}  // namespace
+
+void WorldImpl::SimulateWheels(float dt) {
+    for (int i = 0; i < _bodies.size(); ++i) {
+        BodyEntry& b = _bodies[i];
+        if (!b.live || !b.body) continue;
+        int wheelCount = 0;
+        for (int s : b.members) wheelCount += _colliders[s].role == Role::Wheel;
+        if (wheelCount == 0) continue;
+        btRigidBody& body = *b.body;
+        // Each wheel stops at most its share of the body's motion in one step.
+        const float share = (b.kinematic ? 0.0f : b.mass) / float(wheelCount);
+        const btVector3 com = body.getWorldTransform().getOrigin();
+        for (int s : b.members) {
+            ColliderEntry& e = _colliders[s];
+            if (e.role != Role::Wheel) continue;
+            auto& wheel = static_cast<WheelCollider&>(*e.collider);
+            const Transform& t = *e.transform;
+            const float travelMax = std::max(0.0f, wheel.suspensionDistance);
+            const float radius = std::max(0.01f, wheel.radius);
+            const Vector3 up = t.up();
+            const Vector3 top = t.TransformPoint(wheel.center);
+            const float rayLength = travelMax + radius;
+            const btVector3 from = ToBt(top), to = ToBt(top - up * rayLength);
+
+            const float oldCompression = PhysicsInternals::Compression(wheel);
+            float compression = 0;
+            bool grounded = false;
+            WheelHit hit;
+            RayHitRecord record{};
+            float omega = wheel.rpm() * kTwoPi / 60.0f;
+            if (RayClosest(from, to, Physics::kDefaultRaycastLayers, false, i, record)) {
+                grounded = true;
+                const float distance = record.fraction * rayLength;
+                compression = std::clamp(rayLength - distance, 0.0f, travelMax);
+                const Vector3 point = top - up * distance;
+                const Vector3 normal = glm::normalize(ToGlm(record.normal));
+                const float travelSpeed = (compression - oldCompression) / dt;
+                const JointSpring& spring = wheel.suspensionSpring;
+                const float rest = std::clamp(spring.targetPosition, 0.0f, 1.0f) * travelMax;
+                const float load =
+                    std::max(0.0f, spring.spring * (compression - rest) + spring.damper * travelSpeed);
+
+                const Quaternion steer = t.rotation() * math::AngleAxis(wheel.steerAngle, math::kUp);
+                Vector3 forward = steer * math::kForward;
+                forward = forward - normal * glm::dot(forward, normal);
+                forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : steer * math::kForward;
+                const Vector3 side = glm::cross(normal, forward);
+                const btVector3 rel = ToBt(point) - com;
+                const Vector3 v = ToGlm(body.getVelocityInLocalPoint(rel));
+                const float vf = glm::dot(v, forward), vs = glm::dot(v, side);
+
+                const float grip = wheel.forwardFriction.Evaluate(wheel.forwardFriction.extremumSlip) * load;
+                float longitudinal = wheel.motorTorque / radius;
+                const float brake = std::max(0.0f, wheel.brakeTorque) / radius;
+                const float stop = share * std::abs(vf) / dt;
+                longitudinal -= std::copysign(std::min(brake, stop), vf);
+                longitudinal = std::clamp(longitudinal, -grip, grip);
+                float lateral = wheel.sidewaysFriction.Evaluate(vs) * load;
+                lateral = -std::copysign(std::min(lateral, share * std::abs(vs) / dt), vs);
+
+                if (!b.kinematic) {
+                    body.applyForce(ToBt(up * load + forward * longitudinal + side * lateral), rel);
+                    body.activate(true);
+                }
+                omega = vf / radius;
+                hit = {point, normal, forward, side, load, 0, vs, nullptr};
+                if (_colliders.Valid(record.slot)) hit.collider = _colliders[record.slot].collider;
+            } else {
+                // In the air the wheel spins up under the motor and slows under brake and damping.
+                const float inertia = std::max(0.01f, 0.5f * wheel.mass * radius * radius);
+                const float torque = wheel.motorTorque -
+                                     std::copysign(std::max(0.0f, wheel.brakeTorque), omega) -
+                                     wheel.wheelDampingRate * omega;
+                const float next = omega + torque / inertia * dt;
+                omega = (wheel.brakeTorque > 0 && next * omega < 0) ? 0.0f : next;
+            }
+            const float spin =
+                std::fmod(PhysicsInternals::SpinAngle(wheel) + omega * dt * 360.0f / kTwoPi, 360.0f);
+            PhysicsInternals::SetWheelState(wheel, omega * 60.0f / kTwoPi, spin, compression, grounded, hit);
+        }
+    }
+}
+
+}  // namespace farm::detail

@@ -1,0 +1,356 @@
+#pragma once
+// Private: the Bullet side of the physics world. Sections:
+//   conversions · component access · entries · WorldImpl (registration, step, queries, events)
+// The step itself is spread over WorldSync.cpp (building and syncing), TriggerEvents.cpp,
+// ContactEvents.cpp, JointBuilder.cpp, WheelSimulation.cpp, CharacterMotion.cpp and Queries.cpp.
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+
+namespace farm {
+class Scene;
+class SceneObject;
+class Transform;
+class CharacterController;
+}  // namespace farm
+
+namespace farm::detail {
+
+// ---- conversions -------------------------------------------------------------------------------
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion ToGlm(const btQuaternion& q) {
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform Pose(const Vector3& p, const Quaternion& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+
+// ---- component access --------------------------------------------------------------------------
+/// The components' private bookkeeping, for the world only.
+struct PhysicsInternals {
+    static int& Slot(Collider& c) { return c._slot; }
+    static int& Slot(Rigidbody& r) { return r._slot; }
+    static int& Slot(ConfigurableJoint& j) { return j._slot; }
+    static Rigidbody::Pending& PendingForces(Rigidbody& r) { return r._pending; }
+    static bool TakeVelocity(Rigidbody& r, Vector3& v) {
+        v = r._velocity;
+        return std::exchange(r._velocitySet, false);
+    }
+    static bool TakeAngularVelocity(Rigidbody& r, Vector3& w) {
+        w = r._angularVelocity;
+        return std::exchange(r._angularVelocitySet, false);
+    }
+    static bool TakeMovePosition(Rigidbody& r, Vector3& p) {
+        p = r._movePosition;
+        return std::exchange(r._movePositionSet, false);
+    }
+    static bool TakeMoveRotation(Rigidbody& r, Quaternion& q) {
+        q = r._moveRotation;
+        return std::exchange(r._moveRotationSet, false);
+    }
+    static int TakeSleepRequest(Rigidbody& r) { return std::exchange(r._sleepRequest, 0); }
+    static void SetState(Rigidbody& r, const Vector3& v, const Vector3& w, bool sleeping) {
+        if (!r._velocitySet) r._velocity = v;
+        if (!r._angularVelocitySet) r._angularVelocity = w;
+        r._sleeping = sleeping;
+    }
+    static void SetConnected(ConfigurableJoint& j, bool connected) { j._connected = connected; }
+    static float Compression(const WheelCollider& w) { return w._compression; }
+    static float SpinAngle(const WheelCollider& w) { return w._spinAngle; }
+    static void SetWheelState(WheelCollider& w, float rpm, float spinAngle, float compression, bool grounded,
+                              const WheelHit& hit) {
+        w._rpm = rpm, w._spinAngle = spinAngle, w._compression = compression, w._grounded = grounded,
+        w._hit = hit;
+    }
+};
+
+// ---- entries -----------------------------------------------------------------------------------
+/// A Bullet shape with the data it points into.
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> mesh;
+    std::unique_ptr<btCollisionShape> inner;  // what a scaled or wrapped shape refers to
+    std::vector<float> heights;
+    btTransform offset = btTransform::getIdentity();  // shape origin in the collider's unscaled space
+    bool worldAligned = false;                        // terrains ignore the object's rotation
+};
+
+enum class Role : uint8_t { Solid, Trigger, Wheel, Character };
+enum class Home : uint8_t { None, Dynamics, Triggers, Compound };
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    ObjectId id;
+    Transform* transform = nullptr;
+    Role role = Role::Solid;
+    Home home = Home::None;
+    int body = -1;       // attached body slot
+    int child = -1;      // index in the body's compound
+    int listIndex = -1;  // in statics or the body's members
+    bool pending = false;
+    bool live = false;
+    // What the Bullet state was built from.
+    ShapeSpec spec;
+    Vector3 scale{1, 1, 1};
+    Matrix4 world{1.0f};
+    BuiltShape shape;
+    btTransform local = btTransform::getIdentity();  // shape pose in the body frame (compound children)
+    std::unique_ptr<btCollisionObject> object;       // in a world, or a query proxy for compound children
+};
+
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    ObjectId id;
+    Transform* transform = nullptr;
+    bool live = false;
+    bool pending = false;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<int> members;   // every collider attached, any role
+    std::vector<int> children;  // collider slot of each compound child
+    bool shapeDirty = true;
+    // Applied values, to notice edits.
+    bool kinematic = false;
+    float mass = -1, drag = -1, angularDrag = -1, sleepThreshold = -1;
+    bool useGravity = true;
+    CollisionDetectionMode ccd = CollisionDetectionMode::Discrete;
+    Vector3 centerOfMass{0, 0, 0};
+    Vector3 writtenPosition{0, 0, 0};
+    Quaternion writtenRotation{1, 0, 0, 0};
+    Vector3 preStepVelocity{0, 0, 0};
+};
+
+struct JointSnapshot {
+    ObjectId connected;
+    int bodyA = -1, bodyB = -1;
+    Vector3 anchor{0}, connectedAnchor{0}, axis{0}, secondaryAxis{0};
+    ConfigurableJointMotion motion[6]{};
+    SoftJointLimit limits[5];
+    JointDrive yDrive;
+    bool autoConfigure = false;
+    bool operator==(const JointSnapshot&) const = default;
+};
+
+struct JointEntry {
+    ConfigurableJoint* joint = nullptr;
+    ObjectId id;
+    bool live = false;
+    bool dirty = true;
+    JointSnapshot built;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+};
+
+/// Two collider slots, the smaller first.
+struct Pair {
+    int a = -1, b = -1;
+    static Pair Of(int x, int y) { return x < y ? Pair{x, y} : Pair{y, x}; }
+    auto operator<=>(const Pair&) const = default;
+};
+
+enum class EventKind : uint8_t { TriggerEnter, TriggerStay, TriggerExit };
+
+/// A trigger moment for both sides, by identity so it survives anything the callbacks do.
+struct TriggerEvent {
+    EventKind kind;
+    Pair pair;
+    ObjectId colliderA, colliderB, bodyObjectA, bodyObjectB;
+};
+
+struct ContactRecord {
+    Pair pair;
+    int first = -1;  // the slot the normal points towards
+    Vector3 point{0}, normal{0};
+    float separation = 0;
+};
+
+template <class Entry>
+class SlotTable {
+public:
+    int Add() {
+        int slot;
+        if (!_free.empty()) {
+            slot = _free.back();
+            _free.pop_back();
+            _items[size_t(slot)] = Entry{};
+        } else {
+            slot = static_cast<int>(_items.size());
+            _items.emplace_back();
+        }
+        _items[size_t(slot)].live = true;
+        ++_count;
+        return slot;
+    }
+    void Remove(int slot) {
+        _items[size_t(slot)] = Entry{};
+        _free.push_back(slot);
+        --_count;
+    }
+    Entry& operator[](int slot) { return _items[size_t(slot)]; }
+    const Entry& operator[](int slot) const { return _items[size_t(slot)]; }
+    bool Valid(int slot) const {
+        return slot >= 0 && size_t(slot) < _items.size() && _items[size_t(slot)].live;
+    }
+    int size() const { return static_cast<int>(_items.size()); }
+    int count() const { return _count; }
+
+private:
+    std::vector<Entry> _items;
+    std::vector<int> _free;
+    int _count = 0;
+};
+
+/// Layer matrix on solid contacts, looked up every step so layer changes act at once.
+class LayerDispatcher final : public btCollisionDispatcher {
+public:
+    LayerDispatcher(btCollisionConfiguration* config, class WorldImpl& world)
+        : btCollisionDispatcher(config), _world(world) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+private:
+    WorldImpl& _world;
+};
+
+// ---- the world ---------------------------------------------------------------------------------
+class WorldImpl {
+public:
+    WorldImpl();
+    ~WorldImpl();
+    WorldImpl(const WorldImpl&) = delete;
+    WorldImpl& operator=(const WorldImpl&) = delete;
+
+    // registration (WorldSync.cpp)
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Rigidbody& rb);
+    void Unregister(Rigidbody& rb);
+    void Register(ConfigurableJoint& j);
+    void Unregister(ConfigurableJoint& j);
+    /// Builds what was enabled since; queries call it too.
+    void Flush();
+    void Step(float dt);
+    void DropSceneState(Scene& scene);
+    PhysicsStats stats() const;
+
+    // lookups
+    /// The collider a Bullet hit names: the object and, for a body's compound, the child index.
+    int ColliderOf(const btCollisionObject* object, int childIndex) const;
+    int LayerOf(int colliderSlot) const;
+    int LayerOfObject(const btCollisionObject* object) const;
+    /// The object that receives a collider's moments besides its own: its body's.
+    SceneObject* BodyObjectOf(int colliderSlot) const;
+    const ColliderEntry& collider(int slot) const { return _colliders[slot]; }
+    bool IsMover(const ColliderEntry& e) const;
+
+    // queries (Queries.cpp)
+    struct RayHitRecord {
+        int slot;
+        float fraction;
+        btVector3 normal;
+    };
+    bool RayClosest(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers, int ignoreBody,
+                    RayHitRecord& out);
+    void RayAll(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers,
+                std::vector<RayHitRecord>& out);
+    /// Colliders overlapping `shape` at `pose`, each once, in slot order.
+    void Overlap(btCollisionShape& shape, const btTransform& pose, uint32_t mask, bool triggers,
+                 std::vector<int>& out);
+    RaycastHit MakeHit(const RayHitRecord& r, const btVector3& from, const btVector3& to) const;
+    std::vector<int> queryScratch;  // reused by overlap queries so they do not allocate
+
+    // characters (CharacterMotion.cpp)
+    uint32_t MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded);
+
+    btDiscreteDynamicsWorld& dynamics() { return *_dynamics; }
+    btCollisionWorld& triggers() { return *_triggers; }
+
+private:
+    // WorldSync.cpp
+    void BuildBody(int slot);
+    void PlaceCollider(int slot);
+    void Detach(int slot);
+    void RebuildCompound(BodyEntry& b);
+    void SyncBodies(float dt);
+    void SyncBodyMembers(int bodySlot);
+    void SyncStatics();
+    void SyncMovers();
+    void WriteBack(float dt);
+    void ApplyBodySettings(BodyEntry& b, float dt);
+    void ReaddBody(BodyEntry& b);
+    btTransform BodyFrame(const BodyEntry& b) const;
+    btTransform ColliderWorld(const ColliderEntry& e) const;
+    void AddToList(std::vector<int>& list, int slot);
+    void RemoveFromList(std::vector<int>& list, int slot);
+    std::vector<int>& ListOf(const ColliderEntry& e);
+    // JointBuilder.cpp
+    void SyncJoints();
+    void BuildJoint(JointEntry& j, const JointSnapshot& snap);
+    void DropJointsOf(int bodySlot);
+    JointSnapshot SnapshotOf(JointEntry& j);
+    // WheelSimulation.cpp
+    void SimulateWheels(float dt);
+    // TriggerEvents.cpp
+    void FindTriggerPairs();
+    void DispatchTriggerEvents();
+    void ExitAllOf(int slot, std::vector<TriggerEvent>& exits);
+    TriggerEvent MakeEvent(EventKind kind, const Pair& p) const;
+    void Deliver(const TriggerEvent& e);
+    // ContactEvents.cpp
+    void FindContacts();
+    void DispatchCollisions();
+
+    btDefaultCollisionConfiguration _config;
+    std::unique_ptr<LayerDispatcher> _dispatcher;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    btSequentialImpulseConstraintSolver _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    std::unique_ptr<btNullPairCache> _triggerPairCache;
+    std::unique_ptr<btDbvtBroadphase> _triggerBroadphase;
+    std::unique_ptr<btCollisionDispatcher> _triggerDispatcher;
+    std::unique_ptr<btCollisionWorld> _triggers;
+
+    SlotTable<ColliderEntry> _colliders;
+    SlotTable<BodyEntry> _bodies;
+    SlotTable<JointEntry> _joints;
+    std::vector<int> _pendingColliders, _pendingBodies;
+    std::vector<int> _statics;  // static colliders, polled for moves and edits
+    std::vector<int> _characters;
+    std::vector<int> _movers;  // colliders that query the trigger world
+    bool _moversDirty = true;
+    bool _stepping = false;
+
+    std::vector<Pair> _triggerPairs, _newPairs;  // sorted
+    std::vector<TriggerEvent> _events;
+    std::vector<Pair> _touching, _newTouching, _enterPairs;  // sorted
+    std::vector<ContactRecord> _contacts;
+    std::vector<ObjectId> _receivers;
+    Collision _collision;
+    float _lastDt = 0.02f;
+
+    friend struct TriggerQuery;
+};
+
+}  // namespace farm::detail
