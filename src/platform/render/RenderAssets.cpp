@@ -5,7 +5,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
-#include "platform/core/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/Texture2D.h"
@@ -93,12 +92,10 @@ std::shared_ptr<Texture2D> RenderAssets::LoadTexture(std::string_view path, std:
                 "texture path \"" + std::string(path) + "\" must be relative and inside the asset folder";
         return nullptr;
     }
-    // Decoding failures are logged by the texture; the caller gets the reason too.
-    LogCapture capture;
-    auto texture = Texture2D::LoadFromFile(AssetDir() + "/" + std::string(path));
+    std::string reason;
+    auto texture = Texture2D::LoadFromFile(AssetDir() + "/" + std::string(path), &reason);
     if (!texture) {
-        if (error)
-            *error = capture.Entries().empty() ? "texture can't be loaded" : capture.Entries().back().message;
+        if (error) *error = reason;
         return nullptr;
     }
     texture->name = std::string(path);

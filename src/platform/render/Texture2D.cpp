@@ -82,13 +82,23 @@ bool Texture2D::LoadRawTextureData(std::span<const uint8_t> data) {
     return true;
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> png) {
+namespace {
+
+bool Report(std::string message, std::string* error) {
+    if (error)
+        *error = std::move(message);
+    else
+        Log::Error(message);
+    return false;
+}
+
+}  // namespace
+
+bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string* error) {
     detail::DecodedImage image;
-    std::string error;
-    if (!detail::DecodePng(png, kMaxImageSide, kMaxImagePixels, image, error)) {
-        Log::Error("Texture '" + name + "': " + error);
-        return false;
-    }
+    std::string reason;
+    if (!detail::DecodePng(png, kMaxImageSide, kMaxImagePixels, image, reason))
+        return Report("Texture '" + name + "': " + reason, error);
     _width = image.width;
     _height = image.height;
     _format = TextureFormat::RGBA32;
@@ -97,10 +107,10 @@ bool Texture2D::LoadImage(std::span<const uint8_t> png) {
     return true;
 }
 
-std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("Texture file '" + path + "' can't be opened");
+        Report("Texture file '" + path + "' can't be opened", error);
         return nullptr;
     }
     // Refuse early on huge files: a PNG within the pixel limit is far below this.
@@ -108,7 +118,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
     const std::streamoff size = in.tellg();
     constexpr std::streamoff kMaxFileBytes = 256ll << 20;
     if (size < 0 || size > kMaxFileBytes) {
-        Log::Error("Texture file '" + path + "' is too large");
+        Report("Texture file '" + path + "' is too large", error);
         return nullptr;
     }
     in.seekg(0);
@@ -116,7 +126,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     auto texture = Create(1, 1);
     texture->name = path;
-    if (!texture->LoadImage(bytes)) return nullptr;
+    if (!texture->LoadImage(bytes, error)) return nullptr;
     return texture;
 }
 

@@ -51,10 +51,11 @@ public:
     std::span<const uint8_t> rawData() const { return _pixels; }
 
     /// Replaces size and pixels with a decoded PNG (RGBA32). Anything else, or a picture larger
-    /// than kMaxImageSide / kMaxImagePixels, is refused with a log error and leaves it as it was.
-    bool LoadImage(std::span<const uint8_t> png);
-    /// Reads a PNG file; nullptr (logged) when it can't be read or decoded.
-    static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    /// than kMaxImageSide / kMaxImagePixels, is refused and leaves it as it was: the reason goes
+    /// to `error` when given, else to the log.
+    bool LoadImage(std::span<const uint8_t> png, std::string* error = nullptr);
+    /// Reads a PNG file; nullptr when it can't be read or decoded (reason as for LoadImage).
+    static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path, std::string* error = nullptr);
 
     /// Copies pixels of the active render texture (or the screen) into this one; needs the window app.
     void ReadPixels(const Rect2D& source, int destX, int destY);

@@ -1,3 +1,5 @@
+#include <stb_image_write.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace farm::test {
 namespace {
@@ -24,6 +27,10 @@ protected:
         std::ofstream(dir / "scenes/materials/Sunny2 Skybox.json")
             << R"({"shader": "Skybox/Cubemap", "colors": {"_Tint": [0.5, 0.5, 0.5]}})";
         std::ofstream(dir / "scenes/materials/Broken.json") << R"({"shader": "X", "floats": {"_A": "high"}})";
+        std::filesystem::create_directories(dir / "textures");
+        const std::vector<uint8_t> white(4 * 4 * 4, 255);
+        stbi_write_png((dir / "textures/mark.png").c_str(), 4, 4, 4, white.data(), 16);
+        std::ofstream(dir / "textures/fake.png") << "GIF89a not really a picture at all, is it?";
         RenderAssets::Current()->SetAssetDir(dir.string());
     }
     ~RenderSceneData() override { std::filesystem::remove_all(dir); }
@@ -50,7 +57,9 @@ TEST_F(RenderSceneData, AuthoredRenderComponentsLoad) {
       {"name": "Tri", "components": [{"type": "MeshFilter", "mesh": {
           "vertices": [[0, 0, 0], [0, 0, 1], [1, 0, 0]], "triangles": [0, 1, 2]}}]},
       {"name": "Cable", "components": [{"type": "LineRenderer", "positions": [[0, 0, 0], [0, 5, 0]],
-                                        "startWidth": 0.05, "endWidth": 0.05}]}
+                                        "startWidth": 0.05, "endWidth": 0.05}]},
+      {"name": "Marker", "components": [{"type": "SpriteRenderer", "color": [1, 1, 1, 0.5],
+          "sprite": {"texture": "textures/mark.png", "rect": {"x": 0, "y": 0, "width": 2, "height": 4}, "pixelsPerUnit": 2}}]}
     ])");
     ASSERT_TRUE(r.ok) << r.error;
     for (auto& root : r.roots) engine.activeScene().AddRoot(std::move(root));
@@ -87,6 +96,12 @@ TEST_F(RenderSceneData, AuthoredRenderComponentsLoad) {
     auto* tri = engine.activeScene().roots()[3]->GetComponent<MeshFilter>();
     ASSERT_TRUE(tri && tri->mesh && tri->mesh->normals().size() == 3u);
     EXPECT_TRUE(math::NearlyEqual(tri->mesh->normals()[0], {0, 1, 0})) << "missing normals are computed";
+
+    auto* marker = engine.activeScene().roots()[5]->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(marker && marker->sprite && marker->sprite->texture);
+    EXPECT_EQ(marker->sprite->texture->width(), 4);
+    EXPECT_EQ(marker->sprite->texture->GetPixel(3, 3), Color::White());
+    EXPECT_EQ(marker->sprite->size(), Vector2(1, 2));
 
     SceneObject* copy = Instantiate(bale);
     auto* copiedFilter = copy ? copy->GetComponent<MeshFilter>() : nullptr;
