@@ -84,6 +84,13 @@ void RenderAssets::AddMaterial(std::shared_ptr<Material> material) {
     _materials[material->name] = std::move(material);
 }
 
+void RenderAssets::AddTexture(std::string name, std::shared_ptr<Texture2D> texture) {
+    if (texture)
+        _textures[std::move(name)] = std::move(texture);
+    else
+        _textures.erase(name);
+}
+
 std::shared_ptr<Texture2D> RenderAssets::LoadTexture(std::string_view path, std::string* error) {
     if (auto it = _textures.find(path); it != _textures.end()) return it->second;
     if (!SafeRelative(path)) {

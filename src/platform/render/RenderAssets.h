@@ -23,8 +23,11 @@ public:
     std::shared_ptr<Material> FindMaterial(std::string_view name, std::string* error = nullptr);
     /// Makes `material` findable by its name (replacing any of that name).
     void AddMaterial(std::shared_ptr<Material> material);
-    /// `path` is relative to the asset folder and must stay inside it.
+    /// `path` is relative to the asset folder and must stay inside it. Names given to AddTexture
+    /// are found first, so UI sprites that name a texture reach run-time pictures too.
     std::shared_ptr<Texture2D> LoadTexture(std::string_view path, std::string* error = nullptr);
+    /// Makes a texture made by code (a downloaded banner) findable by `name`; null forgets it.
+    void AddTexture(std::string name, std::shared_ptr<Texture2D> texture);
 
     void SetAssetDir(std::string dir) { _assetDir = std::move(dir); }
 

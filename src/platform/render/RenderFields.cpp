@@ -4,7 +4,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/RenderAssets.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAsset.h"
 
 namespace farm {
 namespace {
@@ -217,13 +217,14 @@ void FieldTraits<std::shared_ptr<Texture2D>>::Read(const Json& j, std::shared_pt
     if (!v) ctx.Fail(error);
 }
 
-void FieldTraits<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx) {
+void FieldTraits<std::shared_ptr<SpriteAsset>>::Read(const Json& j, std::shared_ptr<SpriteAsset>& v,
+                                                     ReadContext& ctx) {
     v.reset();
     if (j.is_null()) return;
     std::shared_ptr<Texture2D> texture;
     if (j.is_string()) {
         FieldTraits<std::shared_ptr<Texture2D>>::Read(j, texture, ctx);
-        v = Sprite::Create(texture);
+        v = SpriteAsset::Create(texture);
         v->name = j.get<std::string>();
         return;
     }
@@ -253,7 +254,7 @@ void FieldTraits<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<S
         ctx.Fail("sprite rect lies outside its " + std::to_string(texture->width()) + "x" +
                  std::to_string(texture->height()) + " texture");
     if (pixelsPerUnit <= 0) ctx.Fail("pixelsPerUnit must be positive");
-    v = Sprite::Create(texture, rect, pivot, pixelsPerUnit);
+    v = SpriteAsset::Create(texture, rect, pivot, pixelsPerUnit);
     v->name = name;
 }
 

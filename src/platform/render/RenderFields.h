@@ -26,7 +26,7 @@ namespace farm {
 
 class Material;
 class Mesh;
-class Sprite;
+class SpriteAsset;
 class Texture2D;
 
 /// The mesh of scene data before it is built; defaults per field apply to every primitive.
@@ -83,8 +83,8 @@ struct FieldTraits<std::shared_ptr<Texture2D>> : SharedAssetCopy<Texture2D> {
     static void Read(const Json& j, std::shared_ptr<Texture2D>& v, ReadContext& ctx);
 };
 template <>
-struct FieldTraits<std::shared_ptr<Sprite>> : SharedAssetCopy<Sprite> {
-    static void Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx);
+struct FieldTraits<std::shared_ptr<SpriteAsset>> : SharedAssetCopy<SpriteAsset> {
+    static void Read(const Json& j, std::shared_ptr<SpriteAsset>& v, ReadContext& ctx);
 };
 /// Up to 32 numbers; the rest stay 0.
 template <>

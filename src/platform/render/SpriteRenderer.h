@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/render/Renderer.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAsset.h"
 
 namespace farm {
 
@@ -14,7 +14,7 @@ public:
     static constexpr std::string_view kTypeName = "SpriteRenderer";
     SpriteRenderer() : Renderer(RendererKind::Sprite) {}
 
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<SpriteAsset> sprite;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;

@@ -142,6 +142,19 @@ TEST_F(RenderSceneData, BadRenderDataIsRefusedWithItsPlace) {
     }
 }
 
+TEST_F(RenderSceneData, TexturesMadeByCodeAreFoundByName) {
+    auto banner = Texture2D::Create(8, 4);
+    RenderAssets::Current()->AddTexture("banner:1", banner);
+    EXPECT_EQ(RenderAssets::Current()->LoadTexture("banner:1"), banner);
+    EXPECT_EQ(RenderAssets::Current()->LoadTexture("textures/mark.png"),
+              RenderAssets::Current()->LoadTexture("textures/mark.png"))
+        << "a file is loaded once";
+    RenderAssets::Current()->AddTexture("banner:1", nullptr);
+    std::string error;
+    EXPECT_FALSE(RenderAssets::Current()->LoadTexture("banner:1", &error));
+    EXPECT_NE(error.find("can't be opened"), std::string::npos) << error;
+}
+
 class RecordingBackend final : public GraphicsBackend {
 public:
     void Blit(Texture*, RenderTexture*, Material* m, int) override { blits.push_back(m); }

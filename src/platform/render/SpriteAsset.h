@@ -1,5 +1,6 @@
 #pragma once
-// A picture cut out of a texture: what sprite renderers and UI images show.
+// A picture cut out of a texture, holding the texture itself: what sprite renderers show. (UI
+// images name their texture instead; RenderAssets resolves such names, run-time textures included.)
 
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace farm {
 
-class Sprite {
+class SpriteAsset {
 public:
     std::string name;
     std::shared_ptr<Texture2D> texture;
@@ -18,9 +19,9 @@ public:
     float pixelsPerUnit = 100.0f;
 
     /// A sprite of `rect` (pixels) of `texture`; the whole texture when rect is empty.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect2D rect = {},
-                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f) {
-        auto s = std::make_shared<Sprite>();
+    static std::shared_ptr<SpriteAsset> Create(std::shared_ptr<Texture2D> texture, Rect2D rect = {},
+                                               Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f) {
+        auto s = std::make_shared<SpriteAsset>();
         if (texture && (rect.width <= 0 || rect.height <= 0))
             rect = {0, 0, float(texture->width()), float(texture->height())};
         s->texture = std::move(texture);
