@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "StreamBuilder.h"
 #include "platform/nrbf/NrbfDocument.h"
 
@@ -19,8 +18,7 @@ using nrbf::Value;
 class NrbfDotnetDocument : public testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream file(std::string(NRBF_CORPUS_DIR) + "/dotnet-ValueKinds.nrbf", std::ios::binary);
-        bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        bytes_ = CorpusFile("dotnet-ValueKinds.nrbf");
         auto result = nrbf::ReadDocument(bytes_);
         ASSERT_TRUE(result.Ok()) << result.Error().Message();
         document_ = std::move(result).Value();

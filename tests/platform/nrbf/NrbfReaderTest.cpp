@@ -3,12 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "SaveRecords.h"
 #include "StreamBuilder.h"
 #include "platform/nrbf/NrbfReader.h"
@@ -19,11 +18,6 @@ namespace {
 
 using nrbf::PrimitiveType;
 using nrbf::RecordType;
-
-std::vector<std::uint8_t> CorpusFile(const std::string& name) {
-    std::ifstream file(std::string(NRBF_CORPUS_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 template <class T>
 T ReadOk(const std::vector<std::uint8_t>& bytes) {
@@ -56,6 +50,21 @@ TEST(NrbfReader, EveryTruncatedStreamIsRefused) {
         ASSERT_FALSE(result.Ok()) << size;
         EXPECT_LE(result.Error().offset, size);
     }
+}
+
+// A record whose description lives beside it instead of inside it.
+struct Described {
+    std::int32_t value = 0;
+    std::vector<std::string> tags;
+};
+void DescribeNrbf(nrbf::ClassMap<Described>& m) {
+    m.Class("Described")("value", &Described::value)("tags", &Described::tags);
+}
+
+TEST(NrbfReader, FreeDescriptionWorksLikeAMemberOne) {
+    const Described read = ReadOk<Described>(nrbf::Writer().Write(Described{42, {"x", "y"}}));
+    EXPECT_EQ(read.value, 42);
+    EXPECT_EQ(read.tags, (std::vector<std::string>{"x", "y"}));
 }
 
 // Twins of a record under the same .NET name, to write streams that do not fit the original.

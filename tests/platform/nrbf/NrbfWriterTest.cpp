@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "SaveRecords.h"
 #include "platform/nrbf/NrbfDocument.h"
 #include "platform/nrbf/NrbfReader.h"
@@ -17,11 +16,6 @@
 
 namespace nrbf_test {
 namespace {
-
-std::vector<std::uint8_t> CorpusFile(const std::string& name) {
-    std::ifstream file(std::string(NRBF_CORPUS_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST(NrbfWriter, EmptyGameDataMatchesDotnetByteForByte) {
     const auto dotnet = CorpusFile("dotnet-GameDataEmpty.nrbf");

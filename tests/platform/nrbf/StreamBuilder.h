@@ -11,7 +11,7 @@
 
 namespace nrbf_test {
 
-struct MemberSpec {
+struct StreamMember {
     std::string name;
     nrbf::BinaryType type = nrbf::BinaryType::Primitive;
     nrbf::PrimitiveType primitive = nrbf::PrimitiveType::None;
@@ -19,13 +19,13 @@ struct MemberSpec {
     std::int32_t libraryId = 0;
 };
 
-inline MemberSpec Primitive(std::string name, nrbf::PrimitiveType type) {
+inline StreamMember Primitive(std::string name, nrbf::PrimitiveType type) {
     return {std::move(name), nrbf::BinaryType::Primitive, type, {}, 0};
 }
-inline MemberSpec StringMember(std::string name) {
+inline StreamMember StringMember(std::string name) {
     return {std::move(name), nrbf::BinaryType::String, {}, {}, 0};
 }
-inline MemberSpec ClassMember(std::string name, std::string className, std::int32_t libraryId) {
+inline StreamMember ClassMember(std::string name, std::string className, std::int32_t libraryId) {
     return {std::move(name), nrbf::BinaryType::Class, {}, std::move(className), libraryId};
 }
 
@@ -57,18 +57,18 @@ public:
         return Record(nrbf::RecordType::BinaryLibrary).I32(id).Text(name);
     }
     /// ClassWithMembersAndTypes, or SystemClassWithMembersAndTypes when libraryId is 0.
-    StreamBuilder& Class(std::int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
+    StreamBuilder& Class(std::int32_t id, std::string_view name, const std::vector<StreamMember>& members,
                          std::int32_t libraryId) {
         Record(libraryId == 0 ? nrbf::RecordType::SystemClassWithMembersAndTypes
                               : nrbf::RecordType::ClassWithMembersAndTypes);
         I32(id).Text(name).I32(static_cast<std::int32_t>(members.size()));
-        for (const MemberSpec& member : members) Text(member.name);
-        for (const MemberSpec& member : members) U8(static_cast<std::uint8_t>(member.type));
-        for (const MemberSpec& member : members) TypeInfo(member);
+        for (const StreamMember& member : members) Text(member.name);
+        for (const StreamMember& member : members) U8(static_cast<std::uint8_t>(member.type));
+        for (const StreamMember& member : members) TypeInfo(member);
         if (libraryId != 0) I32(libraryId);
         return *this;
     }
-    StreamBuilder& TypeInfo(const MemberSpec& member) {
+    StreamBuilder& TypeInfo(const StreamMember& member) {
         switch (member.type) {
             case nrbf::BinaryType::Primitive:
             case nrbf::BinaryType::PrimitiveArray:

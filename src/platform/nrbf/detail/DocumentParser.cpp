@@ -94,6 +94,11 @@ DocumentParser::DocumentParser(std::span<const std::uint8_t> bytes, const ReadLi
     const std::uint64_t size = bytes.size();
     const std::uint64_t cap = std::numeric_limits<std::uint64_t>::max() / 2;
     budget_ = (perByte != 0 && size > cap / perByte) ? cap : perByte * size + limits.memoryAllowance;
+    // Typical .NET streams spend about 12 bytes per object and 5 per value; growing by doubling
+    // would copy the tables several times over.
+    doc_.objects_.reserve(bytes.size() / 12);
+    doc_.objectIndex_.reserve(bytes.size() / 12);
+    doc_.values_.reserve(bytes.size() / 5);
 }
 
 Document DocumentParser::Parse() {

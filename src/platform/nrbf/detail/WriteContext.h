@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/nrbf/detail/ByteSink.h"
@@ -45,11 +46,13 @@ public:
     /// asked for only the first time.
     template <class MakeLayout>
     void BeginClass(std::int32_t id, const void* classKey, MakeLayout&& makeLayout) {
-        if (const auto found = metadata_.find(classKey); found != metadata_.end()) {
-            WriteClassWithId(id, found->second);
-            return;
+        for (const auto& [key, metadataId] : metadata_) {
+            if (key == classKey) {
+                WriteClassWithId(id, metadataId);
+                return;
+            }
         }
-        metadata_.emplace(classKey, id);
+        metadata_.emplace_back(classKey, id);
         WriteClassWithTypes(id, makeLayout());
     }
 
@@ -87,7 +90,7 @@ private:
     std::string_view library_;
     std::int32_t lastId_ = 0;
     std::int32_t libraryId_ = 0;
-    std::unordered_map<const void*, std::int32_t> metadata_;
+    std::vector<std::pair<const void*, std::int32_t>> metadata_;  // a stream has a handful of classes
     std::unordered_map<const void*, std::int32_t> shared_;
     std::deque<Pending> queue_;
 };

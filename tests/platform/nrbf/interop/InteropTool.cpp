@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "SaveRecords.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
@@ -26,11 +26,6 @@ bool Save(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     return static_cast<bool>(file);
 }
 
-std::vector<std::uint8_t> Load(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 int Write(const fs::path& dir) {
     fs::create_directories(dir);
     const nrbf::Writer writer;
@@ -45,7 +40,7 @@ int Write(const fs::path& dir) {
 
 template <class T>
 bool ReadInto(const fs::path& path, T& out) {
-    const auto bytes = Load(path);
+    const auto bytes = nrbf_test::FileBytes(path.string());
     auto result = nrbf::Reader().Read<T>(bytes);
     if (!result) {
         std::fprintf(stderr, "%s: %s\n", path.c_str(), result.Error().Message().c_str());

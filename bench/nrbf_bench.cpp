@@ -1,0 +1,116 @@
+// Write-and-read of a save-sized GameData (20 fields of 50x50 cells, 4 cars, 2 trailers, 300
+// positions), by our serializer and, in the same run, by Mono's BinaryFormatter on the same stream.
+// The Mono case compiles tests/platform/nrbf/interop/NrbfInterop.cs once and times its "bench"
+// mode; its Time column is Mono's time per round trip, and its "ours_faster" counter the ratio.
+//
+// Needs NRBF_INTEROP_SOURCE (path of NrbfInterop.cs) defined at compile time; mono and mcs are
+// looked up on PATH.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SaveRecords.h"
+#include "platform/nrbf/NrbfReader.h"
+#include "platform/nrbf/NrbfWriter.h"
+
+namespace {
+
+using nrbf_test::GameData;
+
+GameData SaveSizedGame() {
+    GameData game = nrbf_test::MakeGameData();
+    game.fields.emplace();
+    for (int f = 0; f < 20; ++f) {
+        nrbf_test::FieldInformation field;
+        field.fieldName = "field_" + std::to_string(f);
+        field.cells = nrbf::Array2D<nrbf_test::FieldCellInformation>(50, 50);
+        for (std::size_t r = 0; r < 50; ++r) {
+            for (std::size_t c = 0; c < 50; ++c) {
+                field.cells(r, c).state = static_cast<nrbf_test::FieldState>((r * 7 + c) % 4);
+                field.cells(r, c).cellScaleY = static_cast<float>((r + c) % 5) * 0.25f;
+            }
+        }
+        game.fields->push_back(std::move(field));
+    }
+    game.hayPositions.emplace();
+    game.hayRotations.emplace();
+    for (int i = 0; i < 300; ++i) {
+        game.hayPositions->push_back({static_cast<float>(i), 1, -static_cast<float>(i)});
+        game.hayRotations->push_back({0, 0, 0, 1});
+    }
+    return game;
+}
+
+void RoundTrip(const GameData& game, std::vector<std::uint8_t>& buffer) {
+    nrbf::Writer().Write(game, buffer);
+    auto read = nrbf::Reader().Read<GameData>(buffer);
+    benchmark::DoNotOptimize(read);
+}
+
+void BM_NrbfRoundTrip(benchmark::State& state) {
+    const GameData game = SaveSizedGame();
+    std::vector<std::uint8_t> buffer;
+    for (auto _ : state) RoundTrip(game, buffer);
+    state.counters["stream_bytes"] = static_cast<double>(buffer.size());
+}
+BENCHMARK(BM_NrbfRoundTrip)->Unit(benchmark::kMillisecond);
+
+// Runs a command and returns its standard output, or nothing when it fails.
+std::optional<std::string> Run(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string out;
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe) != nullptr) out += chunk;
+    return pclose(pipe) == 0 ? std::optional<std::string>(out) : std::nullopt;
+}
+
+void BM_MonoBinaryFormatterRoundTrip(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "nrbf_bench";
+    fs::create_directories(dir);
+    const fs::path exe = dir / "Assembly-CSharp.exe";
+    const fs::path stream = dir / "GameData.nrbf";
+    if (!Run("mcs -out:" + exe.string() + " " + std::string(NRBF_INTEROP_SOURCE) + " 2>&1")) {
+        state.SkipWithError("mcs could not build the .NET side (scripts/setup installs mono-mcs)");
+        return;
+    }
+    const GameData game = SaveSizedGame();
+    std::vector<std::uint8_t> buffer;
+    RoundTrip(game, buffer);
+    std::ofstream(stream, std::ios::binary)
+        .write(reinterpret_cast<const char*>(buffer.data()), static_cast<std::streamsize>(buffer.size()));
+
+    constexpr int kRounds = 20;
+    double monoNs = 0;
+    for (auto _ : state) {
+        const auto out =
+            Run("mono " + exe.string() + " bench " + stream.string() + " " + std::to_string(kRounds));
+        if (!out) {
+            state.SkipWithError("mono failed to run the .NET side");
+            return;
+        }
+        monoNs = std::stod(*out);
+        state.SetIterationTime(monoNs * 1e-9);
+    }
+    // Ours, timed the same way (mean of warm round trips), for the ratio.
+    constexpr int kOurRounds = 50;
+    RoundTrip(game, buffer);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kOurRounds; ++i) RoundTrip(game, buffer);
+    const double oursNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        kOurRounds;
+    state.counters["ours_faster"] = monoNs / oursNs;
+}
+BENCHMARK(BM_MonoBinaryFormatterRoundTrip)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
