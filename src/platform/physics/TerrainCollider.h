@@ -2,6 +2,7 @@
 // The collider of a terrain: a heightfield following the terrain's samples.
 
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"  // reference fields pick their target through it
 #include "platform/physics/Collider.h"
 
 namespace farm {

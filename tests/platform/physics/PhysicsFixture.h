@@ -36,7 +36,9 @@ public:
     std::vector<Collision> collisions;
 
 private:
-    void Note(const char* what, Collider& other) { Moments().push_back(name() + "." + what + "(" + other.name() + ")"); }
+    void Note(const char* what, Collider& other) {
+        Moments().push_back(name() + "." + what + "(" + other.name() + ")");
+    }
 };
 
 inline int CountOf(const std::string& moment) {

@@ -83,25 +83,32 @@ TEST_P(TriggerEndTest, TheOtherSideGetsOneExitAndNoMoreStays) {
     EXPECT_EQ(std::count(exit, Moments().end(), survivor + ".Stay(" + gone + ")"), 0) << GetParam().name;
 }
 
-void DisableCollider(Engine&, SceneObject* o) { o->GetComponent<BoxCollider>()->SetEnabled(false); }
-void Deactivate(Engine&, SceneObject* o) { o->SetActive(false); }
-void DestroyObject(Engine& e, SceneObject* o) { e.Destroy(o); }
-void DestroyCollider(Engine& e, SceneObject* o) { e.Destroy(o->GetComponent<BoxCollider>()); }
+void DisableCollider(Engine&, SceneObject* o) {
+    o->GetComponent<BoxCollider>()->SetEnabled(false);
+}
+void Deactivate(Engine&, SceneObject* o) {
+    o->SetActive(false);
+}
+void DestroyObject(Engine& e, SceneObject* o) {
+    e.Destroy(o);
+}
+void DestroyCollider(Engine& e, SceneObject* o) {
+    e.Destroy(o->GetComponent<BoxCollider>());
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, TriggerEndTest,
-    ::testing::Values(EndCase{"mover collider disabled", "mover", DisableCollider},
-                      EndCase{"trigger collider disabled", "trigger", DisableCollider},
-                      EndCase{"mover deactivated", "mover", Deactivate},
-                      EndCase{"trigger deactivated", "trigger", Deactivate},
-                      EndCase{"mover destroyed", "mover", DestroyObject},
-                      EndCase{"trigger destroyed", "trigger", DestroyObject},
-                      EndCase{"mover collider destroyed", "mover", DestroyCollider}),
-    [](const ::testing::TestParamInfo<EndCase>& param) {
-        std::string n = param.param.name;
-        std::replace(n.begin(), n.end(), ' ', '_');
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Ends, TriggerEndTest,
+                         ::testing::Values(EndCase{"mover collider disabled", "mover", DisableCollider},
+                                           EndCase{"trigger collider disabled", "trigger", DisableCollider},
+                                           EndCase{"mover deactivated", "mover", Deactivate},
+                                           EndCase{"trigger deactivated", "trigger", Deactivate},
+                                           EndCase{"mover destroyed", "mover", DestroyObject},
+                                           EndCase{"trigger destroyed", "trigger", DestroyObject},
+                                           EndCase{"mover collider destroyed", "mover", DestroyCollider}),
+                         [](const ::testing::TestParamInfo<EndCase>& param) {
+                             std::string n = param.param.name;
+                             std::replace(n.begin(), n.end(), ' ', '_');
+                             return n;
+                         });
 
 TEST_F(TriggerTest, ReenablingAColliderInsideATriggerEntersAgain) {
     Box("Cell", {0, 0, 0}, Vector3(1), true);

@@ -88,8 +88,9 @@ bool WorldImpl::IsMover(const ColliderEntry& e) const {
 PhysicsStats WorldImpl::stats() const {
     PhysicsStats s;
     s.colliders = _colliders.count();
-    for (int slot : _statics)
-        if (_colliders[slot].home == Home::Triggers) ++s.staticTriggers;
+    for (const auto* list : {&_awake, &_sleeping})
+        for (int slot : *list)
+            if (_colliders[slot].home == Home::Triggers) ++s.staticTriggers;
     s.bodies = _bodies.count();
     s.movers = static_cast<int>(_movers.size());
     s.triggerPairs = static_cast<int>(_triggerPairs.size());
@@ -101,6 +102,7 @@ void WorldImpl::Step(float dt) {
     if (dt <= 0) return;
     _stepping = true;
     _lastDt = dt;
+    ++_stepCount;
     _dynamics->setGravity(ToBt(Settings().gravity));
     Flush();
     SyncBodies(dt);

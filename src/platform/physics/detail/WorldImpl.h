@@ -112,6 +112,8 @@ struct ColliderEntry {
     int listIndex = -1;  // in statics or the body's members
     bool pending = false;
     bool live = false;
+    bool awake = true;        // static colliders: checked every step
+    uint32_t awakeUntil = 0;  // step after which a still static collider goes to sleep
     // What the Bullet state was built from.
     ShapeSpec spec;
     Vector3 scale{1, 1, 1};
@@ -296,6 +298,9 @@ private:
     void SyncBodies(float dt);
     void SyncBodyMembers(int bodySlot);
     void SyncStatics();
+    /// Picks up a static collider's move or edit; false when nothing changed.
+    bool CheckStatic(int slot);
+    void SetAwake(int slot, bool awake);
     void SyncMovers();
     void WriteBack(float dt);
     void ApplyBodySettings(BodyEntry& b, float dt);
@@ -336,7 +341,11 @@ private:
     SlotTable<BodyEntry> _bodies;
     SlotTable<JointEntry> _joints;
     std::vector<int> _pendingColliders, _pendingBodies;
-    std::vector<int> _statics;  // static colliders, polled for moves and edits
+    // Static colliders, watched for moves and edits: the awake ones every step, the sleeping ones
+    // (still for a while: field cells) a slice per step, so each is seen within kSweepSteps.
+    std::vector<int> _awake, _sleeping;
+    size_t _sweepCursor = 0;
+    uint32_t _stepCount = 0;
     std::vector<int> _characters;
     std::vector<int> _movers;  // colliders that query the trigger world
     bool _moversDirty = true;

@@ -12,6 +12,10 @@
 namespace farm::detail {
 namespace {
 
+constexpr uint32_t kAwakeSteps = 50;  // a second at the usual rate
+constexpr size_t kSweepSteps = 25;    // every sleeping static is looked at twice a second
+constexpr size_t kMinSweep = 64;
+
 Role RoleOf(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return Role::Character;
     if (dynamic_cast<const WheelCollider*>(&c)) return Role::Wheel;
@@ -178,6 +182,9 @@ void WorldImpl::PlaceCollider(int slot) {
     e.spec = c.shapeSpec();
     e.scale = e.transform->lossyScale();
     e.world = e.transform->localToWorldMatrix();
+    // New statics are watched closely for a while: code often places them just after creating them.
+    e.awake = true;
+    e.awakeUntil = _stepCount + kAwakeSteps;
     AddToList(ListOf(e), slot);
     if (e.role == Role::Wheel) {
         if (e.body < 0)
@@ -282,7 +289,8 @@ void WorldImpl::RebuildCompound(BodyEntry& b) {
 
 std::vector<int>& WorldImpl::ListOf(const ColliderEntry& e) {
     if (e.role == Role::Character) return _characters;
-    return e.body >= 0 ? _bodies[e.body].members : _statics;
+    if (e.body >= 0) return _bodies[e.body].members;
+    return e.awake ? _awake : _sleeping;
 }
 
 void WorldImpl::AddToList(std::vector<int>& list, int slot) {
@@ -460,33 +468,70 @@ void WorldImpl::SyncBodies(float dt) {
     }
 }
 
+bool WorldImpl::CheckStatic(int s) {
+    ColliderEntry& e = _colliders[s];
+    const Matrix4& m = e.transform->localToWorldMatrix();
+    const bool moved = m != e.world;
+    // The role can only change between solid and trigger; the rest is fixed by the type.
+    const bool retyped = (e.role == Role::Trigger) != e.collider->isTrigger &&
+                         (e.role == Role::Trigger || e.role == Role::Solid);
+    const bool edited = retyped || !(e.collider->shapeSpec() == e.spec);
+    if (!moved && !edited) return false;
+    // A move may mean a new parent with a body; a new scale or shape means a new Bullet shape.
+    if (edited || (moved && (e.transform->lossyScale() != e.scale || e.collider->attachedRigidbody()))) {
+        Detach(s);
+        e.pending = true;
+        _pendingColliders.push_back(s);
+        return true;
+    }
+    e.world = m;
+    if (e.object) {
+        e.object->setWorldTransform(ColliderWorld(e));
+        if (e.home == Home::Dynamics)
+            _dynamics->updateSingleAabb(e.object.get());
+        else
+            _triggers->updateSingleAabb(e.object.get());
+    }
+    e.awakeUntil = _stepCount + kAwakeSteps;
+    if (!e.awake) SetAwake(s, true);
+    return true;
+}
+
+void WorldImpl::SetAwake(int slot, bool awake) {
+    ColliderEntry& e = _colliders[slot];
+    RemoveFromList(ListOf(e), slot);
+    e.awake = awake;
+    AddToList(ListOf(e), slot);
+}
+
 void WorldImpl::SyncStatics() {
-    for (size_t k = 0; k < _statics.size();) {
-        const int s = _statics[k];
-        ColliderEntry& e = _colliders[s];
-        const Matrix4& m = e.transform->localToWorldMatrix();
-        const bool moved = m != e.world;
-        const bool edited = !(e.collider->shapeSpec() == e.spec) || RoleOf(*e.collider) != e.role;
-        if (!moved && !edited) {
+    // Awake statics every step; those that stayed still long enough go to sleep.
+    for (size_t k = 0; k < _awake.size();) {
+        const int s = _awake[k];
+        if (CheckStatic(s)) {
+            if (k < _awake.size() && _awake[k] == s) ++k;  // still here: moved in place
+            continue;
+        }
+        if (_stepCount > _colliders[s].awakeUntil)
+            SetAwake(s, false);  // swaps another into k
+        else
             ++k;
-            continue;
+    }
+    // A slice of the sleeping ones.
+    const size_t budget = std::max<size_t>(kMinSweep, (_sleeping.size() + kSweepSteps - 1) / kSweepSteps);
+    for (size_t n = 0; n < budget && !_sleeping.empty(); ++n) {
+        if (_sweepCursor >= _sleeping.size()) _sweepCursor = 0;
+        const int s = _sleeping[_sweepCursor];
+        CheckStatic(s);
+        if (_sweepCursor < _sleeping.size() && _sleeping[_sweepCursor] == s) ++_sweepCursor;
+        if (n + 1 >= _sleeping.size()) break;
+    }
+    // Sleeping statics overlapping something now: their moves would change what is reported.
+    for (size_t i = 0; i < _triggerPairs.size(); ++i) {
+        for (int s : {_triggerPairs[i].a, _triggerPairs[i].b}) {
+            const ColliderEntry& e = _colliders[s];
+            if (e.body < 0 && e.role != Role::Character && !e.awake && !e.pending) CheckStatic(s);
         }
-        // A move may mean a new parent with a body; a new scale or shape means a new Bullet shape.
-        if (edited || (moved && (e.transform->lossyScale() != e.scale || e.collider->attachedRigidbody()))) {
-            Detach(s);
-            e.pending = true;
-            _pendingColliders.push_back(s);
-            continue;
-        }
-        e.world = m;
-        if (e.object) {
-            e.object->setWorldTransform(ColliderWorld(e));
-            if (e.home == Home::Dynamics)
-                _dynamics->updateSingleAabb(e.object.get());
-            else
-                _triggers->updateSingleAabb(e.object.get());
-        }
-        ++k;
     }
 }
 
