@@ -40,6 +40,7 @@ public:
 
     /// Pixels per canvas unit on the present screen.
     float ScaleFactor() const;
+    float ScaleFactor(Vector2 screenPixels) const;
     /// The outermost canvas this one lies in (itself when it is a root).
     Canvas* rootCanvas() const;
     bool isRootCanvas() const;

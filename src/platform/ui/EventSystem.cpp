@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,42 +16,6 @@ namespace farm {
 // ---- drawing order -------------------------------------------------------------------------------
 
 namespace {
-
-// Canvas order first, then depth-first hierarchy order: later siblings and children draw on top.
-struct DrawKey {
-    int order = 0;
-    int scene = 0;
-    int depth = 0;
-    std::array<int, 32> path{};
-};
-
-DrawKey KeyOf(const Graphic& g) {
-    DrawKey key;
-    const Canvas* canvas = g.canvas();
-    key.order = canvas ? canvas->renderOrder() : 0;
-    std::array<int, 64> reversed{};
-    int n = 0;
-    const SceneObject* o = g.sceneObject();
-    for (; o && n < static_cast<int>(reversed.size()); o = o->parent())
-        reversed[static_cast<size_t>(n++)] = o->transform()->GetSiblingIndex();
-    const SceneObject* root = g.sceneObject()->transform()->root()->sceneObject();
-    Engine* engine = Engine::Current();
-    key.scene = engine && root->scene() == &engine->persistentScene() ? 1 : 0;
-    key.depth = std::min(n, static_cast<int>(key.path.size()));
-    for (int i = 0; i < key.depth; ++i)
-        key.path[static_cast<size_t>(i)] = reversed[static_cast<size_t>(n - 1 - i)];
-    return key;
-}
-
-bool Over(const DrawKey& a, const DrawKey& b) {
-    if (a.order != b.order) return a.order > b.order;
-    if (a.scene != b.scene) return a.scene > b.scene;
-    const int common = std::min(a.depth, b.depth);
-    for (int i = 0; i < common; ++i)
-        if (a.path[static_cast<size_t>(i)] != b.path[static_cast<size_t>(i)])
-            return a.path[static_cast<size_t>(i)] > b.path[static_cast<size_t>(i)];
-    return a.depth > b.depth;  // a child draws over its parent
-}
 
 // The nearest object from `from` up with an active, enabled component that handles H.
 template <class H>
@@ -77,7 +42,7 @@ void Execute(SceneObject* target, Call call) {
 }  // namespace
 
 bool DrawnOver(const Graphic& a, const Graphic& b) {
-    return Over(KeyOf(a), KeyOf(b));
+    return DrawsOver(DrawOrderOf(a), DrawOrderOf(b));
 }
 
 bool IsDrawn(const Graphic& g) {
@@ -106,9 +71,10 @@ void EventSystem::RemoveGraphic(Graphic& g) {
 
 void EventSystem::RaycastAll(Vector2 screen, std::vector<Graphic*>& out) const {
     out.clear();
+    const Vector2 pixels = ScreenPixels();
     for (ObjectId id : _graphics) {
         auto* g = static_cast<Graphic*>(Object::Resolve(id));
-        if (g && g->raycastTarget && IsDrawn(*g) && FrameOf(*g->sceneObject()).Contains(screen))
+        if (g && g->raycastTarget && IsDrawn(*g) && FrameOf(*g->sceneObject(), pixels).Contains(screen))
             out.push_back(g);
     }
     std::sort(out.begin(), out.end(), [](const Graphic* a, const Graphic* b) { return DrawnOver(*a, *b); });
@@ -116,9 +82,11 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<Graphic*>& out) const {
 
 SceneObject* EventSystem::Raycast(Vector2 screen) const {
     const Graphic* best = nullptr;
+    const Vector2 pixels = ScreenPixels();
     for (ObjectId id : _graphics) {
         auto* g = static_cast<Graphic*>(Object::Resolve(id));
-        if (!g || !g->raycastTarget || !IsDrawn(*g) || !FrameOf(*g->sceneObject()).Contains(screen)) continue;
+        if (!g || !g->raycastTarget || !IsDrawn(*g) || !FrameOf(*g->sceneObject(), pixels).Contains(screen))
+            continue;
         if (!best || DrawnOver(*g, *best)) best = g;
     }
     return best ? best->sceneObject() : nullptr;

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/detail/ExactComponent.h"
 
 namespace farm {
 namespace {
@@ -18,7 +19,10 @@ glm::mat3 Affine(Vector2 translation, float degrees, Vector2 scale) {
 }
 
 float RotationOf(const Transform& t) {
-    float z = math::ToEuler(t.localRotation()).z;
+    const Quaternion& q = t.localRotation();
+    if (q.x == 0 && q.y == 0)
+        return q.z == 0 ? 0.0f : glm::degrees(2 * std::atan2(q.z, q.w));  // the usual case
+    float z = math::ToEuler(q).z;
     return z > 180 ? z - 360 : z;
 }
 
@@ -29,14 +33,13 @@ struct Layout {
 
 // An object without a RectTransform lays out as a default one.
 Layout LayoutOf(const SceneObject& object) {
-    if (const RectTransform* r = object.GetComponent<RectTransform>())
+    if (const RectTransform* r = detail::ExactComponent<RectTransform>(object))
         return {r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta};
     return {};
 }
 
-UiFrame ScreenFrame(const Canvas* canvas) {
-    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    const Vector2 pixels(float(Screen::width()), float(Screen::height()));
+UiFrame ScreenFrame(const Canvas* canvas, Vector2 pixels) {
+    const float scale = canvas ? canvas->ScaleFactor(pixels) : 1.0f;
     UiFrame f;
     f.size = pixels / scale;
     f.min = -0.5f * f.size;
@@ -62,21 +65,39 @@ bool UiFrame::Contains(Vector2 screen) const {
     return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
 }
 
-UiFrame FrameOf(const SceneObject& object) {
-    const Canvas* canvas = object.GetComponent<Canvas>();
-    const SceneObject* parent = object.parent();
-    if ((canvas && (!parent || !CanvasOf(*parent))) || !parent) return ScreenFrame(canvas);
+Vector2 ScreenPixels() {
+    return {float(Screen::width()), float(Screen::height())};
+}
 
-    const UiFrame outer = FrameOf(*parent);
-    const Layout l = LayoutOf(object);
-    const Vector2 anchorLow = outer.min + l.anchorMin * outer.size;
-    const Vector2 anchorHigh = outer.min + l.anchorMax * outer.size;
-    UiFrame f;
-    f.size = anchorHigh - anchorLow + l.sizeDelta;
-    f.min = -l.pivot * f.size;
-    const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * l.pivot + l.anchoredPosition;
-    const Transform& t = *object.transform();
-    f.toScreen = outer.toScreen * Affine(pivotAt, RotationOf(t), Vector2(t.localScale()));
+UiFrame FrameOf(const SceneObject& object) {
+    return FrameOf(object, ScreenPixels());
+}
+
+UiFrame FrameOf(const SceneObject& object, Vector2 screenPixels) {
+    // The chain up to the outermost canvas (or the root), then the layout top-down: one pass.
+    std::array<const SceneObject*, 64> chain{};
+    size_t n = 0, top = 0;
+    const Canvas* rootCanvas = nullptr;
+    for (const SceneObject* o = &object; o && n < chain.size(); o = o->parent()) {
+        if (const Canvas* c = detail::ExactComponent<Canvas>(*o)) {
+            rootCanvas = c;
+            top = n;
+        }
+        chain[n++] = o;
+    }
+    if (!rootCanvas) top = n - 1;
+    UiFrame f = ScreenFrame(rootCanvas, screenPixels);
+    for (size_t i = top; i-- > 0;) {
+        const SceneObject& o = *chain[i];
+        const Layout l = LayoutOf(o);
+        const Vector2 anchorLow = f.min + l.anchorMin * f.size;
+        const Vector2 anchorHigh = f.min + l.anchorMax * f.size;
+        const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * l.pivot + l.anchoredPosition;
+        const Transform& t = *o.transform();
+        f.toScreen = f.toScreen * Affine(pivotAt, RotationOf(t), Vector2(t.localScale()));
+        f.size = anchorHigh - anchorLow + l.sizeDelta;
+        f.min = -l.pivot * f.size;
+    }
     return f;
 }
 

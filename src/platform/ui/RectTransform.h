@@ -68,5 +68,9 @@ public:
 
 /// The frame of any object of a widget tree.
 UiFrame FrameOf(const SceneObject& object);
+/// The same for a screen size fetched once by the caller (walks over many widgets).
+UiFrame FrameOf(const SceneObject& object, Vector2 screenPixels);
+/// The screen's size in pixels.
+Vector2 ScreenPixels();
 
 }  // namespace farm

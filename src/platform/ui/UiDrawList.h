@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/ui/DrawOrder.h"
 
 namespace farm {
 
@@ -35,6 +36,8 @@ public:
 
 private:
     std::vector<UiDrawItem> _items;
+    std::vector<UiDrawItem> _scratch;
+    std::vector<std::pair<DrawOrderKey, size_t>> _order;
 };
 
 }  // namespace farm

@@ -1,0 +1,1 @@
+farm_bench(ui_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ui_bench.cpp LIBS farm_ui)
