@@ -1,12 +1,25 @@
 #include "RegisterComponents.h"
 
+#include "platform/anim/RegisterAnim.h"
+#include "platform/audio/RegisterAudio.h"
+#include "platform/nav/RegisterNav.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
 #include "state/PlayerData.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
 
 void RegisterComponents() {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterNavComponents();
+    RegisterUiComponents();
+    RegisterAnimComponents();
+    RegisterAudioComponents();
     RegisterStateComponents();
+    RegisterWorldComponents();
 }
 
 }  // namespace farm
