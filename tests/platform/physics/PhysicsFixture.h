@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,14 @@ private:
     }
 };
 
+/// AddComponent that never hands back null (the compiler cannot see that it does not).
+template <class T>
+T& Add(SceneObject* o) {
+    T* t = o->AddComponent<T>();
+    if (!t) std::abort();
+    return *t;
+}
+
 inline int CountOf(const std::string& moment) {
     int n = 0;
     for (const auto& m : Moments()) n += m == moment;
@@ -66,18 +75,25 @@ protected:
                      bool trigger = false) {
         SceneObject* o = SceneObject::Create(name);
         o->transform()->SetPosition(position);
-        auto* box = o->AddComponent<BoxCollider>();
-        box->size = size;
-        box->isTrigger = trigger;
-        o->AddComponent<MomentLog>();
+        auto& box = Add<BoxCollider>(o);
+        box.size = size;
+        box.isTrigger = trigger;
+        Add<MomentLog>(o);
         return o;
     }
 
     Rigidbody* MakeBody(SceneObject* o, bool kinematic, float mass = 1) {
-        auto* rb = o->AddComponent<Rigidbody>();
-        rb->isKinematic = kinematic;
-        rb->mass = mass;
-        return rb;
+        auto& rb = Add<Rigidbody>(o);
+        rb.isKinematic = kinematic;
+        rb.mass = mass;
+        return &rb;
+    }
+
+    MomentLog& LogOf(const std::string& name) {
+        for (const auto& root : engine.activeScene().roots())
+            if (root->name() == name)
+                if (auto* m = root->GetComponent<MomentLog>()) return *m;
+        std::abort();
     }
 
     Engine engine;

@@ -74,7 +74,7 @@ TEST_F(QueryTest, RaysSeeCollidersAddedThisFrameAndAChildOfABodyNamesTheBody) {
     truck->transform()->SetPosition({0, 0, 5});
     MakeBody(truck, true);
     SceneObject* bed = SceneObject::Create("Bed", truck->transform());
-    bed->AddComponent<BoxCollider>();
+    Add<BoxCollider>(bed);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider->name(), "Bed");

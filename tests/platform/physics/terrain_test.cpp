@@ -13,9 +13,9 @@ protected:
     Terrain* MakeTerrain(const Vector3& position, TerrainData data) {
         SceneObject* o = SceneObject::Create("Terrain");
         o->transform()->SetPosition(position);
-        auto* t = o->AddComponent<Terrain>();
+        auto* t = &Add<Terrain>(o);
         t->terrainData = std::move(data);
-        o->AddComponent<TerrainCollider>();
+        Add<TerrainCollider>(o);
         return t;
     }
     static TerrainData Ramp() {

@@ -39,12 +39,12 @@ TEST_F(TriggerTest, KinematicMoverEntersStaysEveryStepAndExitsOnce) {
 TEST_F(TriggerTest, ColliderOnAChildOfABodyReportsToTheChildAndTheBodyObject) {
     Box("Zone", {0, 0, 0}, Vector3(2), true);
     SceneObject* tractor = SceneObject::Create("Tractor");
-    tractor->AddComponent<MomentLog>();
+    Add<MomentLog>(tractor);
     tractor->transform()->SetPosition({0, 0, 0});
     MakeBody(tractor, true);
     SceneObject* head = SceneObject::Create("HeadTracktor", tractor->transform());
-    head->AddComponent<BoxCollider>();
-    head->AddComponent<MomentLog>();
+    Add<BoxCollider>(head);
+    Add<MomentLog>(head);
     Step();
     EXPECT_EQ(CountOf("Zone.Enter(HeadTracktor)"), 1);
     EXPECT_EQ(CountOf("HeadTracktor.Enter(Zone)"), 1);
@@ -130,7 +130,7 @@ TEST_F(TriggerTest, AHandlerThatDisablesTheOtherColliderEndsItsStays) {
         void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
     };
     SceneObject* cell = Box("Cell", {0, 0, 0}, Vector3(1), true);
-    cell->AddComponent<Switcher>();
+    Add<Switcher>(cell);
     SceneObject* mover = Box("Header", {0, 0, 0});
     MakeBody(mover, true);
     Step(3);
@@ -159,9 +159,9 @@ TEST_F(TriggerTest, IgnoredLayersDoNotTrigger) {
 TEST_F(TriggerTest, AStaticTriggerMovedByCodeIsFoundAtItsNewPlace) {
     // The mission target zone moves to the task's position and changes its radius.
     SceneObject* zone = SceneObject::Create("Zone");
-    auto* sphere = zone->AddComponent<SphereCollider>();
+    auto* sphere = &Add<SphereCollider>(zone);
     sphere->isTrigger = true;
-    zone->AddComponent<MomentLog>();
+    Add<MomentLog>(zone);
     MakeBody(Box("Player", {10, 0, 0}), true);
     Step();
     zone->transform()->SetPosition({10, 0, 3});
