@@ -83,7 +83,6 @@ struct Codec<std::shared_ptr<T>> {
             value = std::static_pointer_cast<T>(known);
             return;
         }
-        context.Spend(sizeof(T));
         auto created = std::make_shared<T>();
         // Registered before its members are read, so a cycle back to it finds it.
         context.AddShared(object.id, typeKey, created);

@@ -110,6 +110,9 @@ struct Codec<T> {
         const ClassMap<T>& map = MapOf<T>();
         const ClassObject& record = context.AsClass(object, map.Name());
         ObjectScope scope(context, object, map.Name());
+        // Charged on every read, so one object held by value from many places cannot multiply
+        // the work without bound.
+        context.Spend(sizeof(T));
         const auto order = context.MemberOrder(record, &map, [&] {
             ExpectedLayout layout{map.Name(), {}, {}};
             for (const auto& member : map.Members()) {
