@@ -6,6 +6,7 @@
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "platform/vehicle/RegisterVehicle.h"
 #include "state/PlayerData.h"
 #include "world/RegisterWorld.h"
 
@@ -18,6 +19,7 @@ void RegisterComponents() {
     RegisterUiComponents();
     RegisterAnimComponents();
     RegisterAudioComponents();
+    RegisterVehicleComponents();
     RegisterStateComponents();
     RegisterWorldComponents();
 }

@@ -64,9 +64,20 @@ public:
     virtual Object* Remap(Object* original) const = 0;
 };
 
-// Defined in SceneObject.h, where SceneObject is complete.
+// Out of line, so reference fields work where SceneObject is only declared.
+Object* AsObject(SceneObject* object);
+Object* TransformOf(SceneObject* object);
+Object* FirstComponentOn(SceneObject* object, bool (*accepts)(Object*));
+
 template <class T>
-Object* PickTarget(SceneObject* object);
+Object* PickTarget(SceneObject* object) {
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return AsObject(object);
+    else if constexpr (std::is_same_v<T, Transform>)
+        return TransformOf(object);
+    else
+        return FirstComponentOn(object, [](Object* c) { return dynamic_cast<T*>(c) != nullptr; });
+}
 
 template <class T>
 struct FieldTraits;

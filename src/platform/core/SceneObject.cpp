@@ -101,6 +101,21 @@ Component* SceneObject::GetComponentByTypeName(std::string_view typeName) const 
     return nullptr;
 }
 
+Object* AsObject(SceneObject* object) {
+    return object;
+}
+
+Object* TransformOf(SceneObject* object) {
+    return object ? object->transform() : nullptr;
+}
+
+Object* FirstComponentOn(SceneObject* object, bool (*accepts)(Object*)) {
+    if (!object) return nullptr;
+    for (const auto& c : object->components())
+        if (accepts(c.get()) && !object->IsComponentDestroyed(*c)) return c.get();
+    return nullptr;
+}
+
 void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;

@@ -86,6 +86,8 @@ public:
     }
     Component* GetComponentByTypeName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    /// Destroyed but not yet removed (its OnDestroy has run).
+    static bool IsComponentDestroyed(const Component& c) { return c._destroyed; }
 
     /// Builds an object that belongs to no scene yet (scene loading, templates): no lifecycle runs
     /// until it is attached to a live scene.
@@ -130,16 +132,6 @@ private:
 template <class T>
 T* Component::GetComponent() const {
     return _object ? _object->GetComponent<T>() : nullptr;
-}
-
-template <class T>
-Object* PickTarget(SceneObject* object) {
-    if constexpr (std::is_same_v<T, SceneObject>)
-        return object;
-    else if constexpr (std::is_same_v<T, Transform>)
-        return object->transform();
-    else
-        return object->GetComponent<T>();
 }
 
 }  // namespace farm

@@ -1,0 +1,100 @@
+#pragma once
+// The controller of a drivable vehicle: engine, gears, steering modes, tow mode and the driving
+// itself. Throttle, brake and steering come from the input axes ("Vertical", "Horizontal", the
+// "space" key for the brake) while control is enabled, and turn into motor torque, brake torque
+// and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace farm {
+
+class WheelCollider;
+class Rigidbody;
+class SceneObject;
+
+struct VehicleWheel {
+    Ref<WheelCollider> collider;
+    Ref<Transform> model;  // follows the wheel's pose, optional
+    bool steer = false;
+    bool motor = true;
+    static void Describe(Fields<VehicleWheel>& f);
+};
+
+class VehicleController : public Component {
+public:
+    static constexpr std::string_view kTypeName = "VehicleController";
+
+    // ---- editor values ----
+    std::vector<VehicleWheel> wheels;
+    bool controlEnabled = false;
+    bool engineRunning = true;
+    float engineStartSeconds = 1.0f;  // game time from the key turn to a running engine
+    float maxMotorTorque = 1800;      // N m per driven wheel at full throttle
+    float maxBrakeTorque = 4000;      // N m per wheel
+    float maxSteerAngle = 32;         // degrees
+    float maxSpeed = 45;              // km/h forward
+    float maxReverseSpeed = 15;       // km/h
+    int gearCount = 5;
+    bool useSteeringWheel = false;
+    bool useTiltSteering = false;
+    bool towMode = false;
+    bool coupled = false;
+    Ref<SceneObject> dashboardCanvas;
+    static void Describe(Fields<VehicleController>& f);
+
+    // ---- gears ----
+    int currentGear = 1;
+    bool automaticGear = true;
+    bool changingGear = false;
+    bool reverse = false;
+
+    // ---- engine ----
+    bool IsEngineRunning() const { return engineRunning; }
+    bool isEngineStarting() const { return _starting; }
+    /// A running engine stops; a stopped one starts after engineStartSeconds, unless it is
+    /// already starting.
+    void StartStopEngine();
+
+    /// Forward speed in km/h (negative backwards).
+    float speed() const { return _speed; }
+    void SetControl(bool enabled) { controlEnabled = enabled; }
+
+    /// Touch controls and scripted runs drive through these instead of the axes; NAN clears.
+    void SetInputOverride(float throttle, float steer, bool brake);
+    void ClearInputOverride() { _override = false; }
+
+    /// The tow dashboard button toggles tow mode; switching it off raises TowDecouple.
+    void ToggleTowMode();
+    Event<> TowDecouple;
+
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    struct DriveInput {
+        float throttle = 0;
+        float steer = 0;
+        bool brake = false;
+    };
+    DriveInput ReadInput() const;
+    void ApplyToWheels(const DriveInput& input);
+    void ShiftAutomatic(const DriveInput& input);
+    void PoseWheelModels();
+    Routine EngineStart();
+
+    Ref<Rigidbody> _body;
+    float _speed = 0;
+    bool _starting = false;
+    bool _override = false;
+    DriveInput _overrideInput;
+};
+
+}  // namespace farm

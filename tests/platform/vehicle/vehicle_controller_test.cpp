@@ -1,0 +1,124 @@
+#include "platform/vehicle/VehicleController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/TemplateLibrary.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/RegisterVehicle.h"
+
+namespace farm {
+namespace {
+
+// A flat ground and a 1.2 t four-wheeled vehicle resting on it, facing +Z.
+const char* kScene = R"({"objects": [
+  {"name": "Ground", "position": [-100, 0, -100],
+   "components": [{"type": "Terrain", "terrainData": {"size": [200, 10, 200], "source": "Flat"}},
+                  {"type": "TerrainCollider"}]},
+  {"name": "Car", "position": [0, 1.0, 0], "components": [
+     {"type": "Rigidbody", "mass": 1200, "centerOfMass": [0, -0.3, 0]},
+     {"type": "BoxCollider", "center": [0, 0.3, 0], "size": [1.8, 0.6, 4]},
+     {"type": "VehicleController", "controlEnabled": true, "wheels": [
+        {"collider": "./FL", "steer": true}, {"collider": "./FR", "steer": true},
+        {"collider": "./RL"}, {"collider": "./RR"}]}],
+   "children": [
+     {"name": "FL", "position": [-0.9, 0, 1.4], "components": [{"type": "WheelCollider", "radius": 0.4}]},
+     {"name": "FR", "position": [0.9, 0, 1.4], "components": [{"type": "WheelCollider", "radius": 0.4}]},
+     {"name": "RL", "position": [-0.9, 0, -1.4], "components": [{"type": "WheelCollider", "radius": 0.4}]},
+     {"name": "RR", "position": [0.9, 0, -1.4], "components": [{"type": "WheelCollider", "radius": 0.4}]}]},
+  {"name": "Camera", "components": [{"type": "ChaseCamera", "target": {"ref": "/Car", "component": "Transform"}, "followSpeed": 0}]}
+]})";
+
+class VehicleTest : public ::testing::Test {
+protected:
+    VehicleTest() {
+        Log::SetConsoleEnabled(false);
+        RegisterPhysicsComponents();
+        RegisterVehicleComponents();
+        auto loaded = LoadSceneJson(Json::parse(kScene), "vehicle.json", engine.templates());
+        EXPECT_TRUE(loaded.ok) << loaded.error;
+        for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+        car = FindObjectOfType<VehicleController>();
+        engine.StepSeconds(1.0);  // settle on the suspension
+    }
+    ~VehicleTest() override { Log::SetConsoleEnabled(true); }
+
+    Vector3 CarPosition() const { return car->transform()->position(); }
+
+    Engine engine;
+    VehicleController* car = nullptr;
+};
+
+TEST_F(VehicleTest, ThrottleDrivesForwardAndSteeringTurns) {
+    ASSERT_NE(car, nullptr);
+    const Vector3 start = CarPosition();
+    car->SetInputOverride(1, 0, false);
+    engine.StepSeconds(3);
+    EXPECT_GT(CarPosition().z - start.z, 5.0f);
+    EXPECT_NEAR(CarPosition().x, start.x, 0.5f);
+    EXPECT_GT(car->speed(), 5.0f);
+
+    car->SetInputOverride(1, 1, false);
+    engine.StepSeconds(2);
+    EXPECT_GT(CarPosition().x - start.x, 1.0f);  // turned right
+}
+
+TEST_F(VehicleTest, AStoppedEngineGivesNoDrive) {
+    car->StartStopEngine();
+    EXPECT_FALSE(car->IsEngineRunning());
+    const Vector3 start = CarPosition();
+    car->SetInputOverride(1, 0, false);
+    engine.StepSeconds(2);
+    EXPECT_LT(glm::length(CarPosition() - start), 0.3f);
+}
+
+TEST_F(VehicleTest, TheEngineStartsAfterItsStartTimeAndOnlyOnce) {
+    car->StartStopEngine();  // off
+    car->StartStopEngine();  // starting
+    EXPECT_TRUE(car->isEngineStarting());
+    car->StartStopEngine();  // ignored while starting
+    EXPECT_FALSE(car->IsEngineRunning());
+    engine.StepSeconds(car->engineStartSeconds + 0.1);
+    EXPECT_TRUE(car->IsEngineRunning());
+    EXPECT_FALSE(car->isEngineStarting());
+}
+
+TEST_F(VehicleTest, ReverseSelectsTheReverseGear) {
+    const Vector3 start = CarPosition();
+    car->SetInputOverride(-1, 0, false);
+    engine.StepSeconds(2);
+    EXPECT_TRUE(car->reverse);
+    EXPECT_LT(CarPosition().z, start.z - 1.0f);
+}
+
+TEST_F(VehicleTest, WithoutControlTheVehicleHoldsStill) {
+    car->SetControl(false);
+    car->SetInputOverride(1, 0, false);
+    const Vector3 start = CarPosition();
+    engine.StepSeconds(2);
+    EXPECT_LT(glm::length(CarPosition() - start), 0.3f);
+}
+
+TEST_F(VehicleTest, TheChaseCameraSitsBehindAndAbove) {
+    auto* cam = FindObjectOfType<ChaseCamera>();
+    engine.Step(1.0 / 60);
+    const Vector3 offset = cam->transform()->position() - CarPosition();
+    EXPECT_NEAR(offset.z, -cam->distance, 0.5f);
+    EXPECT_NEAR(offset.y, cam->height, 0.5f);
+}
+
+TEST_F(VehicleTest, TowModeOffRaisesDecouple) {
+    int decoupled = 0;
+    car->TowDecouple.Add([&] { ++decoupled; });
+    car->ToggleTowMode();
+    EXPECT_TRUE(car->towMode);
+    car->ToggleTowMode();
+    EXPECT_EQ(decoupled, 1);
+}
+
+}  // namespace
+}  // namespace farm
