@@ -2,6 +2,15 @@
 
 // Any MS-NRBF stream read without a schema: the objects it holds, by id, with their class
 // names, member names and values. Save tools print it; the typed reader maps it onto C++ records.
+//
+//   auto document = nrbf::ReadDocument(bytes);
+//   if (!document) log(document.Error().Message());
+//   const auto& root = std::get<nrbf::ClassObject>(document.Value().Root().body);
+//   for (std::size_t i = 0; i < document.Value().Class(root).memberNames.size(); ++i)
+//       print(document.Value().Class(root).memberNames[i], document.Value().Members(root)[i]);
+//
+// A member holding an object (string, class, array) holds an ObjectRef; Find resolves it. Graphs
+// may share objects and may be cyclic, so a printer should mark the ids it has already shown.
 
 #include <cstdint>
 #include <optional>
@@ -102,6 +111,7 @@ struct Object {
 class Document {
 public:
     std::int32_t RootId() const { return rootId_; }
+    /// Only on a document ReadDocument gave: it checked that the root exists.
     const Object& Root() const { return *Find(rootId_); }
     /// Nullptr when no object has that id.
     const Object* Find(std::int32_t id) const;

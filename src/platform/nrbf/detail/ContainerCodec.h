@@ -20,13 +20,12 @@ concept ArrayElement = !Codec<E>::kContainer;
 
 /// Member type of an E[].
 template <ArrayElement E>
-TypeSig ArraySig(std::string_view library) {
+TypeSig ArraySig() {
     if constexpr (Codec<E>::kKind == Kind::Primitive) {
         return {BinaryType::PrimitiveArray, Codec<E>::kPrimitive, {}};
     } else if constexpr (Codec<E>::kKind == Kind::String) {
         return {BinaryType::StringArray, PrimitiveType::None, {}};
     } else {
-        (void)library;
         return {BinaryType::Class, PrimitiveType::None, Codec<E>::TypeName() + "[]"};
     }
 }
@@ -153,7 +152,7 @@ private:
     static ClassLayout Layout(std::string_view library) {
         const TypeSig int32{BinaryType::Primitive, PrimitiveType::Int32, {}};
         return ClassLayout{
-            ListName(library), true, {"_items", "_size", "_version"}, {ArraySig<E>(library), int32, int32}};
+            ListName(library), true, {"_items", "_size", "_version"}, {ArraySig<E>(), int32, int32}};
     }
 };
 
@@ -162,7 +161,7 @@ struct Codec<Array<E>> {
     static constexpr Kind kKind = Kind::Object;
     static constexpr bool kContainer = true;
 
-    static TypeSig Sig(std::string_view library) { return ArraySig<E>(library); }
+    static TypeSig Sig(std::string_view) { return ArraySig<E>(); }
     static bool IsNull(const Array<E>&) { return false; }
 
     static void Write(WriteContext& context, const Array<E>& array) {
