@@ -27,20 +27,46 @@ void Transform::UpdateWorld() const {
     _dirty = false;
 }
 
+namespace {
+std::vector<ObjectId>& MovedList() {
+    static std::vector<ObjectId> moved;
+    return moved;
+}
+}  // namespace
+
+void Transform::NoteMoved() {
+    if (_movedQueued) return;
+    _movedQueued = true;
+    MovedList().push_back(Id());
+}
+
+void Transform::DrainMoved(std::vector<Transform*>& out) {
+    out.clear();
+    for (ObjectId id : MovedList())
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) {
+            t->_movedQueued = false;
+            out.push_back(t);
+        }
+    MovedList().clear();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
     _localPosition = p;
+    NoteMoved();
     _dirty = false;  // force the walk: children may be clean
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     _localRotation = glm::normalize(q);
+    NoteMoved();
     _dirty = false;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
+    NoteMoved();
     _dirty = false;
     MarkDirty();
 }
@@ -128,6 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     _dirty = false;
     MarkDirty();
+    NoteMoved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

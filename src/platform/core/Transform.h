@@ -3,6 +3,7 @@
 // world placement derived on demand. The hierarchy itself lives in SceneObject; this is its view.
 
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -62,10 +63,17 @@ public:
     Transform* root() const;
     bool IsChildOf(const Transform* other) const;
 
+    // ---- change tracking ----
+    /// Hands over every transform whose local values or parent changed since the last call (each
+    /// once, live ones only). A move also moves the transform's whole subtree. For one consumer:
+    /// the physics world, which must learn when game code moves a static collider.
+    static void DrainMoved(std::vector<Transform*>& out);
+
 private:
     friend class SceneObject;
     friend class Scene;
     void MarkDirty();
+    void NoteMoved();
     void UpdateWorld() const;
 
     Vector3 _localPosition{0, 0, 0};
@@ -74,6 +82,7 @@ private:
     mutable Matrix4 _world{1.0f};
     mutable Quaternion _worldRotation{1, 0, 0, 0};
     mutable bool _dirty = true;
+    bool _movedQueued = false;
 };
 
 }  // namespace farm

@@ -87,3 +87,27 @@ TEST_F(TransformTest, PointsConvertBothWays) {
 
 }  // namespace
 }  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(TransformTest, MovedTransformsAreHandedOverOnceEach) {
+    std::vector<Transform*> moved;
+    Transform::DrainMoved(moved);  // whatever setting up the fixture did
+    child->transform()->SetLocalPosition({1, 0, 0});
+    child->transform()->SetLocalRotation(math::FromEuler({0, 30, 0}));
+    SceneObject* doomed = SceneObject::Create("doomed");
+    doomed->transform()->SetLocalScale({2, 2, 2});
+    Destroy(doomed);
+    engine.Step(0.01);
+    Transform::DrainMoved(moved);
+    EXPECT_EQ(moved, (std::vector<Transform*>{child->transform()}));
+    Transform::DrainMoved(moved);
+    EXPECT_TRUE(moved.empty());
+    child->transform()->SetParent(nullptr);
+    Transform::DrainMoved(moved);
+    EXPECT_EQ(moved, (std::vector<Transform*>{child->transform()}));
+}
+
+}  // namespace
+}  // namespace farm::test
