@@ -7,6 +7,8 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
+#include "game/RegisterGame.h"
+#include "services/RegisterServices.h"
 #include "state/PlayerData.h"
 #include "world/RegisterWorld.h"
 
@@ -21,6 +23,8 @@ void RegisterComponents() {
     RegisterAudioComponents();
     RegisterVehicleComponents();
     RegisterStateComponents();
+    RegisterGameComponents();
+    RegisterServicesComponents();
     RegisterWorldComponents();
 }
 

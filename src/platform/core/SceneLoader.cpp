@@ -168,9 +168,10 @@ private:
         if (!list.is_array()) Fail("\"components\" must be an array");
         std::set<Component*> overridden;
         for (const Json& entry : list) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-                Fail("every component needs a \"type\" string");
-            const std::string typeName = entry["type"].get<std::string>();
+            const char* typeKey = TypeKey(entry);
+            if (!entry.is_object() || !entry.contains(typeKey) || !entry[typeKey].is_string())
+                Fail("every component needs a \"type\" (or \"component\") string");
+            const std::string typeName = entry[typeKey].get<std::string>();
             const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
             if (!type) Fail("unknown component type \"" + typeName + "\"");
             if (type->builtIn) Fail("\"" + typeName + "\" can't be listed; use the object's own keys");
@@ -180,6 +181,11 @@ private:
             overridden.insert(c);
             ReadComponentFields(entry, *c);
         }
+    }
+
+    // "component" names the type when the component has a field called "type" of its own.
+    static const char* TypeKey(const Json& entry) {
+        return entry.is_object() && entry.contains("component") ? "component" : "type";
     }
 
     static Component* FirstNotOverridden(SceneObject& o, const ComponentType& type,
@@ -193,7 +199,7 @@ private:
         _component = c.type().name;
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const std::string& key = it.key();
-            if (key == "type") continue;
+            if (key == TypeKey(entry)) continue;
             PushField(key);
             if (key == "enabled") {
                 if (!it.value().is_boolean()) Fail("expected true or false");

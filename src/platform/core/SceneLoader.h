@@ -5,7 +5,8 @@
 //     "objects": [ {
 //         "name": "Tractor", "tag": "Player", "layer": "Player", "active": true,
 //         "position": [0, 0, 5], "rotation": [0, 90, 0], "scale": [1, 1, 1],   // local; degrees
-//         "components": [ {"type": "Rigidbody", "enabled": true, "mass": 1200} ],
+//         "components": [ {"type": "Rigidbody", "enabled": true, "mass": 1200},
+//                         {"component": "Light", "type": "Spot"} ],   // when a field is called "type"
 //         "children": [ ... ],
 //         "template": "Cow"      // instead of building: a copy of a template; values given here
 //     } ] }                      // override the copy's, listed components override or are added

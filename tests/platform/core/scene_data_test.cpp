@@ -75,7 +75,7 @@ TEST_F(SceneDataTest, ReadsEveryFieldKindAndResolvesReferences) {
                        "target": "./Gate", "partner": {"ref": "/Other"},
                        "onHarvest": [{"target": "/Other", "component": "Farmer", "method": "Harvest", "argument": 3}]}],
        "children": [{"name": "Gate", "active": false}]},
-      {"name": "Other", "components": [{"type": "Farmer", "enabled": false}]}
+      {"name": "Other", "components": [{"component": "Farmer", "enabled": false, "favourite": "Grass"}]}
     ]})");
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.roots.size(), 2u);
@@ -97,6 +97,7 @@ TEST_F(SceneDataTest, ReadsEveryFieldKindAndResolvesReferences) {
     auto* other = r.roots[1]->GetComponent<Farmer>();
     EXPECT_EQ(f->partner.Get(), other);
     EXPECT_FALSE(other->enabled());
+    EXPECT_EQ(other->favourite, Crop::Grass);
     f->onHarvest[0].Invoke();
     EXPECT_EQ(other->harvested, 3);
 }

@@ -1,0 +1,136 @@
+#pragma once
+// The game scene's central controller: starts the scene's other controllers in order, picks the
+// vehicle the player drives, keeps the references other components reach through it, switches
+// vehicles, and owns the in-game panels and buttons.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "state/GameTypes.h"
+
+namespace farm {
+
+class AudioSource;
+class Button;
+class CarView;
+class HeadLights;
+class MonoPull;
+class Text;
+class VehicleController;
+struct PlayerCar;
+// Controllers that join the scene as the game grows; their references stay empty until then.
+class FieldsController;
+class BotController;
+class TaskController;
+class FreeRideTaskController;
+class FogOfWar;
+class Shop;
+class PopupInfo;
+class TextManager;
+class WinScreen;
+
+class GameManager : public Component {
+public:
+    static constexpr std::string_view kTypeName = "GameManager";
+    static inline GameManager* instance = nullptr;
+
+    // ---- controllers and references ----
+    Ref<FieldsController> fieldsController;
+    Ref<BotController> botController;
+    Ref<MonoPull> pull;
+    Ref<TaskController> taskController;
+    Ref<FreeRideTaskController> freeRideTaskController;
+    Ref<FogOfWar> fogOfWar;
+    Ref<Shop> shop;
+    Ref<SceneObject> hay, cutGrass, feedPackage;
+
+    // ---- vehicles ----
+    std::vector<Ref<CarView>> cars;
+    Ref<CarView> playerCar;
+    Ref<Transform> playerTransform;
+    Ref<Transform> playerPerson;
+    std::vector<Ref<Transform>> resPoints;
+    Ref<SceneObject> playerMark;
+    bool inDirt = false;
+    Ref<AudioSource> treeBreak;
+
+    // ---- on-screen elements ----
+    Ref<Button> chooseNextCarButton;
+    Ref<Transform> individualHarvesterGUI, individualFertilizerGUI, individualSeederGUI, individualPlowGUI,
+        individualSprinklerGUI, individualJCBGUI, individualPricepGUI, individualMilkTruckGUI;
+    Ref<SceneObject> commonGameGUI, commonGUI, commonCarGUI;
+    Ref<Text> moneyText, fuelText, breakingText;
+    Ref<SceneObject> interactionButtonGO, interactionSubTextGO, interactionRepairButtonGO,
+        interactionRepairSubTextGO;
+    Ref<Button> sellButton, garageButton, shopButton, playerMapButton, Earn;
+    Ref<SceneObject> garageMenu, shopMenu, dashboardCanvas;
+    Ref<Transform> fieldEndedAction;
+    Ref<PopupInfo> popupInfo;
+    Ref<TextManager> textManager;
+    Ref<WinScreen> winMenu, taskCompletionMenu;
+    Ref<SceneObject> lose_screen, lostLogMessage;
+    Ref<SceneObject> lightOff, lightNear, lightFar;
+    Ref<Text> containerMilkTruckText;
+
+    bool messageRefillNeededBlocker = false;
+    bool messageRepairNeededBlocker = false;
+
+    Event<> YouLose;
+    Event<> CarChanged;
+
+    static void Describe(Fields<GameManager>& f);
+
+    /// The record of the driven vehicle (owned by PlayerData), or nullptr.
+    PlayerCar* currentPlayerCarInfo() const;
+
+    // ---- vehicle selection ----
+    void ChooseCar(CarType type);
+    void ChooseNextCar();
+    void SetStereringType(int i);
+    void SetCurrentPlayerCarInfo();
+
+    // ---- panels and buttons ----
+    void TurnOffCarsGUI();
+    void SetActiveIndividualGUI();
+    void SetOnTrailersGUI(TraktorInstrumentType type);
+    void SetOffTrailersGUI();
+    void SetFuelInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
+                                  bool interactible, bool setActiveSubtext);
+    void SetRepairInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
+                                    bool interactible, bool setActiveSubtext);
+    void ChangeLight();
+    void EarnButton();
+    void GiveReward();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ChooseStartingVehicle();
+    void DriveView(CarView& car);
+    void ShowGold();
+    void FindInteractionButtons();
+    void FindContainerTexts();
+    void HookIntoSaving();
+    VehicleController* ControllerOf(const CarView* car) const;
+    Routine StartGame();
+    Routine MovePlayerMark();
+    static void SetShown(const Ref<SceneObject>& object, bool shown);
+    static void SetShown(const Ref<Transform>& panel, bool shown);
+
+    Ref<VehicleController> playerVehicleController;
+    Ref<HeadLights> playerHeadLights;
+    Ref<Button> interactionButton, interactionRepairButton;
+    Ref<Text> interactionButtonText, interactionRepairButtonText;
+    std::optional<CarType> _currentPlayerCarType;
+};
+
+}  // namespace farm

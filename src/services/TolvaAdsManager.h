@@ -1,0 +1,75 @@
+#pragma once
+// The one place the game talks to the advertising SDK: keeps one interstitial and one rewarded
+// advert loaded, spaces interstitials apart, and tells the game how a rewarded advert ended.
+// With isDebugAds an in-game panel stands in for the adverts (and never pays a reward).
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "platform/ads/AdsSdk.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace farm {
+
+class Text;
+class Button;
+class SceneObject;
+
+class TolvaAdsManager : public Component {
+public:
+    static constexpr std::string_view kTypeName = "TolvaAdsManager";
+    enum class BannerPositionEnum { BottomCenter = 0, TopCenter = 1 };
+
+    static inline TolvaAdsManager* Instance = nullptr;
+    static inline Event<> IncentivizedComplited;
+    static inline Event<> IncentivizedIncomplited;
+    static inline Event<> InterstitialCompleted;
+
+    bool isDebugAds = false;
+    bool isNeedBanner = false;
+    float interstitialDelay = 240;
+    std::string interstitialUnitId = "house-interstitial";
+    std::string rewardedUnitId = "house-rewarded";
+    std::string bannerUnitId = "house-banner";
+    ads::BannerPosition bannerPosition = ads::BannerPosition::BottomCenter;
+    bool isUsedAdsSDK = true;
+    bool isUsedOtherSDK = false;
+    static void Describe(Fields<TolvaAdsManager>& f);
+
+    static bool IsAvailableRewarded();
+    static bool IsAvailableInterstitial();
+
+    void ShowInterstitial();
+    void ShowRewarded();
+    void ShowBanner();
+    void HideBanner();
+    void LoadInterstitialAdsTest();
+    void LoadRewardAdsTest();
+    void LoadBannerAdsTest() {}
+    void CloseFakeAd();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitAdsSDK();
+    void OnSdkInitialized();
+    void SetUpInterstitials();
+    void SetUpRewarded();
+    void LoadInterstitial();
+    void LoadRewardedAd();
+    void ShowFakeAd(const std::string& message);
+    static ads::AdsSdk* Sdk();
+
+    Ref<SceneObject> adCanvasGO;
+    Ref<Text> fakeAdevertText;
+    Ref<Button> fakeAdevertButton;
+    float _previousInterstitialTime = std::numeric_limits<float>::lowest();
+    bool _sdkHandlersAdded = false;
+};
+
+}  // namespace farm
