@@ -1,0 +1,13 @@
+#pragma once
+// The advertising SDK's house advert, drawn over everything as a full-screen ImGui panel with a
+// close button. A rewarded advert counts down the seconds until its reward is earned.
+
+namespace farm {
+
+class AdPanel {
+public:
+    /// True while an advert is on screen (the game then gets no pointer input).
+    bool Draw();
+};
+
+}  // namespace farm

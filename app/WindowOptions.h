@@ -1,0 +1,33 @@
+#pragma once
+// Command line of the game window.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace farm {
+
+struct WindowOptions {
+    std::string scene = "game";
+    std::string dataDir;
+    std::string assetDir;
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;
+    bool vsync = true;
+    /// Real seconds to play; 0 plays until the window is closed.
+    double seconds = 0;
+    std::string screenshot;  // PNG written after `seconds`, then the window closes
+    LogLevel logLevel = LogLevel::Info;
+    std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
+    int level = 1;
+    bool help = false;
+};
+
+/// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.
+std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& args, std::string& error);
+std::string WindowUsage();
+
+}  // namespace farm

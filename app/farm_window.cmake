@@ -1,0 +1,15 @@
+# The game window `farm`: only built where the OpenGL renderer is (SDL2, OpenGL, Dear ImGui found).
+if(TARGET farm_render_gl)
+  find_package(SDL2 CONFIG REQUIRED)
+  add_executable(farm
+    farm_window.cpp
+    AdPanel.cpp
+    GameWindow.cpp
+    SdlAudio.cpp
+    SdlInput.cpp
+    SdlKeyNames.cpp
+    UiPainter.cpp
+    WindowOptions.cpp
+  )
+  target_link_libraries(farm PRIVATE farm_game_all farm_render_gl farm_warnings SDL2::SDL2 PkgConfig::IMGUI)
+endif()

@@ -1,0 +1,168 @@
+// farm: the game in a window. SDL2 for the window, input and sound, OpenGL 3.3 for the scene,
+// Dear ImGui for the widgets; the engine runs in real time until the window closes.
+
+#include <imgui.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "AdPanel.h"
+#include "GameWindow.h"
+#include "RegisterComponents.h"
+#include "SdlAudio.h"
+#include "SdlInput.h"
+#include "UiPainter.h"
+#include "WindowOptions.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "state/PlayerData.h"
+
+using namespace farm;
+
+namespace {
+
+int Refuse(const std::string& reason) {
+    std::fprintf(stderr, "farm: %s\n", reason.c_str());
+    return 2;
+}
+
+int Fail(const std::string& reason) {
+    std::fprintf(stderr, "farm: %s\n", reason.c_str());
+    return 1;
+}
+
+/// Everything that happens between two engine steps: show the finished frame, then read input.
+class FrameLoop {
+public:
+    FrameLoop(GameWindow& window, GlRenderer& renderer, InputSystem& input, SdlAudio& audio)
+        : _window(window), _renderer(renderer), _input(input), _audio(audio), _painter(renderer) {}
+
+    /// Widgets and the advert over the drawn scene, a screenshot if one is due, then the swap.
+    bool Present() {
+        _window.BeginUi();
+        const Vector2 screen{float(_window.pixelWidth()), float(_window.pixelHeight())};
+        _painter.Paint(*ImGui::GetBackgroundDrawList(), _window.uiFont(), screen, _window.pixelsPerUnit());
+        _advertShown = _ads.Draw();
+        _window.EndUi();
+        const bool written = _renderer.WritePendingScreenshot();
+        _window.Swap();
+        return written;
+    }
+
+    /// RunRealTime's top of frame; false once the window is closed.
+    bool BeforeFrame() {
+        if (_framesStepped++ > 0 && !Present()) _screenshotFailed = true;
+        _sdlInput.SetPointersToGame(!_advertShown);
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) return false;
+            if (_window.HandleEvent(e)) continue;
+            if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _sdlInput.ReleaseAll(_input);
+                continue;
+            }
+            // ImGui's own widgets (the advert's close button) keep the pointer they are under.
+            if (_advertShown && ImGui::GetIO().WantCaptureMouse &&
+                (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN))
+                continue;
+            _sdlInput.Handle(e, _input);
+        }
+        _audio.Pump();
+        return true;
+    }
+
+    void Resize() {
+        const int w = _window.pixelWidth(), h = _window.pixelHeight();
+        _sdlInput.SetSizes(_window.windowWidth(), _window.windowHeight(), w, h);
+        _input.SetScreenSize(w, h);
+        Camera::SetScreenSize(w, h);
+        _renderer.SetScreenSize(w, h);
+    }
+
+    bool screenshotFailed() const { return _screenshotFailed; }
+    uint64_t framesStepped() const { return _framesStepped; }
+
+private:
+    GameWindow& _window;
+    GlRenderer& _renderer;
+    InputSystem& _input;
+    SdlAudio& _audio;
+    SdlInput _sdlInput;
+    UiPainter _painter;
+    AdPanel _ads;
+    bool _advertShown = false;
+    bool _screenshotFailed = false;
+    uint64_t _framesStepped = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) return Refuse(error);
+    if (options->help) {
+        std::fputs(WindowUsage().c_str(), stdout);
+        return 0;
+    }
+    Log::SetLevel(options->logLevel);
+    RegisterComponents();
+
+    // The window outlives the engine: the renderer frees its GL objects while the context exists.
+    GameWindow window;
+    if (!window.Open("Farm", options->width, options->height, options->fullScreen, options->vsync, error))
+        return Fail(error);
+    SdlAudio audio;
+    audio.Open();
+
+    Engine engine(EngineOptions{options->assetDir});
+    if (!Application::LoadConfig(engine.assetDir() + "/config/app.json", &error)) return Refuse(error);
+    if (!Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", &error)) return Refuse(error);
+    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
+    Preferences::Reload();
+
+    GlRenderer& renderer = engine.Service<GlRenderer>();
+    if (!renderer.Initialize(&error)) return Fail(error);
+    InputSystem& input = engine.Service<InputSystem>();
+    EventSystem::current();  // listens to the pointers from the first touch on
+    FrameLoop loop(window, renderer, input, audio);
+    loop.Resize();
+
+    if (options->regime) {
+        // What the main menu's start does (as the headless runner): choose, save, load the game.
+        if (!engine.LoadSceneNow("menu", &error)) return Refuse("bad scene data: " + error);
+        PlayerData::SetGameRegime(*options->regime == "free" ? GameRegime::Free : GameRegime::Missions);
+        PlayerData::missionLevel = options->level;
+        if (PlayerData::instance) PlayerData::instance->SaveData();
+    }
+    if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
+
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunRealTime(options->seconds, [&] { return loop.BeforeFrame(); });
+    const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const uint64_t frames = engine.clock().frameCount;
+
+    if (!options->screenshot.empty()) {
+        // The last step is drawn but not shown yet: show it with the widgets, into the file.
+        renderer.CaptureScreenshot(options->screenshot);
+        if (!loop.Present()) return Fail("screenshot '" + options->screenshot + "' could not be written");
+    }
+    if (!engine.quitRequested()) engine.Quit();
+    Preferences::SaveIfChanged();
+    char fps[64];
+    std::snprintf(fps, sizeof fps, "%.1f", played > 0 ? double(frames) / played : 0.0);
+    Log::Info("farm: " + std::to_string(frames) + " frames of scene '" + engine.activeScene().name() +
+              "' in " + std::to_string(played).substr(0, 5) + " s (" + fps + " frames per second, " +
+              std::to_string(renderer.lastDrawCalls()) + " draw calls in the last frame)");
+    return loop.screenshotFailed() ? 1 : 0;
+}

@@ -1,0 +1,392 @@
+#include "platform/render/gl/detail/CameraPass.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Terrain.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/gl/detail/GlShaders.h"
+#include "platform/render/gl/detail/LightSetup.h"
+
+namespace farm::gl {
+namespace {
+
+/// Queues from here on draw blended, after the opaque geometry.
+constexpr int kTransparentQueue = 2500;
+
+using Planes = std::array<Vector4, 6>;
+
+Planes FrustumPlanes(const Matrix4& m) {
+    const auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+}
+
+bool Visible(const Planes& planes, const Aabb& box) {
+    for (const Vector4& p : planes) {
+        const Vector3 n(p);
+        if (glm::dot(n, box.center) + p.w < -glm::dot(glm::abs(n), box.extents)) return false;
+    }
+    return true;
+}
+
+float DistanceTo(const Aabb& box, const Vector3& point) {
+    return glm::distance(glm::clamp(point, box.min(), box.max()), point);
+}
+
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+/// Shaders named after the engine's unlit families skip lighting.
+bool IsLit(const Material* material) {
+    if (!material || !material->shader) return true;
+    const std::string& n = material->shader->name();
+    return !(StartsWith(n, "Unlit") || StartsWith(n, "Sprites") || StartsWith(n, "UI") ||
+             StartsWith(n, "Particles") || StartsWith(n, "Skybox") || StartsWith(n, "GUI"));
+}
+
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+void* Offset(size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
+
+}  // namespace
+
+CameraPass::~CameraPass() {
+    if (!_ready) return;
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_dynamicBuffer);
+    glDeleteVertexArrays(1, &_dynamicVao);
+    glDeleteVertexArrays(1, &_screenVao);
+}
+
+bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
+    if (!_meshProgram.Build(shaders::kMeshVertex, shaders::kMeshFragment, error))
+        return error = "mesh " + error, false;
+    if (!_dynamicProgram.Build(shaders::kDynamicVertex, shaders::kDynamicFragment, error))
+        return error = "dynamic " + error, false;
+    if (!_skyProgram.Build(shaders::kScreenVertex, shaders::kSkyFragment, error))
+        return error = "sky " + error, false;
+    glGenBuffers(1, &_instanceBuffer);
+    glGenBuffers(1, &_dynamicBuffer);
+    glGenVertexArrays(1, &_dynamicVao);
+    glBindVertexArray(_dynamicVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _dynamicBuffer);
+    constexpr GLsizei stride = sizeof(DynamicVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DynamicVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DynamicVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(DynamicVertex, color)));
+    glGenVertexArrays(1, &_screenVao);
+    glBindVertexArray(0);
+    _text.Build(fontFile);
+    _ready = true;
+    return true;
+}
+
+void CameraPass::DrawScreenTriangle() const {
+    glBindVertexArray(_screenVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+// ---- one camera ------------------------------------------------------------------------------
+
+void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
+    if (!_ready) return;
+    _drawCalls = 0;
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.width, vp.height);
+    const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Clear(camera, viewProj);
+    Collect(camera, viewProj);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // left-handed engine: front faces wind clockwise on screen
+    glActiveTexture(GL_TEXTURE0);
+    UseMeshProgram(camera, viewProj);
+    DrawTerrains(camera);
+    DrawOpaque();
+    DrawBlended();
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void CameraPass::Clear(const Camera& camera, const Matrix4& viewProj) {
+    glDepthMask(GL_TRUE);
+    const Color& bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case CameraClearFlags::Skybox:
+            if (const Material* sky = RenderSettings::data().skybox.get()) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                glDisable(GL_DEPTH_TEST);
+                glDisable(GL_BLEND);
+                _skyProgram.Use();
+                _skyProgram.Set("uInverseViewProj", glm::inverse(viewProj));
+                const Color tint = sky->HasProperty("_Tint") ? sky->GetColor("_Tint") : Color::White();
+                const Color top =
+                    sky->HasProperty("_SkyTint") ? sky->GetColor("_SkyTint") : Color{0.30f, 0.50f, 0.85f, 1};
+                const Color ground = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor")
+                                                                      : Color{0.36f, 0.34f, 0.30f, 1};
+                const Vector3 t = Rgb(tint);
+                _skyProgram.Set("uSkyTop", Rgb(top) * t);
+                _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
+                _skyProgram.Set("uGround", Rgb(ground) * t);
+                DrawScreenTriangle();
+                ++_drawCalls;
+                break;
+            }
+            [[fallthrough]];
+        case CameraClearFlags::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+}
+
+void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj) {
+    const Vector3 eye = camera.transform()->position();
+    const FogUniforms fog = GatherFog();
+    _dynamicProgram.Use();
+    _dynamicProgram.Set("uViewProj", viewProj);
+    _dynamicProgram.Set("uCameraPosition", eye);
+    _dynamicProgram.Set("uTexture", 0);
+    Apply(_dynamicProgram, fog);
+    _meshProgram.Use();
+    _meshProgram.Set("uViewProj", viewProj);
+    _meshProgram.Set("uCameraPosition", eye);
+    _meshProgram.Set("uTexture", 0);
+    Apply(_meshProgram, GatherLights(camera));
+    Apply(_meshProgram, fog);
+}
+
+// ---- what the camera sees --------------------------------------------------------------------
+
+void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
+    _opaque.clear();
+    _blendedMeshes.clear();
+    _blended.clear();
+    _vertices.clear();
+    const Transform* eye = camera.transform();
+    _basis = {eye->position(), eye->right(), eye->up()};
+    const RenderRegistry* registry = RenderRegistry::Current();
+    if (!registry) return;
+    const Planes planes = FrustumPlanes(viewProj);
+    for (const Renderer* r : registry->renderers()) {
+        const int layer = r->sceneObject()->layer();
+        if (((camera.cullingMask >> layer) & 1u) == 0) continue;
+        const Aabb box = r->bounds();
+        const float distance = DistanceTo(box, _basis.position);
+        if (distance > camera.CullDistance(layer)) continue;
+        // A text's bounds are its anchor only: its glyphs may reach into view from outside.
+        if (r->kind() != RendererKind::Text && !Visible(planes, box)) continue;
+        if (r->kind() == RendererKind::Mesh)
+            CollectMesh(*r, glm::distance(box.center, _basis.position));
+        else
+            CollectDynamic(*r, glm::distance(box.center, _basis.position), camera);
+    }
+    // Opaque: batch equal meshes and looks together.
+    std::sort(_opaque.begin(), _opaque.end(), [](const MeshItem& a, const MeshItem& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.lit < b.lit;
+    });
+    // See-through: by queue, then sorting order, then far to near.
+    std::sort(_blended.begin(), _blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
+void CameraPass::CollectMesh(const Renderer& renderer, float distance) {
+    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+    if (!filter) return;
+    const GlMesh* mesh = _meshes.Get(filter->mesh);
+    if (!mesh) return;
+    const Material* material = renderer.sharedMaterial().get();
+    MeshItem item;
+    item.mesh = mesh;
+    item.lit = IsLit(material);
+    item.texture = _textures.Texture(material ? material->mainTexture().get() : nullptr);
+    if (material && material->HasProperty("_MainTex_ST"))
+        item.uvScaleOffset = material->GetVector("_MainTex_ST");
+    item.instance = {renderer.transform()->localToWorldMatrix(),
+                     material ? material->color() : Color::White()};
+    item.distance = distance;
+    item.queue = material ? material->effectiveRenderQueue() : Material::kDefaultQueue;
+    item.sortingOrder = renderer.sortingOrder;
+    if (item.queue < kTransparentQueue && item.instance.color.a >= 0.999f) {
+        _opaque.push_back(item);
+        return;
+    }
+    BlendedDraw draw;
+    draw.queue = std::max(item.queue, kTransparentQueue + 500);
+    draw.sortingOrder = item.sortingOrder;
+    draw.distance = distance;
+    draw.meshItem = static_cast<int>(_blendedMeshes.size());
+    _blendedMeshes.push_back(item);
+    _blended.push_back(draw);
+}
+
+void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const Camera&) {
+    const Material* material = renderer.sharedMaterial().get();
+    const Color tint = material ? material->color() : Color::White();
+    const farm::Texture* texture = material ? material->mainTexture().get() : nullptr;
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    GLuint glTexture = 0;
+    switch (renderer.kind()) {
+        case RendererKind::Sprite: {
+            const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
+            glTexture = _textures.Texture(sprite.sprite ? sprite.sprite->texture.get() : nullptr);
+            AppendSprite(sprite, tint, _vertices);
+            break;
+        }
+        case RendererKind::Line:
+            glTexture = _textures.Texture(texture);
+            AppendLine(static_cast<const LineRenderer&>(renderer), tint, _basis, _vertices);
+            break;
+        case RendererKind::Particles:
+            glTexture = texture ? _textures.Texture(texture) : _textures.spot();
+            AppendParticles(static_cast<const ParticleSystem&>(renderer), tint, _basis, _vertices);
+            break;
+        case RendererKind::Text:
+            glTexture = _text.texture();
+            _text.Append(static_cast<const TextMesh&>(renderer), tint, _vertices);
+            break;
+        case RendererKind::Mesh:
+            return;
+    }
+    const auto count = static_cast<uint32_t>(_vertices.size()) - first;
+    if (count == 0) return;
+    BlendedDraw draw;
+    draw.queue = material && material->renderQueue >= 0 ? material->renderQueue : 3000;
+    draw.sortingOrder = renderer.sortingOrder;
+    draw.distance = distance;
+    draw.texture = glTexture;
+    draw.first = first;
+    draw.count = count;
+    _blended.push_back(draw);
+}
+
+// ---- drawing -----------------------------------------------------------------------------------
+
+void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count) {
+    glBindTexture(GL_TEXTURE_2D, first.texture);
+    _meshProgram.Set("uLit", first.lit ? 1 : 0);
+    _meshProgram.Set("uUvScaleOffset", first.uvScaleOffset);
+    glBindVertexArray(first.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const size_t base = instanceOffset * sizeof(Instance);
+    constexpr GLsizei stride = sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + column * sizeof(Vector4)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, color)));
+    glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++_drawCalls;
+}
+
+void CameraPass::DrawTerrains(const Camera& camera) {
+    for (ObjectId id : _terrains) {
+        auto* terrain = static_cast<Terrain*>(Object::Resolve(id));
+        if (!terrain || !terrain->isActiveAndEnabled()) continue;
+        if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
+        const GlMesh* mesh = _meshes.Get(*terrain);
+        if (!mesh) continue;
+        MeshItem item;
+        item.mesh = mesh;
+        item.texture = _textures.white();
+        item.instance = {glm::translate(Matrix4(1.0f), terrain->GetPosition()), Color::White()};
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &item.instance, GL_STREAM_DRAW);
+        DrawMeshRun(item, 0, 1);
+    }
+}
+
+void CameraPass::DrawOpaque() {
+    if (_opaque.empty()) return;
+    _instances.clear();
+    for (const MeshItem& item : _opaque) _instances.push_back(item.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(),
+                 GL_STREAM_DRAW);
+    size_t start = 0;
+    for (size_t i = 1; i <= _opaque.size(); ++i) {
+        const MeshItem& a = _opaque[start];
+        const bool runEnds = i == _opaque.size() || _opaque[i].mesh != a.mesh ||
+                             _opaque[i].texture != a.texture || _opaque[i].lit != a.lit ||
+                             _opaque[i].uvScaleOffset != a.uvScaleOffset;
+        if (!runEnds) continue;
+        DrawMeshRun(a, start, i - start);
+        start = i;
+    }
+}
+
+void CameraPass::DrawBlended() {
+    if (_blended.empty()) return;
+    if (!_vertices.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, _dynamicBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_vertices.size() * sizeof(DynamicVertex)), _vertices.data(),
+                     GL_STREAM_DRAW);
+    }
+    if (!_blendedMeshes.empty()) {
+        _instances.clear();
+        for (const MeshItem& item : _blendedMeshes) _instances.push_back(item.instance);
+        glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(),
+                     GL_STREAM_DRAW);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    bool meshProgram = true;  // DrawOpaque left it in use
+    for (const BlendedDraw& d : _blended) {
+        if (d.meshItem >= 0) {
+            if (!meshProgram) _meshProgram.Use(), glEnable(GL_CULL_FACE), meshProgram = true;
+            DrawMeshRun(_blendedMeshes[size_t(d.meshItem)], size_t(d.meshItem), 1);
+            continue;
+        }
+        // Sprites, strips and text show from both sides.
+        if (meshProgram) _dynamicProgram.Use(), glDisable(GL_CULL_FACE), meshProgram = false;
+        glBindVertexArray(_dynamicVao);
+        glBindTexture(GL_TEXTURE_2D, d.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(d.first), GLsizei(d.count));
+        ++_drawCalls;
+    }
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace farm::gl

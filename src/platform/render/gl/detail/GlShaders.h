@@ -1,0 +1,20 @@
+#pragma once
+// The renderer's GLSL 3.30 programs. Vertex layouts they expect:
+//   mesh:    0 position, 1 normal, 2 uv, 3 colour; per instance 4..7 model matrix, 8 colour
+//   dynamic: 0 world position, 1 uv, 2 colour (sprites, lines, particles, 3D text)
+//   screen:  none (a full-screen triangle from gl_VertexID), for the sky and blits.
+
+#include <string_view>
+
+namespace farm::gl::shaders {
+
+extern const std::string_view kMeshVertex;
+extern const std::string_view kMeshFragment;
+extern const std::string_view kDynamicVertex;
+extern const std::string_view kDynamicFragment;
+extern const std::string_view kScreenVertex;
+extern const std::string_view kSkyFragment;
+/// Copies "_MainTex"; image-effect programs share kScreenVertex and read `in vec2 vUv`.
+extern const std::string_view kBlitCopyFragment;
+
+}  // namespace farm::gl::shaders

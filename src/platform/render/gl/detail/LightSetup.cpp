@@ -1,0 +1,93 @@
+#include "platform/render/gl/detail/LightSetup.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/gl/detail/GlProgram.h"
+
+namespace farm::gl {
+namespace {
+
+Vector3 Rgb(const Color& c, float intensity) {
+    return Vector3(c.r, c.g, c.b) * intensity;
+}
+
+}  // namespace
+
+LightUniforms GatherLights(const Camera& camera) {
+    LightUniforms out;
+    const RenderRegistry* registry = RenderRegistry::Current();
+    const RenderSettingsData& settings = RenderSettings::data();
+    out.ambient = Rgb(settings.ambientLight, settings.ambientIntensity);
+    if (!registry) return out;
+    const Vector3 eye = camera.transform()->position();
+    // Point and spot lights beyond the first eight: keep the nearest, without allocating.
+    std::array<std::pair<float, const Light*>, LightUniforms::kMaxPoint> nearest{};
+    int nearCount = 0;
+    for (const Light* light : registry->lights()) {
+        if (light->intensity <= 0) continue;
+        const Transform* t = light->transform();
+        if (light->type == LightType::Directional) {
+            if (out.directionalCount >= LightUniforms::kMaxDirectional) continue;
+            const auto i = size_t(out.directionalCount++);
+            out.directionalDirection[i] = -t->forward();
+            out.directionalColor[i] = Rgb(light->color, light->intensity);
+            continue;
+        }
+        const float d = glm::distance(t->position(), eye) - light->range;
+        if (nearCount < LightUniforms::kMaxPoint) {
+            nearest[size_t(nearCount++)] = {d, light};
+        } else {
+            auto farthest = std::max_element(nearest.begin(), nearest.end(),
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (d < farthest->first) *farthest = {d, light};
+        }
+    }
+    for (int i = 0; i < nearCount; ++i) {
+        const Light* light = nearest[size_t(i)].second;
+        const Transform* t = light->transform();
+        const auto k = size_t(out.pointCount++);
+        out.pointPositionRange[k] = Vector4(t->position(), std::max(light->range, 0.01f));
+        out.pointColor[k] = Rgb(light->color, light->intensity);
+        const float cosHalf = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f));
+        out.pointSpot[k] =
+            light->type == LightType::Spot ? Vector4(t->forward(), cosHalf) : Vector4(0, 0, 1, -2);
+    }
+    return out;
+}
+
+FogUniforms GatherFog() {
+    const RenderSettingsData& s = RenderSettings::data();
+    FogUniforms fog;
+    fog.mode = s.fog ? int(s.fogMode) : 0;
+    fog.color = Vector3(s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    fog.params = Vector3(s.fogDensity, s.fogStartDistance, s.fogEndDistance);
+    return fog;
+}
+
+void Apply(GlProgram& program, const LightUniforms& l) {
+    program.Set("uAmbient", l.ambient);
+    program.Set("uDirectionalCount", l.directionalCount);
+    glUniform3fv(program.Location("uDirectionalDirection"), LightUniforms::kMaxDirectional,
+                 glm::value_ptr(l.directionalDirection[0]));
+    glUniform3fv(program.Location("uDirectionalColor"), LightUniforms::kMaxDirectional,
+                 glm::value_ptr(l.directionalColor[0]));
+    program.Set("uPointCount", l.pointCount);
+    glUniform4fv(program.Location("uPointPositionRange"), LightUniforms::kMaxPoint,
+                 glm::value_ptr(l.pointPositionRange[0]));
+    glUniform3fv(program.Location("uPointColor"), LightUniforms::kMaxPoint, glm::value_ptr(l.pointColor[0]));
+    glUniform4fv(program.Location("uPointSpot"), LightUniforms::kMaxPoint, glm::value_ptr(l.pointSpot[0]));
+}
+
+void Apply(GlProgram& program, const FogUniforms& fog) {
+    program.Set("uFogMode", fog.mode);
+    program.Set("uFogColor", fog.color);
+    program.Set("uFogParams", fog.params);
+}
+
+}  // namespace farm::gl
