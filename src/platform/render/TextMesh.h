@@ -5,29 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/TextAnchor.h"
 #include "platform/render/Renderer.h"
 
 namespace farm {
-
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-constexpr auto EnumNames(TextAnchor) {
-    using A = TextAnchor;
-    return std::array{std::pair{A::UpperLeft, "UpperLeft"},       std::pair{A::UpperCenter, "UpperCenter"},
-                      std::pair{A::UpperRight, "UpperRight"},     std::pair{A::MiddleLeft, "MiddleLeft"},
-                      std::pair{A::MiddleCenter, "MiddleCenter"}, std::pair{A::MiddleRight, "MiddleRight"},
-                      std::pair{A::LowerLeft, "LowerLeft"},       std::pair{A::LowerCenter, "LowerCenter"},
-                      std::pair{A::LowerRight, "LowerRight"}};
-}
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
 constexpr auto EnumNames(TextAlignment) {

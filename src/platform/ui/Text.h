@@ -4,32 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/TextAnchor.h"
 #include "platform/ui/Graphic.h"
 
 namespace farm {
-
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8,
-};
-constexpr auto EnumNames(TextAnchor) {
-    return std::array{std::pair{TextAnchor::UpperLeft, "UpperLeft"},
-                      std::pair{TextAnchor::UpperCenter, "UpperCenter"},
-                      std::pair{TextAnchor::UpperRight, "UpperRight"},
-                      std::pair{TextAnchor::MiddleLeft, "MiddleLeft"},
-                      std::pair{TextAnchor::MiddleCenter, "MiddleCenter"},
-                      std::pair{TextAnchor::MiddleRight, "MiddleRight"},
-                      std::pair{TextAnchor::LowerLeft, "LowerLeft"},
-                      std::pair{TextAnchor::LowerCenter, "LowerCenter"},
-                      std::pair{TextAnchor::LowerRight, "LowerRight"}};
-}
 
 class Text : public Graphic {
 public:
