@@ -147,6 +147,7 @@ void CameraPass::Clear(const Camera& camera, const Matrix4& viewProj) {
                 glClear(GL_DEPTH_BUFFER_BIT);
                 glDisable(GL_DEPTH_TEST);
                 glDisable(GL_BLEND);
+                glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
                 _skyProgram.Use();
                 _skyProgram.Set("uInverseViewProj", glm::inverse(viewProj));
                 const Color tint = sky->HasProperty("_Tint") ? sky->GetColor("_Tint") : Color::White();

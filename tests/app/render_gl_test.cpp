@@ -1,0 +1,202 @@
+// The OpenGL renderer against a real (software) GL context: camera order and viewports, culling
+// masks and per-layer cull distances, and after-render effects chained through real pictures.
+// Runs under xvfb-run.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlRenderer.h"
+
+namespace farm {
+namespace {
+
+constexpr int kWidth = 64, kHeight = 48;
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1}, kCyan{0, 1, 1, 1};
+
+constexpr const char* kInvert = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec4 _Strength;
+out vec4 fragColor;
+void main() { vec4 c = texture(_MainTex, vUv); fragColor = vec4(mix(c.rgb, 1.0 - c.rgb, _Strength.x), 1.0); }
+)";
+
+/// Turns its camera's picture into its negative through a registered effect shader.
+class InvertEffect : public Component {
+public:
+    std::shared_ptr<Material> material = Material::Create("Test/Invert");
+    InvertEffect() { material->SetVector("_Strength", Vector4(1, 0, 0, 0)); }
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        Graphics::Blit(source, destination, material.get());
+    }
+};
+
+/// Sits on the camera but draws nothing into its destination: must be passed over.
+class IdleEffect : public Component {
+public:
+    int calls = 0;
+    void OnRenderImage(RenderTexture*, RenderTexture*) override { ++calls; }
+};
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        window =
+            SDL_CreateWindow("render test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        context = SDL_GL_CreateContext(window);
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+    }
+    static void TearDownTestSuite() {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    void SetUp() override {
+        renderer = &engine.Service<GlRenderer>();
+        std::string error;
+        ASSERT_TRUE(renderer->Initialize(&error)) << error;
+        ASSERT_TRUE(renderer->RegisterEffectShader("Test/Invert", kInvert, &error)) << error;
+        renderer->SetScreenSize(kWidth, kHeight);
+        Camera::SetScreenSize(kWidth, kHeight);
+    }
+
+    Camera* MakeCamera(const Color& background, float depth = 0, Rect2D rect = {0, 0, 1, 1}) {
+        auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = background;
+        camera->depth = depth;
+        camera->rect = rect;
+        return camera;
+    }
+
+    /// A green box 10 units ahead of a camera at the origin (its near face 8 away).
+    SceneObject* MakeBox(int layer) {
+        SceneObject* box = SceneObject::Create("Box");
+        box->SetLayer(layer);
+        box->transform()->SetPosition({0, 0, 10});
+        box->AddComponent<MeshFilter>()->mesh = primitives::Box({4, 4, 4});
+        auto material = Material::Create("Unlit/Color");
+        material->SetColor(kGreen);
+        box->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return box;
+    }
+
+    Color Pixel(int x, int y) {
+        Texture2D picture(1, 1);
+        picture.ReadPixels({float(x), float(y), 1, 1}, 0, 0);
+        return picture.GetPixel(0, 0);
+    }
+
+    static inline SDL_Window* window = nullptr;
+    static inline SDL_GLContext context = nullptr;
+    Engine engine;
+    GlRenderer* renderer = nullptr;
+};
+
+#define EXPECT_COLOR(actual, expected)              \
+    do {                                            \
+        const Color a_ = (actual), e_ = (expected); \
+        EXPECT_NEAR(a_.r, e_.r, 0.02f);             \
+        EXPECT_NEAR(a_.g, e_.g, 0.02f);             \
+        EXPECT_NEAR(a_.b, e_.b, 0.02f);             \
+    } while (0)
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderInsideTheirViewports) {
+    struct Case {
+        float leftCameraDepth;
+        Color left, right;
+    };
+    for (const Case& c : {Case{1, kBlue, kRed}, Case{-1, kRed, kRed}}) {
+        SCOPED_TRACE(c.leftCameraDepth);
+        Camera* whole = MakeCamera(kRed, 0);
+        Camera* left = MakeCamera(kBlue, c.leftCameraDepth, {0, 0, 0.5f, 1});
+        engine.Step(1.0 / 60);
+        EXPECT_COLOR(Pixel(8, kHeight / 2), c.left);
+        EXPECT_COLOR(Pixel(kWidth - 8, kHeight / 2), c.right);
+        engine.DestroyImmediate(whole->sceneObject());
+        engine.DestroyImmediate(left->sceneObject());
+    }
+}
+
+TEST_F(GlRendererTest, CullingMaskAndLayerCullDistancesDecideWhatIsDrawn) {
+    struct Case {
+        const char* what;
+        int layer;
+        uint32_t mask;
+        int cullLayer;
+        float cullDistance;
+        Color centre;
+    };
+    const Case cases[] = {
+        {"everything drawn", 5, 0xFFFFFFFFu, 5, 0, kGreen},
+        {"layer masked out", 5, ~(1u << 5), 5, 0, kBlack},
+        {"nearer than its cull distance", 5, 0xFFFFFFFFu, 5, 20, kGreen},
+        {"beyond its cull distance", 5, 0xFFFFFFFFu, 5, 6, kBlack},
+        {"another layer's distance", 5, 0xFFFFFFFFu, 4, 6, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera* camera = MakeCamera(kBlack);
+        camera->cullingMask = c.mask;
+        camera->layerCullDistances.values[size_t(c.cullLayer)] = c.cullDistance;
+        SceneObject* box = MakeBox(c.layer);
+        engine.Step(1.0 / 60);
+        EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), c.centre);
+        engine.DestroyImmediate(box);
+        engine.DestroyImmediate(camera->sceneObject());
+    }
+}
+
+TEST_F(GlRendererTest, AfterRenderEffectsTurnTheCamerasPictureIntoTheNext) {
+    Camera* camera = MakeCamera(kRed);
+    auto* idle = camera->sceneObject()->AddComponent<IdleEffect>();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(idle->calls, 1);
+    EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), kRed);
+
+    auto* invert = camera->sceneObject()->AddComponent<InvertEffect>();
+    engine.Step(1.0 / 60);
+    EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), kCyan);
+
+    // Uniforms come from the material: half strength gives grey.
+    invert->material->SetVector("_Strength", Vector4(0.5f, 0, 0, 0));
+    engine.Step(1.0 / 60);
+    EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), (Color{0.5f, 0.5f, 0.5f, 1}));
+
+    invert->SetEnabled(false);
+    engine.Step(1.0 / 60);
+    EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), kRed);
+}
+
+TEST_F(GlRendererTest, ACameraWithATargetTextureDrawsThereNotOnTheScreen) {
+    Camera* screen = MakeCamera(kBlue, 0);
+    Camera* offscreen = MakeCamera(kGreen, 1);
+    offscreen->targetTexture = RenderTexture::Create(16, 16, 24);
+    engine.Step(1.0 / 60);
+    EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), kBlue);
+    RenderTexture::SetActive(offscreen->targetTexture);
+    EXPECT_COLOR(Pixel(8, 8), kGreen);
+    RenderTexture::SetActive(nullptr);
+    (void)screen;
+}
+
+}  // namespace
+}  // namespace farm

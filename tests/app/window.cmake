@@ -1,0 +1,27 @@
+# The game window: unit tests of its option parsing and key names, the OpenGL renderer under a
+# virtual X server, and screenshots of the bundled scenes checked for being real pictures.
+# Included from tests/app/CMakeLists.txt; nothing here when the window is not built.
+if(TARGET farm)
+  find_package(SDL2 CONFIG REQUIRED)
+  farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
+    ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp
+    LIBS farm_core farm_input SDL2::SDL2)
+  target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/app)
+
+  # Needs a GL context, so it runs whole under xvfb-run (a missing xvfb-run fails it).
+  add_executable(render_gl_tests ${CMAKE_CURRENT_SOURCE_DIR}/render_gl_test.cpp)
+  target_link_libraries(render_gl_tests PRIVATE farm_render_gl farm_game_all SDL2::SDL2
+    GTest::gtest GTest::gtest_main farm_warnings)
+  target_compile_definitions(render_gl_tests PRIVATE GL_GLEXT_PROTOTYPES)
+  add_test(NAME render_gl_tests COMMAND xvfb-run -a -s "-screen 0 320x240x24" $<TARGET_FILE:render_gl_tests>)
+  set_tests_properties(render_gl_tests PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;FARM_ASSETS=${CMAKE_SOURCE_DIR}")
+
+  pkg_check_modules(WINDOW_STB REQUIRED IMPORTED_TARGET stb)
+  add_executable(png_not_blank ${CMAKE_CURRENT_SOURCE_DIR}/png_not_blank.cpp)
+  target_link_libraries(png_not_blank PRIVATE PkgConfig::WINDOW_STB farm_warnings)
+  foreach(scene game showroom)
+    add_test(NAME farm_window_screenshot_${scene}
+      COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_screenshot.sh $<TARGET_FILE:farm> $<TARGET_FILE:png_not_blank>
+        ${scene} ${CMAKE_BINARY_DIR}/window-shots/${scene}.png ${CMAKE_BINARY_DIR}/window-shots/${scene}-data)
+  endforeach()
+endif()

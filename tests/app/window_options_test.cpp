@@ -1,0 +1,86 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "SdlKeyNames.h"
+#include "WindowOptions.h"
+#include "platform/input/KeyNames.h"
+
+namespace farm {
+namespace {
+
+TEST(WindowOptions, ReadsEveryOption) {
+    std::string error;
+    auto o =
+        ParseWindowOptions({"--scene",       "showroom",   "--width",     "800",    "--height",     "600",
+                            "--full-screen", "--no-vsync", "--seconds",   "2.5",    "--screenshot", "out.png",
+                            "--data-dir",    "/tmp/d",     "--assets",    "/tmp/a", "--regime",     "free",
+                            "--level",       "4",          "--log-level", "error"},
+                           error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->scene, "showroom");
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_TRUE(o->fullScreen);
+    EXPECT_FALSE(o->vsync);
+    EXPECT_DOUBLE_EQ(o->seconds, 2.5);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->assetDir, "/tmp/a");
+    EXPECT_EQ(o->regime, "free");
+    EXPECT_EQ(o->level, 4);
+    EXPECT_EQ(o->logLevel, LogLevel::Error);
+}
+
+TEST(WindowOptions, AScreenshotWithoutSecondsWaitsOneSecondAndPlainRunsPlayUntilClosed) {
+    std::string error;
+    EXPECT_DOUBLE_EQ(ParseWindowOptions({"--screenshot", "a.png"}, error)->seconds, 1.0);
+    EXPECT_DOUBLE_EQ(ParseWindowOptions({}, error)->seconds, 0.0);
+}
+
+TEST(WindowOptions, RefusesBadArgumentsWithAReason) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--width", "wide"}, "--width wants pixels from 64 to 16384, got 'wide'"},
+        {{"--height", "10"}, "--height wants pixels from 64 to 16384, got '10'"},
+        {{"--seconds", "0"}, "--seconds wants a positive number of seconds, got '0'"},
+        {{"--seconds", "nan"}, "--seconds wants a positive number of seconds, got 'nan'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--regime", "career"}, "--regime wants missions or free, got 'career'"},
+        {{"--level", "31"}, "--level wants a level from 1 to 30, got '31'"},
+        {{"--fullscreen"}, "unknown argument '--fullscreen' (try --help)"},
+    };
+    for (const auto& [args, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseWindowOptions(args, error)) << reason;
+        EXPECT_EQ(error, reason);
+    }
+}
+
+// Every SDL key the window forwards must be a key the engine knows, or PressKey logs errors.
+TEST(SdlKeyNames, EveryForwardedKeyIsAnEngineKey) {
+    auto check = [](int code) {
+        if (std::string_view n = EngineKeyName(code); !n.empty()) {
+            EXPECT_GE(KeyIndex(n), 0) << n;
+        }
+    };
+    for (int code = 0; code < 0x80; ++code) check(code);
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) check(SDL_SCANCODE_TO_KEYCODE(scancode));
+}
+
+TEST(SdlKeyNames, DrivingAndGameKeysMapToTheirNames) {
+    const std::vector<std::pair<int, std::string_view>> cases = {
+        {SDLK_UP, "up"},         {SDLK_DOWN, "down"},
+        {SDLK_LEFT, "left"},     {SDLK_RIGHT, "right"},
+        {SDLK_w, "w"},           {SDLK_a, "a"},
+        {SDLK_s, "s"},           {SDLK_d, "d"},
+        {SDLK_SPACE, "space"},   {SDLK_c, "c"},
+        {SDLK_F9, "f9"},         {SDLK_F13, "f13"},
+        {SDLK_KP_0, "[0]"},      {SDLK_LSHIFT, "left shift"},
+        {SDLK_ESCAPE, "escape"},
+    };
+    for (const auto& [code, name] : cases) EXPECT_EQ(EngineKeyName(code), name);
+    EXPECT_EQ(EngineKeyName(SDLK_F24), "");
+}
+
+}  // namespace
+}  // namespace farm
