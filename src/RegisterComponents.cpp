@@ -7,6 +7,7 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
+#include "feedback/RegisterFeedback.h"
 #include "game/RegisterGame.h"
 #include "services/RegisterServices.h"
 #include "state/PlayerData.h"
@@ -24,6 +25,7 @@ void RegisterComponents() {
     RegisterVehicleComponents();
     RegisterStateComponents();
     RegisterGameComponents();
+    RegisterFeedbackComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
 }

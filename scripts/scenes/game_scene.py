@@ -3,6 +3,7 @@
 
 The scene is data; this script keeps its repeated parts (vehicles, panels, buttons) consistent.
 Edit here and run it: scripts/scenes/game_scene.py > scenes/game.json
+                      scripts/scenes/game_scene.py menu > scenes/menu.json
 """
 import json
 import sys
@@ -119,7 +120,10 @@ def world():
         {"name": "ResPoint0", "position": [-15, 2, 25]},
         {"name": "ResPoint1", "position": [-15, 2, -10]},
         {"name": "ResPoint2", "position": [30, 2, 30]}]}
-    return buildings + [field, rescue]
+    # Anything that falls off the world sets off a rescue of the player's vehicle.
+    fall_catcher = {"name": "FallCatcher", "position": [0, -30, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [2000, 4, 2000]}, {"type": "ResetCar"}]}
+    return buildings + [field, rescue, fall_catcher]
 
 
 def hud():
@@ -167,6 +171,24 @@ def hud():
         offered("SellButton", "Sell", 280), offered("GarageButton", "Garage", 350),
         offered("ShopButton", "Shop", 420), offered("PlayerMapButton", "Map", 490),
     ]
+    feedback = [
+        dict(name="MessageLabel", active=False, components=[
+            rect((0.1, 0.6), (0.9, 0.7)), {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter"},
+            {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
+        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1)), size=22)],
+              rect((0.3, 1), (0.7, 1), (0, -20), (0, 60), (0.5, 1)), active=False),
+        button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (160, 60), (0, 0.5)),
+               [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9)),
+        rescue_logic(panel("RescueWindow", [
+            text("Title", "Call a rescue for 200 gold?", rect((0, 0.6), (1, 0.9)), size=30),
+            button("CallButton", "Call rescue", rect((0.3, 0.2), (0.3, 0.2), (0, 0), (220, 70)),
+                   [call("/GameCanvas/RescueWindow", "PayForRescue", "RescueLogic"),
+                    call("/GameManager", "RescueButton", "GameManager"),
+                    call("/GameCanvas/RescueWindow", "SetActive", argument=False)]),
+            button("CloseButton", "Close", rect((0.7, 0.2), (0.7, 0.2), (0, 0), (220, 70)),
+                   [call("/GameCanvas/RescueWindow", "SetActive", argument=False)], color=(0.3, 0.3, 0.3, 0.9))],
+            rect((0.3, 0.3), (0.7, 0.7)), active=False, color=(0.1, 0.1, 0.1, 0.92))),
+    ]
     windows = [
         panel("GarageMenu", [text("Title", "Garage", rect((0, 0.8), (1, 1)), size=40)], active=False,
               color=(0.1, 0.1, 0.15, 0.9)),
@@ -187,7 +209,7 @@ def hud():
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
-        "children": [common, car_gui] + panels + interaction + windows}
+        "children": [common, car_gui] + panels + interaction + windows + feedback}
     return [canvas, dashboard]
 
 
@@ -217,11 +239,31 @@ def game_manager():
         "sellButton": obj("SellButton"), "garageButton": obj("GarageButton"), "shopButton": obj("ShopButton"),
         "playerMapButton": obj("PlayerMapButton"), "Earn": obj("CommonGUI/EarnButton"),
         "garageMenu": obj("GarageMenu"), "shopMenu": obj("ShopMenu"), "dashboardCanvas": "/DashboardCanvas",
-        "fieldEndedAction": gui("FieldEndedAction"), "lose_screen": obj("LoseScreen"),
+        "fieldEndedAction": gui("FieldEndedAction"), "popupInfo": obj("MessageLabel"), "textManager": "/TaskText", "lose_screen": obj("LoseScreen"),
         "lostLogMessage": obj("LostLogMessage"),
         "lightOff": obj("CommonGUI/LightIcons/LightOff"), "lightNear": obj("CommonGUI/LightIcons/LightNear"),
         "lightFar": obj("CommonGUI/LightIcons/LightFar"),
     }]}
+
+
+SOUNDS = ["win", "fail", "hydraulic", "farm", "industrial_zones", "forest"]
+
+
+def sound_manager():
+    def source(name, **values):
+        return {"name": name, "components": [dict({"type": "AudioSource", "playOnAwake": False}, **values)]}
+    return {"name": "SoundManager", "components": [
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "AudioManager", "source": ".", "backgroundSound": "./Ambience", "sawSource": "./Saw",
+         "logFallSource": "./LogFall", "clips": ["scenes/sounds/%s.wav" % n for n in SOUNDS]}],
+        "children": [source("Ambience", clip="scenes/sounds/farm.wav", loop=True, playOnAwake=True, volume=0.5),
+                     source("Saw", clip="scenes/sounds/industrial_zones.wav"),
+                     source("LogFall", clip="scenes/sounds/fail.wav")]}
+
+
+def rescue_logic(window):
+    window["components"].append({"type": "RescueLogic", "callButton": "./CallButton"})
+    return window
 
 
 def ads_manager():
@@ -261,13 +303,30 @@ def scene():
         {"name": "Pool", "components": [{"type": "MonoPull"}], "children": [
             {"name": "Popup", "children": [
                 {"name": "PopupTemplate", "active": False,
-                 "components": [{"type": "TextMesh", "text": "+1", "characterSize": 0.2, "fontSize": 48}]}]}]},
+                 "components": [{"type": "TextMesh", "text": "+1", "characterSize": 0.2, "fontSize": 48,
+                                 "anchor": "MiddleCenter"},
+                                {"type": "InGamePopup", "text": ".", "TTL": 2, "speed": 1.5, "fade_time": 1}]}]}]},
+        {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
+        sound_manager(),
         game_manager(),
     ]
     objects += hud()
     return {"name": "game", "objects": objects}
 
 
+def menu_scene():
+    return {"name": "menu", "objects": [
+        {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
+        ads_manager(),
+        {"name": "MenuCamera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
+            {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.3, 0.5, 0.3]}]},
+        {"name": "MenuCanvas", "layer": "UI", "components": [
+            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
+         "children": [text("Title", "Farm", rect((0, 0.7), (1, 0.9)), size=72)]},
+    ]}
+
+
 if __name__ == "__main__":
-    json.dump(scene(), sys.stdout, indent=1)
+    which = sys.argv[1] if len(sys.argv) > 1 else "game"
+    json.dump(menu_scene() if which == "menu" else scene(), sys.stdout, indent=1)
     sys.stdout.write("\n")

@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include "feedback/PopupInfo.h"
+#include "feedback/TextManager.h"
 #include "game/CarView.h"
 #include "game/HeadLights.h"
 #include "platform/audio/AudioSource.h"
@@ -41,8 +43,9 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f("fieldEndedAction", &G::fieldEndedAction)("lose_screen", &G::lose_screen)("lostLogMessage",
                                                                                 &G::lostLogMessage);
     f("lightOff", &G::lightOff)("lightNear", &G::lightNear)("lightFar", &G::lightFar);
+    f("popupInfo", &G::popupInfo)("textManager", &G::textManager);
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
-    f.Action("EarnButton", &G::EarnButton);
+    f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
@@ -148,6 +151,8 @@ void GameManager::Start() {
     StartRoutine(StartGame(), "StartGame");
     FindInteractionButtons();
     SetCurrentPlayerCarInfo();
+    SetUpFuelConsumption();
+    SetUpBreaking();
     SetFuelInteractionButton(false, "", nullptr, true, false);
     if (Transform* t = playerTransform.Get()) {
         playerVehicleController = t->sceneObject()->GetComponent<VehicleController>();
@@ -155,6 +160,8 @@ void GameManager::Start() {
         if (Rigidbody* body = t->sceneObject()->GetComponent<Rigidbody>()) body->isKinematic = false;
     }
     FindContainerTexts();
+    CarChanged.Add(this, &GameManager::SetUpBreaking);
+    CarChanged.Add(this, &GameManager::SetUpFuelConsumption);
     if (PlayerData::GetGameRegime() == GameRegime::Free) Preferences::SetInt("saveExist", 1);
 }
 

@@ -108,9 +108,23 @@ public:
     void EarnButton();
     void GiveReward();
 
+    // ---- messages ----
+    /// A floating text above the driven vehicle.
+    void Popup(const std::string& message);
+    /// The message window with its text.
+    void ShowWindow(const std::string& text);
+
+    // ---- fuel, wear and rescue ----
+    void SetUpFuelConsumption();
+    void SetUpBreaking();
+    /// Puts the driven vehicle at the rescue point that suits it, at rest.
+    void RescueButton();
+    Transform* GetClosestResetPoint() const;
+
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -123,6 +137,16 @@ private:
     VehicleController* ControllerOf(const CarView* car) const;
     Routine StartGame();
     Routine MovePlayerMark();
+    Routine ConsumeFuelAndApplyCarWear();
+    Routine ShowMessageRefillNeeded();
+    Routine ShowMessageRepairNeeded();
+    Routine FreezeCarRigidbody();
+    void FuelGUIChange();
+    void DurabilityGUIChange();
+    void CheckForEmptyPetrolTank();
+    void CheckIfCarBroken();
+    static float FuelRatio();
+    static float DurabilityRatio();
     static void SetShown(const Ref<SceneObject>& object, bool shown);
     static void SetShown(const Ref<Transform>& panel, bool shown);
 

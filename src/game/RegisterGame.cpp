@@ -3,6 +3,7 @@
 #include "game/CarView.h"
 #include "game/GameManager.h"
 #include "game/HeadLights.h"
+#include "game/Rescue.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace farm {
@@ -12,6 +13,9 @@ void RegisterGameComponents() {
     r.Register<GameManager>();
     r.Register<CarView>();
     r.Register<HeadLights>();
+    r.Register<RescueLogic>();
+    r.Register<ResetCar>();
+    r.Register<AlignCar>();
 }
 
 }  // namespace farm

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sound clips into scenes/sounds/ as 16-bit mono WAV files.
+
+win: a rising major arpeggio. fail: a falling minor one. hydraulic: a pump's hum with a hiss.
+farm, industrial_zones, forest: looping ambiences (birdsong over wind, machinery, wind in trees).
+"""
+import math
+import random
+import struct
+import sys
+import wave
+from pathlib import Path
+
+RATE = 16000
+
+
+def write(path, samples):
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32000)) for s in samples))
+
+
+def envelope(i, n, attack=0.01, release=0.1):
+    t, total = i / RATE, n / RATE
+    return min(1.0, t / attack) * min(1.0, (total - t) / release)
+
+
+def notes(freqs, each):
+    out = []
+    for f in freqs:
+        n = int(each * RATE)
+        out += [0.4 * envelope(i, n) * (math.sin(2 * math.pi * f * i / RATE) +
+                                        0.3 * math.sin(4 * math.pi * f * i / RATE)) for i in range(n)]
+    return out
+
+
+def noise(n, smooth, rng):
+    out, v = [], 0.0
+    for _ in range(n):
+        v += (rng.uniform(-1, 1) - v) * smooth
+        out.append(v)
+    return out
+
+
+def loopable(samples, fade=0.25):
+    """Cross-fades the end into the start so the clip loops without a click."""
+    k = int(fade * RATE)
+    head, body = samples[:k], samples[k:]
+    for i in range(k):
+        a = i / k
+        body[-k + i] = body[-k + i] * (1 - a) + head[i] * a
+    return body
+
+
+def hydraulic(rng):
+    n = 2 * RATE
+    hiss = noise(n, 0.6, rng)
+    return loopable([0.3 * math.sin(2 * math.pi * 90 * i / RATE) * (0.8 + 0.2 * math.sin(2 * math.pi * 6 * i / RATE))
+                     + 0.15 * hiss[i] for i in range(n)])
+
+
+def farm(rng):
+    n = 4 * RATE
+    wind = noise(n, 0.02, rng)
+    out = [0.5 * w for w in wind]
+    for _ in range(6):  # chirps
+        start, f = rng.randrange(0, n - RATE // 4), rng.uniform(2500, 4000)
+        for i in range(RATE // 8):
+            out[start + i] += 0.15 * envelope(i, RATE // 8) * math.sin(2 * math.pi * (f + 800 * i / RATE) * i / RATE)
+    return loopable(out)
+
+
+def industrial(rng):
+    n = 4 * RATE
+    grit = noise(n, 0.3, rng)
+    return loopable([0.25 * math.sin(2 * math.pi * 55 * i / RATE) + 0.1 * math.sin(2 * math.pi * 110 * i / RATE)
+                     + 0.12 * grit[i] * (1 if (i // (RATE // 3)) % 2 else 0.4) for i in range(n)])
+
+
+def forest(rng):
+    n = 4 * RATE
+    gust = noise(n, 0.05, rng)
+    swell = [0.5 + 0.5 * math.sin(2 * math.pi * 0.25 * i / RATE) for i in range(n)]
+    return loopable([0.6 * gust[i] * swell[i] for i in range(n)])
+
+
+def main(folder):
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    rng = random.Random(11)  # the same files every run
+    write(folder / "win.wav", notes([523.25, 659.25, 783.99, 1046.5], 0.22))
+    write(folder / "fail.wav", notes([392.0, 311.13, 261.63, 196.0], 0.25))
+    write(folder / "hydraulic.wav", hydraulic(rng))
+    write(folder / "farm.wav", farm(rng))
+    write(folder / "industrial_zones.wav", industrial(rng))
+    write(folder / "forest.wav", forest(rng))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "scenes" / "sounds")

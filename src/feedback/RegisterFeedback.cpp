@@ -1,0 +1,19 @@
+#include "feedback/RegisterFeedback.h"
+
+#include "feedback/AudioManager.h"
+#include "feedback/InGamePopup.h"
+#include "feedback/PopupInfo.h"
+#include "feedback/TextManager.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace farm {
+
+void RegisterFeedbackComponents() {
+    ComponentRegistry& r = ComponentRegistry::Instance();
+    r.Register<PopupInfo>();
+    r.Register<InGamePopup>();
+    r.Register<TextManager>();
+    r.Register<AudioManager>();
+}
+
+}  // namespace farm
