@@ -1,0 +1,63 @@
+#include "tasks/TaskController.h"
+
+#include "state/PlayerData.h"
+
+namespace farm {
+namespace {
+
+// Gold and counters wrap on overflow like the rest of the game's plain integers, without the
+// undefined behaviour of signed overflow.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+size_t Slot(ItemType item) {
+    return static_cast<size_t>(item);
+}
+
+}  // namespace
+
+void TaskController::Describe(Fields<TaskController>& f) {
+    f("tasks", &TaskController::tasks);
+}
+
+int TaskController::Counter(ItemType item) const {
+    return HasCounter(item) ? _counters[Slot(item)] : 0;
+}
+
+void TaskController::SetCounter(ItemType item, int value) {
+    if (!HasCounter(item)) return;
+    _counters[Slot(item)] = value;
+    ItemIncremented.Invoke(item);
+}
+
+void TaskController::IncrementItem(ItemType item, int quantity) {
+    if (!HasCounter(item)) return;
+    SetCounter(item, WrappingAdd(_counters[Slot(item)], quantity));
+}
+
+void TaskController::ResetTaskCounters() {
+    SetHarvested(0);
+    SetMixerToFieldDelivery(0);
+    SetFeedBought(0);
+    SetTuked(0);
+}
+
+void TaskController::AddGold(int reward) {
+    PlayerData::SetGold(WrappingAdd(PlayerData::Gold(), reward));
+}
+
+void TaskController::AddCompletionHandler() {
+    ItemIncremented.Remove(this, &TaskController::CheckCompletion);
+    _completionCounter.reset();
+    if (!CompletesByCounter(currentTask.actionRequired)) return;
+    _completionCounter = currentTask.actionRequired;
+    ItemIncremented.Add(this, &TaskController::CheckCompletion);
+}
+
+void TaskController::CheckCompletion(ItemType /*notified: any kind re-checks the task's own counter*/) {
+    if (!_completionCounter) return;
+    if (Counter(*_completionCounter) >= currentTask.quantityActionRequired) MissionCompleted.Invoke();
+}
+
+}  // namespace farm

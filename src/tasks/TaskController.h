@@ -1,0 +1,94 @@
+#pragma once
+// The mission controller: the level tasks, the counters of player actions and the events that
+// report them. Producers count an action by writing a counter property with its value plus one;
+// every write notifies ItemIncremented. In the Missions regime one completion handler listens
+// and raises MissionCompleted once the current task's counter reaches its quantity.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Fields.h"
+#include "tasks/ItemType.h"
+#include "tasks/Task.h"
+
+namespace farm {
+
+class TaskController : public Component {
+public:
+    static constexpr std::string_view kTypeName = "TaskController";
+
+    std::vector<Task> tasks;  // indexed by level number; entry 0 is never played
+    Task currentTask;
+
+    /// Raised after every counter write, with the kind written. Anyone may add handlers; the
+    /// free-ride controller clears it.
+    Event<ItemType> ItemIncremented;
+    Event<> MissionCompleted;
+
+    static void Describe(Fields<TaskController>& f);
+
+    // ---- counters: a write stores, then notifies, even when the value does not change ----
+    int Harvested() const { return Counter(ItemType::Harvest); }
+    void SetHarvested(int value) { SetCounter(ItemType::Harvest, value); }
+    int Tuked() const { return Counter(ItemType::MakeTuk); }
+    void SetTuked(int value) { SetCounter(ItemType::MakeTuk, value); }
+    int FeedBought() const { return Counter(ItemType::FeedBought); }
+    void SetFeedBought(int value) { SetCounter(ItemType::FeedBought, value); }
+    int MixerToFieldDelivery() const { return Counter(ItemType::MixerToField); }
+    void SetMixerToFieldDelivery(int value) { SetCounter(ItemType::MixerToField, value); }
+    int FeedToMixer() const { return Counter(ItemType::FeedToMixer); }
+    void SetFeedToMixer(int value) { SetCounter(ItemType::FeedToMixer, value); }
+    int TukToMixer() const { return Counter(ItemType::TukToMixer); }
+    void SetTukToMixer(int value) { SetCounter(ItemType::TukToMixer, value); }
+    int MixerToFeeder() const { return Counter(ItemType::MixerToFeeder); }
+    void SetMixerToFeeder(int value) { SetCounter(ItemType::MixerToFeeder, value); }
+    int TakeMilk() const { return Counter(ItemType::TakeMilk); }
+    void SetTakeMilk(int value) { SetCounter(ItemType::TakeMilk, value); }
+    int SoldMilk() const { return Counter(ItemType::SoldMilk); }
+    void SetSoldMilk(int value) { SetCounter(ItemType::SoldMilk, value); }
+    int Refueled() const { return Counter(ItemType::Refuel); }
+    void SetRefueled(int value) { SetCounter(ItemType::Refuel, value); }
+    int Repaired() const { return Counter(ItemType::Repaired); }
+    void SetRepaired(int value) { SetCounter(ItemType::Repaired, value); }
+    int DeliveredToHomeStore() const { return Counter(ItemType::DeliveredToHomeStore); }
+    void SetDeliveredToHomeStore(int value) { SetCounter(ItemType::DeliveredToHomeStore, value); }
+
+    /// The counter of `item`; 0 for No and for values out of range.
+    int Counter(ItemType item) const;
+    /// Writes the counter of `item` as its property does; No and values out of range do nothing.
+    void SetCounter(ItemType item, int value);
+
+    /// Adds `quantity` to the counter of `item` and notifies once; No and values out of range
+    /// change nothing and notify nobody.
+    void IncrementItem(ItemType item, int quantity);
+    /// Writes 0 to Harvested, MixerToFieldDelivery, FeedBought and Tuked, in that order (four
+    /// notifications); the other counters keep their values.
+    void ResetTaskCounters();
+    /// Pays `reward` on top of the player's gold (no bounds, as everywhere with gold).
+    static void AddGold(int reward);
+
+    // ---- completion ----
+    /// Subscribes the completion handler for currentTask.actionRequired: on every notification,
+    /// whatever its kind, it compares that counter with currentTask.quantityActionRequired and
+    /// raises MissionCompleted when reached. It stays subscribed, so it fires again on each later
+    /// notification. No and DeliveredToHomeStore get none: those tasks end at a finish trigger.
+    /// Calling it again replaces the handler instead of adding a second one.
+    void AddCompletionHandler();
+    /// Whether a task of this kind can be completed by its counter.
+    static constexpr bool CompletesByCounter(ItemType item) {
+        return HasCounter(item) && item != ItemType::DeliveredToHomeStore;
+    }
+
+private:
+    void CheckCompletion(ItemType notified);
+
+    std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused
+    std::optional<ItemType> _completionCounter;
+};
+
+}  // namespace farm
