@@ -1,0 +1,136 @@
+#include "GameSceneFixture.h"
+#include "feedback/PopupInfo.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace farm::test {
+namespace {
+
+class FuelTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        StartGame(GameRegime::Free);
+        engine.StepSeconds(1.2);  // settled, game time running
+        controller = gm->playerTransform->sceneObject()->GetComponent<VehicleController>();
+        label = gm->popupInfo.Get();
+        ASSERT_NE(label, nullptr);
+    }
+    void SetFuelRatio(float ratio) { PlayerData::SetFuel(ratio * PlayerData::MaxFuel); }
+    int Shown(const std::string& message) const { return log.Count(message); }
+    bool LabelSays(const std::string& message) const {
+        return label->sceneObject()->activeSelf() && label->label->text == message;
+    }
+
+    VehicleController* controller = nullptr;
+    PopupInfo* label = nullptr;
+};
+
+TEST_F(FuelTest, NothingIsUsedStandingOrWithTheEngineOff) {
+    const float fuel = PlayerData::Fuel();
+    engine.StepSeconds(5);
+    EXPECT_FLOAT_EQ(PlayerData::Fuel(), fuel);
+    controller->SetInputOverride(1, 0, false);
+    engine.StepSeconds(5);
+    EXPECT_LT(PlayerData::Fuel(), fuel);
+    EXPECT_LT(PlayerData::Durability(), 100.0f);
+    controller->StartStopEngine();
+    const float afterStop = PlayerData::Fuel();
+    engine.StepSeconds(5);
+    EXPECT_FLOAT_EQ(PlayerData::Fuel(), afterStop);
+}
+
+TEST_F(FuelTest, TheRefuelReminderComesThreeSecondsLateAndAtMostOnceIn43) {
+    SetFuelRatio(0.79f);
+    engine.StepSeconds(2.9);
+    EXPECT_FALSE(LabelSays("You need to refill your vehicle"));
+    engine.StepSeconds(0.2);
+    EXPECT_TRUE(LabelSays("You need to refill your vehicle"));
+    engine.StepSeconds(5);
+    SetFuelRatio(0.78f);  // still below, changing: no second reminder yet
+    engine.StepSeconds(10);
+    EXPECT_FALSE(LabelSays("You need to refill your vehicle"));
+    engine.StepSeconds(28);  // 43 s after the first drop the blocker is clear
+    SetFuelRatio(0.77f);
+    engine.StepSeconds(3.1);
+    EXPECT_TRUE(LabelSays("You need to refill your vehicle"));
+}
+
+TEST_F(FuelTest, AnEmptyTankStopsTheEngineOnceAndRefuellingStartsItAgain) {
+    SetFuelRatio(0.0199f);
+    EXPECT_FALSE(controller->IsEngineRunning());
+    EXPECT_TRUE(LabelSays("YOU OUT OF FUEL\n CALL RESCUE"));
+    label->sceneObject()->SetActive(false);
+    SetFuelRatio(0.0198f);
+    EXPECT_FALSE(label->sceneObject()->activeSelf());  // the engine is off already: nothing more
+    SetFuelRatio(0.5f);
+    EXPECT_TRUE(controller->isEngineStarting());
+    engine.StepSeconds(controller->engineStartSeconds + 0.1);
+    EXPECT_TRUE(controller->IsEngineRunning());
+}
+
+TEST_F(FuelTest, ABrokenVehicleStopsAndShowsTheBrokenMessage) {
+    PlayerData::SetDurability(0.07f * PlayerData::MaxDurability);
+    EXPECT_FALSE(controller->IsEngineRunning());
+    EXPECT_TRUE(LabelSays("YOU BROKE\n CALL RESCUE"));
+}
+
+TEST_F(FuelTest, TheDisplaysRoundHalvesToEven) {
+    PlayerData::SetFuel(0.425f * PlayerData::MaxFuel);
+    EXPECT_EQ(gm->fuelText->text, "42%");
+    PlayerData::SetFuel(0.435f * PlayerData::MaxFuel);
+    EXPECT_EQ(gm->fuelText->text, "44%");
+    PlayerData::SetDurability(0.5f * PlayerData::MaxDurability);
+    EXPECT_EQ(gm->breakingText->text, "50%");
+}
+
+struct RescueCase {
+    const char* name;
+    float fuel, durability;
+    int expectedPoint;  // -1: the nearest
+};
+
+class RescueTest : public FuelTest, public ::testing::WithParamInterface<RescueCase> {};
+
+TEST_P(RescueTest, GoesToThePointThatSuitsTheVehicle) {
+    const RescueCase& c = GetParam();
+    Transform* nearest = gm->GetClosestResetPoint();
+    ASSERT_NE(nearest, nullptr);
+    PlayerData::SetFuel(c.fuel * PlayerData::MaxFuel);
+    PlayerData::SetDurability(c.durability * PlayerData::MaxDurability);
+    gm->RescueButton();
+    Transform* expected = c.expectedPoint < 0 ? nearest : gm->resPoints[size_t(c.expectedPoint)].Get();
+    EXPECT_TRUE(math::NearlyEqual(gm->playerTransform->position(), expected->position()));
+    auto* body = gm->playerTransform->sceneObject()->GetComponent<Rigidbody>();
+    EXPECT_TRUE(body->isKinematic);
+    engine.StepSeconds(0.6);
+    EXPECT_FALSE(body->isKinematic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RescueTest,
+                         ::testing::Values(RescueCase{"ShortOfFuelEvenWhenBroken", 0.05f, 0.05f, 1},
+                                           RescueCase{"Broken", 0.5f, 0.05f, 0},
+                                           RescueCase{"BothFine", 0.5f, 0.5f, -1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FuelTest, SwitchingBackRestoresTheRecordsFuel) {
+    const float recorded = gm->currentPlayerCarInfo()->tankVolume;
+    PlayerData::SetFuel(12);
+    gm->ChooseNextCar();
+    gm->ChooseCar(CarType::Traktor);
+    EXPECT_FLOAT_EQ(PlayerData::Fuel(), recorded);
+}
+
+TEST_F(FuelTest, AnythingFallingIntoAResetVolumeRescuesThePlayer) {
+    gm->playerTransform->SetPosition({200, 5, 200});
+    engine.StepSeconds(0.1);
+    SceneObject* crate = SceneObject::Create("crate");
+    crate->transform()->SetPosition({50, -20, 50});
+    crate->AddComponent<BoxCollider>();
+    crate->AddComponent<Rigidbody>();
+    engine.StepSeconds(2);
+    EXPECT_LT(glm::length(gm->playerTransform->position() - gm->GetClosestResetPoint()->position()), 2.0f);
+}
+
+}  // namespace
+}  // namespace farm::test
