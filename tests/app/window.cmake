@@ -4,8 +4,9 @@
 if(TARGET farm)
   find_package(SDL2 CONFIG REQUIRED)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
-    ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp
-    LIBS farm_core farm_input SDL2::SDL2)
+    ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp
+    ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
+    LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2)
   target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/app)
 
   # Needs a GL context, so it runs whole under xvfb-run (a missing xvfb-run fails it).

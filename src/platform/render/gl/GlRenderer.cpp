@@ -3,9 +3,11 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,8 @@ namespace {
 
 /// Frames a component that drew nothing into its destination is left out before it is asked again.
 constexpr uint64_t kIdleEffectFrames = 30;
+/// After-render components asked per camera; more on one camera are left out.
+constexpr size_t kMaxEffects = 16;
 /// Frames between frees of GPU copies nobody holds.
 constexpr uint64_t kSweepFrames = 600;
 /// Frames between looks for terrains added by code (scene loads look at once).
@@ -112,10 +116,11 @@ struct GlRenderer::State {
         pass.Draw(camera, whole);
         drawCalls += pass.drawCalls();
         // Components may be added or removed by the effects themselves: walk ids, not pointers.
-        std::vector<ObjectId> ids;
+        std::array<ObjectId, kMaxEffects> ids{};
+        size_t count = 0;
         for (const auto& c : camera.sceneObject()->components())
-            if (IsEffectCandidate(*c, camera)) ids.push_back(c->Id());
-        for (ObjectId id : ids) {
+            if (count < ids.size() && IsEffectCandidate(*c, camera)) ids[count++] = c->Id();
+        for (ObjectId id : std::span(ids.data(), count)) {
             auto* c = static_cast<Component*>(Object::Resolve(id));
             if (!c) continue;
             auto destination = Acquire(vp.width, vp.height);
