@@ -11,6 +11,7 @@
 #include "game/RegisterGame.h"
 #include "services/RegisterServices.h"
 #include "state/PlayerData.h"
+#include "tasks/RegisterTasks.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
@@ -26,6 +27,7 @@ void RegisterComponents() {
     RegisterStateComponents();
     RegisterGameComponents();
     RegisterFeedbackComponents();
+    RegisterTasksComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
 }

@@ -55,8 +55,10 @@ def call(target, method, component=None, argument=None):
 def wheel(name, x, z, radius, steer):
     return {"name": name, "position": [x, 0, z],
             "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": 0.3}],
-            "children": [{"name": "Model", "rotation": [0, 0, 90],
-                          "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=radius, height=0.35, segments=16)}]}
+            # The controller poses "Model" like the wheel; the tyre inside lies on its side.
+            "children": [{"name": "Model", "children": [
+                {"name": "Tyre", "rotation": [0, 0, 90],
+                 "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=radius, height=0.35, segments=16)}]}]}
 
 
 def headlights(z, y):
@@ -239,7 +241,8 @@ def game_manager():
         "sellButton": obj("SellButton"), "garageButton": obj("GarageButton"), "shopButton": obj("ShopButton"),
         "playerMapButton": obj("PlayerMapButton"), "Earn": obj("CommonGUI/EarnButton"),
         "garageMenu": obj("GarageMenu"), "shopMenu": obj("ShopMenu"), "dashboardCanvas": "/DashboardCanvas",
-        "fieldEndedAction": gui("FieldEndedAction"), "popupInfo": obj("MessageLabel"), "textManager": "/TaskText", "lose_screen": obj("LoseScreen"),
+        "fieldEndedAction": gui("FieldEndedAction"), "popupInfo": obj("MessageLabel"), "textManager": "/TaskText",
+        "taskController": "/TaskController", "lose_screen": obj("LoseScreen"),
         "lostLogMessage": obj("LostLogMessage"),
         "lightOff": obj("CommonGUI/LightIcons/LightOff"), "lightNear": obj("CommonGUI/LightIcons/LightNear"),
         "lightFar": obj("CommonGUI/LightIcons/LightFar"),
@@ -306,6 +309,7 @@ def scene():
                  "components": [{"type": "TextMesh", "text": "+1", "characterSize": 0.2, "fontSize": 48,
                                  "anchor": "MiddleCenter"},
                                 {"type": "InGamePopup", "text": ".", "TTL": 2, "speed": 1.5, "fade_time": 1}]}]}]},
+        {"name": "TaskController", "components": [{"type": "TaskController", "tasks": []}]},
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
         sound_manager(),
         game_manager(),

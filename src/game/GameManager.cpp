@@ -17,6 +17,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
+#include "tasks/TaskController.h"
 #include "world/MonoPull.h"
 
 namespace farm {
@@ -43,7 +44,7 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f("fieldEndedAction", &G::fieldEndedAction)("lose_screen", &G::lose_screen)("lostLogMessage",
                                                                                 &G::lostLogMessage);
     f("lightOff", &G::lightOff)("lightNear", &G::lightNear)("lightFar", &G::lightFar);
-    f("popupInfo", &G::popupInfo)("textManager", &G::textManager);
+    f("popupInfo", &G::popupInfo)("textManager", &G::textManager)("taskController", &G::taskController);
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
     f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
 }
@@ -109,15 +110,24 @@ void GameManager::ChooseStartingVehicle() {
             if (VehicleController* c = ControllerOf(car.Get())) c->SetEnabled(false);
         }
     }
-    // In the Missions regime the current task names the vehicle; until a mission controller is in
-    // the scene the first vehicle is driven.
     playerCar = cars.front();
+    TaskController* missions = taskController.Get();
+    if (PlayerData::GetGameRegime() == GameRegime::Missions && missions) {
+        for (const Ref<CarView>& car : cars)
+            if (car && car->type == missions->currentTask.carType) {
+                playerCar = car;
+                break;
+            }
+    }
     DriveView(*playerCar);
     if (CarView* car = playerCar.Get()) {
         for (ParticleSystem* particles : car->sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
             particles->sceneObject()->SetActive(true);
     }
     inDirt = false;
+    if (PlayerData::GetGameRegime() == GameRegime::Missions && missions)
+        if (Transform* start = missions->currentTask.startPosition.Get())
+            playerCar->transform()->SetPositionAndRotation(start->position(), start->rotation());
 }
 
 // Steps shared by the start and every later change of vehicle.
@@ -224,9 +234,11 @@ void GameManager::SetCurrentPlayerCarInfo() {
     PlayerData* pd = PlayerData::instance;
     _currentPlayerCarType.reset();
     if (!pd) return;
-    // In the Missions regime the current task's vehicle decides; without a mission controller in
-    // the scene there is no task, and the tractor's record is used.
-    PlayerCar* record = PlayerData::GetGameRegime() == GameRegime::Free ? pd->GetCurrentCar() : nullptr;
+    PlayerCar* record = nullptr;
+    if (PlayerData::GetGameRegime() == GameRegime::Free)
+        record = pd->GetCurrentCar();
+    else if (TaskController* missions = taskController.Get())
+        record = pd->GetCarOfType(missions->currentTask.carType);
     if (!record) {
         Log::Info("LoadDefault car");
         record = pd->GetCarOfType(CarType::Traktor);
@@ -362,6 +374,52 @@ void GameManager::SetRepairInteractionButton(bool setActive, const std::string& 
     OfferButton(interactionRepairSubTextGO, interactionRepairButtonGO, interactionRepairButton,
                 interactionRepairButtonText, setActive, text, std::move(action), interactible,
                 setActiveSubtext);
+}
+
+void GameManager::SetOnIndividualGUI() {
+    // Shows the panel of a coupled implement; nothing is coupled until the fields controller joins.
+}
+
+void GameManager::SetShop(bool setActive) {
+    Button* button = shopButton.Get();
+    if (!button) return;
+    button->sceneObject()->SetActive(setActive);
+    if (!setActive) Time::SetTimeScale(1);
+    if (button->onClick.GetPersistentEventCount() > 0) return;
+    // Added on every call, as the scene gives the button nothing of its own; pressing runs them all.
+    button->onClick.AddListener(
+        [this] {
+            if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowInterstitial();
+            SetShown(shopMenu, true);
+            SetShown(dashboardCanvas, false);
+            if (Button* b = shopButton.Get()) b->sceneObject()->SetActive(false);
+            Time::SetTimeScale(0);
+        },
+        this);
+}
+
+void GameManager::SetGarage(bool setActive) {
+    Button* button = garageButton.Get();
+    if (!button) return;
+    button->sceneObject()->SetActive(setActive);
+    if (button->onClick.GetPersistentEventCount() > 0) return;
+    button->onClick.AddListener(
+        [this] {
+            SetShown(garageMenu, true);
+            SetShown(dashboardCanvas, false);
+        },
+        this);
+}
+
+void GameManager::SetSellButton(bool setActive, CargoContainer* cargoContainer) {
+    if (Button* button = sellButton.Get()) button->sceneObject()->SetActive(setActive);
+    if (!cargoContainer) return;  // the handler it had stays
+}
+
+void GameManager::EnableElementsForPlayerGUI(bool enable) {
+    Transform* person = playerPerson.Get();
+    if (!person || !person->sceneObject()->activeSelf()) return;
+    if (Button* map = playerMapButton.Get()) map->sceneObject()->SetActive(enable);
 }
 
 void GameManager::ChangeLight() {

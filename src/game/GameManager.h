@@ -34,6 +34,7 @@ class Shop;
 class PopupInfo;
 class TextManager;
 class WinScreen;
+class CargoContainer;
 
 class GameManager : public Component {
 public:
@@ -100,6 +101,12 @@ public:
     void SetActiveIndividualGUI();
     void SetOnTrailersGUI(TraktorInstrumentType type);
     void SetOffTrailersGUI();
+    void SetOnIndividualGUI();
+    void SetShop(bool setActive);
+    void SetGarage(bool setActive);
+    /// Shows or hides the sell button; a container (none yet in this game) would bring its sale.
+    void SetSellButton(bool setActive, CargoContainer* cargoContainer);
+    void EnableElementsForPlayerGUI(bool enable);
     void SetFuelInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
                                   bool interactible, bool setActiveSubtext);
     void SetRepairInteractionButton(bool setActive, const std::string& text, std::function<void()> action,

@@ -1,6 +1,8 @@
 #include "GameSceneFixture.h"
 #include "game/HeadLights.h"
 #include "platform/physics/Terrain.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace farm::test {
 namespace {
@@ -103,6 +105,85 @@ TEST_F(GameSceneTest, TheHeadlightsCycleNearFarOff) {
     EXPECT_EQ(seen, (std::vector<LightStates>{LightStates::NEAR, LightStates::FAR, LightStates::OFF}));
     EXPECT_TRUE(gm->lightOff->activeSelf());
     EXPECT_FALSE(gm->lightFar->activeSelf());
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+class HudTest : public GameSceneTest {
+protected:
+    void SetUp() override { StartGame(GameRegime::Free); }
+    Button* Refuel() const { return gm->interactionButtonGO->GetComponent<Button>(); }
+};
+
+TEST_F(HudTest, AnUnclickableRefuelButtonShowsItsTextButCannotBePressed) {
+    int refills = 0;
+    gm->SetFuelInteractionButton(
+        true, "Refill", [&] { ++refills; }, false, true);
+    EXPECT_TRUE(gm->interactionButtonGO->activeSelf());
+    EXPECT_TRUE(gm->interactionSubTextGO->activeSelf());
+    EXPECT_EQ(gm->interactionButtonGO->transform()->GetChild(0)->sceneObject()->GetComponent<Text>()->text,
+              "Refill");
+    Refuel()->Press();
+    EXPECT_EQ(refills, 0);
+}
+
+TEST_F(HudTest, APressRunsTheActionAndHidesTheButton) {
+    int refills = 0, older = 0;
+    gm->SetFuelInteractionButton(
+        true, "Refill", [&] { ++older; }, true, false);
+    gm->SetFuelInteractionButton(
+        true, "Refill", [&] { ++refills; }, true, false);  // replaces the first
+    Refuel()->Press();
+    EXPECT_EQ(refills, 1);
+    EXPECT_EQ(older, 0);
+    EXPECT_FALSE(gm->interactionButtonGO->activeSelf());
+}
+
+TEST_F(HudTest, TheSellButtonWithoutAContainerKeepsItsHandler) {
+    int sold = 0;
+    Button* sell = gm->sellButton.Get();
+    sell->onClick.AddListener([&] { ++sold; });
+    gm->SetSellButton(true, nullptr);
+    EXPECT_TRUE(sell->sceneObject()->activeSelf());
+    sell->Press();
+    EXPECT_EQ(sold, 1);
+    gm->SetSellButton(false, nullptr);
+    EXPECT_FALSE(sell->sceneObject()->activeSelf());
+}
+
+TEST_F(HudTest, TheShopButtonOpensTheShopAndPauses) {
+    gm->SetShop(true);
+    gm->shopButton->Press();
+    EXPECT_TRUE(gm->shopMenu->activeSelf());
+    EXPECT_FALSE(gm->dashboardCanvas->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+    gm->SetShop(false);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(HudTest, TheEarnButtonFollowsTheAdvertsAvailabilityAndPays) {
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(gm->Earn->interactable());  // nothing loaded yet
+    engine.StepSeconds(3);
+    EXPECT_TRUE(gm->Earn->interactable());
+    const int gold = PlayerData::Gold();
+    TolvaAdsManager::IncentivizedComplited.Invoke();
+    EXPECT_EQ(PlayerData::Gold(), gold + 50);
+    EXPECT_EQ(gm->moneyText->text, std::to_string(gold + 50));
+}
+
+TEST_F(HudTest, OnlyTheDrivenVehiclesPanelShows) {
+    EXPECT_TRUE(log.Contains("Here you can set individual GUI for Traktor"));
+    gm->ChooseCar(CarType::Harvester);
+    EXPECT_TRUE(gm->individualHarvesterGUI->sceneObject()->activeSelf());
+    gm->ChooseCar(CarType::MilkTruck);
+    EXPECT_FALSE(gm->individualHarvesterGUI->sceneObject()->activeSelf());
+    EXPECT_TRUE(gm->individualMilkTruckGUI->sceneObject()->activeSelf());
+    EXPECT_NE(gm->containerMilkTruckText.Get(), nullptr);
 }
 
 }  // namespace
