@@ -7,6 +7,7 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
+#include "economy/RegisterEconomy.h"
 #include "feedback/RegisterFeedback.h"
 #include "game/RegisterGame.h"
 #include "services/RegisterServices.h"
@@ -28,6 +29,7 @@ void RegisterComponents() {
     RegisterGameComponents();
     RegisterFeedbackComponents();
     RegisterTasksComponents();
+    RegisterEconomyComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
 }

@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
 #include "game/CarView.h"
@@ -414,6 +415,14 @@ void GameManager::SetGarage(bool setActive) {
 void GameManager::SetSellButton(bool setActive, CargoContainer* cargoContainer) {
     if (Button* button = sellButton.Get()) button->sceneObject()->SetActive(setActive);
     if (!cargoContainer) return;  // the handler it had stays
+}
+
+void GameManager::SetHomeStore(const ShopCargo& shopCargo) {
+    if (!shopCargo.FertilizerBought() && !shopCargo.SeedsBought()) return;
+    // The counter's write is its notification.
+    if (TaskController* missions = taskController.Get())
+        missions->SetDeliveredToHomeStore(missions->DeliveredToHomeStore() + 1);
+    if (PopupInfo* p = popupInfo.Get()) p->Show("You successfully delivered your purchases.");
 }
 
 void GameManager::EnableElementsForPlayerGUI(bool enable) {

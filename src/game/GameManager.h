@@ -35,6 +35,7 @@ class PopupInfo;
 class TextManager;
 class WinScreen;
 class CargoContainer;
+class ShopCargo;
 
 class GameManager : public Component {
 public:
@@ -107,6 +108,8 @@ public:
     /// Shows or hides the sell button; a container (none yet in this game) would bring its sale.
     void SetSellButton(bool setActive, CargoContainer* cargoContainer);
     void EnableElementsForPlayerGUI(bool enable);
+    /// Counts a delivery to the home store when the trailer brings bought goods.
+    void SetHomeStore(const ShopCargo& shopCargo);
     void SetFuelInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
                                   bool interactible, bool setActiveSubtext);
     void SetRepairInteractionButton(bool setActive, const std::string& text, std::function<void()> action,

@@ -1,8 +1,11 @@
 #include "GameSceneFixture.h"
+#include "economy/ShopCargo.h"
+#include "feedback/PopupInfo.h"
 #include "game/HeadLights.h"
 #include "platform/physics/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tasks/TaskController.h"
 
 namespace farm::test {
 namespace {
@@ -184,6 +187,34 @@ TEST_F(HudTest, OnlyTheDrivenVehiclesPanelShows) {
     EXPECT_FALSE(gm->individualHarvesterGUI->sceneObject()->activeSelf());
     EXPECT_TRUE(gm->individualMilkTruckGUI->sceneObject()->activeSelf());
     EXPECT_NE(gm->containerMilkTruckText.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(HudTest, TheHomeStoreCountsOnlyCargoThatWasBought) {
+    SceneObject* trailer = SceneObject::Create("trailer");
+    auto* cargo = trailer->AddComponent<ShopCargo>();
+    auto* missions = gm->taskController.Get();
+    ASSERT_NE(missions, nullptr);
+    std::vector<ItemType> notified;
+    missions->ItemIncremented.Add([&](ItemType t) { notified.push_back(t); });
+    gm->SetHomeStore(*cargo);
+    EXPECT_EQ(missions->DeliveredToHomeStore(), 0);
+    EXPECT_FALSE(gm->popupInfo->sceneObject()->activeSelf());
+    engine.Step(1.0 / 60);  // the cargo's first frame: it listens to the counters
+    missions->SetFeedBought(1);
+    EXPECT_TRUE(cargo->SeedsBought());
+    notified.clear();
+    gm->SetHomeStore(*cargo);
+    gm->SetHomeStore(*cargo);  // the flags stay: every delivery counts
+    EXPECT_EQ(missions->DeliveredToHomeStore(), 2);
+    EXPECT_EQ(notified,
+              (std::vector<ItemType>{ItemType::DeliveredToHomeStore, ItemType::DeliveredToHomeStore}));
+    EXPECT_EQ(gm->popupInfo->label->text, "You successfully delivered your purchases.");
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "economy/RegisterEconomy.h"
+
+#include "economy/ShopCargo.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace farm {
+
+void RegisterEconomyComponents() {
+    ComponentRegistry::Instance().Register<ShopCargo>();
+}
+
+}  // namespace farm

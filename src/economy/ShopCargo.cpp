@@ -1,0 +1,34 @@
+#include "economy/ShopCargo.h"
+
+#include "platform/core/Find.h"
+#include "tasks/TaskController.h"
+
+namespace farm {
+
+void ShopCargo::Describe(Fields<ShopCargo>& f) {
+    f("seedObject", &ShopCargo::seedObject)("fertilizeObject", &ShopCargo::fertilizeObject);
+}
+
+void ShopCargo::SetSeedsBought(bool value) {
+    _seedsBought = value;
+    if (SceneObject* o = seedObject.Get()) o->SetActive(value);
+}
+
+void ShopCargo::SetFertilizerBought(bool value) {
+    _fertilizerBought = value;
+    if (SceneObject* o = fertilizeObject.Get()) o->SetActive(value);
+}
+
+void ShopCargo::Start() {
+    if (TaskController* tasks = FindObjectOfType<TaskController>())
+        tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
+}
+
+void ShopCargo::OnItemIncremented(ItemType item) {
+    if (item == ItemType::FeedBought)
+        SetSeedsBought(true);
+    else if (item == ItemType::TukToMixer)
+        SetFertilizerBought(true);
+}
+
+}  // namespace farm

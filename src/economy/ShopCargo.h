@@ -1,0 +1,35 @@
+#pragma once
+// The goods shown on the container trailer: seeds once feed is bought, fertiliser once hay goes
+// into the mixer. Delivered to the home store, they count as a delivery.
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "tasks/ItemType.h"
+
+namespace farm {
+
+class ShopCargo : public Component {
+public:
+    static constexpr std::string_view kTypeName = "ShopCargo";
+    Ref<SceneObject> seedObject;
+    Ref<SceneObject> fertilizeObject;
+    static void Describe(Fields<ShopCargo>& f);
+
+    bool SeedsBought() const { return _seedsBought; }
+    void SetSeedsBought(bool value);
+    bool FertilizerBought() const { return _fertilizerBought; }
+    void SetFertilizerBought(bool value);
+
+    void Start() override;
+
+private:
+    void OnItemIncremented(ItemType item);
+
+    bool _seedsBought = false;
+    bool _fertilizerBought = false;
+};
+
+}  // namespace farm
