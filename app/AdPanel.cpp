@@ -17,7 +17,7 @@ bool AdPanel::Draw() {
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(18, 40, 24, 245));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(18, 40, 24, 255));
     ImGui::Begin("##advert", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus);
