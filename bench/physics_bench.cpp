@@ -91,7 +91,7 @@ void BM_PhysicsStepDynamicBodies(benchmark::State& state) {
     state.counters["touching"] = s.touchingPairs;
     state.counters["enters"] = Enters(field);
 }
-BENCHMARK(BM_PhysicsStepDynamicBodies)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhysicsStepDynamicBodies)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace farm
