@@ -1,9 +1,26 @@
 #include "StateFixture.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/nrbf/NrbfWriter.h"
 
 namespace farm::test {
 namespace {
+
+template <class T>
+std::string StreamOf(const T& record) {
+    const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(record);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A record that calls itself GameData but whose members are of other types.
+struct ForgedGameData {
+    float currentCar = 0;
+    std::string playerLevel = "twelve";
+    static void DescribeNrbf(nrbf::ClassMap<ForgedGameData>& m) {
+        m.Class("GameData");
+        m("currentCar", &ForgedGameData::currentCar)("playerLevel", &ForgedGameData::playerLevel);
+    }
+};
 
 class SaveFileTest : public StateTest {
 protected:
@@ -16,6 +33,7 @@ protected:
 };
 
 TEST_F(SaveFileTest, AFreeStartWithoutAFileWritesOneAtOnce) {
+    PlayerData::missionLevel = 6;  // the menu's choice; the file never carries it
     StartFreeGame();
     ASSERT_TRUE(files::Exists(SavePath()));
     GameData data = ReadSave();
@@ -124,9 +142,21 @@ TEST_F(SaveFileTest, LoosePlacementsComeBackAsCopiesOfTheirTemplates) {
 }
 
 TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheGameGoesOn) {
-    const std::vector<std::string> damaged = {"", "not a save at all",
-                                              std::string("\0\1\0\0\0\xff\xff\xff\xff", 9)};
+    GameData sound;
+    sound.cars = nrbf::Array<PlayerCar>(4);
+    sound.trailers = nrbf::Array<PlayerTrailer>(2);
+    const std::string whole = StreamOf(sound);
+    const std::vector<std::string> damaged = {
+        "",
+        "not a save at all",
+        std::string("\0\1\0\0\0\xff\xff\xff\xff", 9),
+        whole.substr(0, whole.size() / 2),  // cut off half-way
+        StreamOf(PlayerCar{}),              // another record at the root
+        StreamOf(GameData{}),               // no vehicle or trailer records
+        StreamOf(ForgedGameData{}),         // the right name, the wrong member types
+    };
     for (const std::string& bytes : damaged) {
+        SCOPED_TRACE("damaged file " + std::to_string(&bytes - damaged.data()));
         PlayerData::ResetProcessState();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -172,9 +202,40 @@ TEST_F(SaveFileTest, AWriteInterruptedHalfWayLeavesTheOldSave) {
     files::ReadAll(SavePath(), full);
     std::ofstream(SavePath() + ".tmp", std::ios::binary) << full.substr(0, full.size() / 2);
     PlayerData::highestLevel = 1;
+    log.Clear();
     PlayerData::instance->LoadData();
     EXPECT_EQ(PlayerData::highestLevel, 4);
-    EXPECT_FALSE(log.Contains(LogLevel::Error, "can't be read"));
+    for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+}
+
+TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    SceneObject* bale = SceneObject::Create("bale");
+    pd->hay = {Ref<SceneObject>(bale)};
+    SceneObject* hayTemplate = engine.templates().Add("bale", SceneObject::CreateDetached("bale"));
+    SceneObject* view = SceneObject::Create("tractor");
+    view->transform()->SetPosition({9, 0, 1});
+    int dairyRestores = 0;
+    FarmWorldHooks& hooks = PlayerData::worldHooks();
+    hooks.vehicleViews = [&] { return std::vector<Transform*>{view->transform()}; };
+    hooks.hayTemplate = [&] { return hayTemplate; };
+    hooks.restoreDairy = [&](const GameData&) { ++dairyRestores; };
+    PlayerData::highestLevel = 8;
+    pd->SaveData();
+
+    PlayerData::SetGameRegime(GameRegime::Missions);
+    PlayerData::highestLevel = 1;
+    view->transform()->SetPosition({0, 0, 0});
+    pd->hay.clear();
+    pd->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 8);  // records come back in every regime
+    EXPECT_TRUE(pd->hay.empty());
+    const auto& roots = engine.activeScene().roots();
+    EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](const auto& o) { return o->name() == "bale"; }),
+              1);  // the one made above, no copy
+    EXPECT_TRUE(math::NearlyEqual(view->transform()->position(), {0, 0, 0}));
+    EXPECT_EQ(dairyRestores, 0);
 }
 
 }  // namespace
