@@ -100,8 +100,11 @@ private:
     static bool InFreeGameScene();
     void ApplyGameData(const GameData& data);
     void RestoreLooseObjects(const GameData& data);
-    bool ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;
+    enum class SaveRead { Ok, Unreadable, Damaged };
+    SaveRead ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;
     GameData BuildGameData();
+
+    bool _holdFileWrites = false;  // the file on disk could not be opened: never write over it
 
     static inline int _gold = 0;
     static inline float _fuel = 0;

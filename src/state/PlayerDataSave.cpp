@@ -71,24 +71,25 @@ void PlayerData::ClearData() {
     Initialize();
 }
 
-bool PlayerData::ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const {
+PlayerData::SaveRead PlayerData::ReadSaveFile(const std::string& path, GameData& data,
+                                              std::string& reason) const {
     std::string bytes, error;
     if (!files::ReadAll(path, bytes, &error)) {
         reason = error;
-        return false;
+        return SaveRead::Unreadable;
     }
     auto view = std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     nrbf::ReadResult<GameData> read = nrbf::Reader().Read<GameData>(view);
     if (!read) {
         reason = read.Error().Message();
-        return false;
+        return SaveRead::Damaged;
     }
     if (!read.Value().cars || !read.Value().trailers) {
         reason = "it holds no vehicle or trailer records";
-        return false;
+        return SaveRead::Damaged;
     }
     data = std::move(read).Value();
-    return true;
+    return SaveRead::Ok;
 }
 
 void PlayerData::LoadBinaryFile() {
@@ -97,13 +98,20 @@ void PlayerData::LoadBinaryFile() {
     bool loaded = false;
     if (files::Exists(path)) {
         std::string reason;
-        loaded = ReadSaveFile(path, data, reason);
-        if (!loaded) {
+        const SaveRead read = ReadSaveFile(path, data, reason);
+        loaded = read == SaveRead::Ok;
+        if (read == SaveRead::Unreadable) {
+            // It may be sound and only out of reach for now: leave it, and don't write over it.
+            _holdFileWrites = true;
+            Log::Error("Save file " + path + " can't be opened (" + reason +
+                       "); it is left as it is and this run will not write over it");
+        } else if (read == SaveRead::Damaged) {
             const std::string aside = files::MoveAside(path);
             Log::Error("Save file " + path + " can't be read (" + reason + "); " +
                        (aside.empty() ? "it could not be moved aside" : "kept as " + aside));
             std::string backupReason;
-            loaded = files::Exists(path + ".bak") && ReadSaveFile(path + ".bak", data, backupReason);
+            loaded = files::Exists(path + ".bak") &&
+                     ReadSaveFile(path + ".bak", data, backupReason) == SaveRead::Ok;
             if (loaded) Log::Warning("Save restored from the backup " + path + ".bak");
         }
     }
@@ -209,6 +217,10 @@ GameData PlayerData::BuildGameData() {
 }
 
 void PlayerData::SaveToBinaryFile() {
+    if (_holdFileWrites) {
+        Log::Warning("Save file not written: the one on disk could not be opened when the game loaded");
+        return;
+    }
     const GameData data = BuildGameData();
     const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
     const std::string path = SaveFilePath();

@@ -240,3 +240,23 @@ TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
 
 }  // namespace
 }  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
+    std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
+    StartFreeGame();
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+    PlayerData::instance->SaveData();
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
+    for (auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "Save file not written: the one on disk could not be opened when the game loaded"));
+}
+
+}  // namespace
+}  // namespace farm::test

@@ -66,8 +66,17 @@ bool WriteAtomically(const std::string& path, std::string_view bytes, std::strin
 bool ReadAll(const std::string& path, std::string& bytes, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return Report(error, "can't open " + path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = "can't read " + path + ": not a plain file";
+        return false;
+    }
     std::ostringstream s;
     s << in.rdbuf();
+    if (in.bad()) {
+        errno = EIO;
+        return Report(error, "can't read " + path);
+    }
     bytes = std::move(s).str();
     return true;
 }
