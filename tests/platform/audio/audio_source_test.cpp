@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,7 +132,8 @@ protected:
                                          clip + "}]}]}"),
                              "sound.json", engine.templates());
     }
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "farm_audio_test";
+    // One folder per test process: ctest runs the cases side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("farm_audio_test_" + std::to_string(::getpid()));
     Engine engine{EngineOptions{dir.string()}};
 };
 
