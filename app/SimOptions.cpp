@@ -1,24 +1,9 @@
 #include "SimOptions.h"
 
-#include <charconv>
-#include <cmath>
+#include "OptionNumbers.h"
 
 namespace farm {
-namespace {
-
-bool ParseDouble(const std::string& text, double& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
-}
-
-bool ParseInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string SimUsage() {
     return "usage: farm-sim [--scene NAME_OR_FILE] [--seconds S | --frames N] [--frame-time S]\n"

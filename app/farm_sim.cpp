@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AppStartup.h"
 #include "RegisterComponents.h"
 #include "SimOptions.h"
 #include "platform/core/Application.h"
@@ -38,21 +39,12 @@ int main(int argc, char** argv) {
     RegisterComponents();
 
     Engine engine(EngineOptions{options->assetDir});
-    if (!Application::LoadConfig(engine.assetDir() + "/config/app.json", &error)) return Refuse(error);
-    if (!Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", &error)) return Refuse(error);
-    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
-    Preferences::Reload();
+    if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
 
     for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
 
-    if (options->regime) {
-        // What the main menu's start does: the player state comes up in the menu, the choice is
-        // set and saved, then the game scene loads.
-        if (!engine.LoadSceneNow("menu", &error)) return Refuse("bad scene data: " + error);
-        PlayerData::SetGameRegime(*options->regime == "free" ? GameRegime::Free : GameRegime::Missions);
-        PlayerData::missionLevel = options->level;
-        if (PlayerData::instance) PlayerData::instance->SaveData();
-    }
+    if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
+        return Refuse(error);
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
     if (options->frames) {
         engine.StepFrames(*options->frames, options->frameTime);

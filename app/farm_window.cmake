@@ -4,6 +4,7 @@ if(TARGET farm_render_gl)
   add_executable(farm
     farm_window.cpp
     AdPanel.cpp
+    AppStartup.cpp
     GameWindow.cpp
     SdlAudio.cpp
     SdlInput.cpp

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AdPanel.h"
+#include "AppStartup.h"
 #include "GameWindow.h"
 #include "RegisterComponents.h"
 #include "SdlAudio.h"
@@ -126,10 +127,7 @@ int main(int argc, char** argv) {
     audio.Open();
 
     Engine engine(EngineOptions{options->assetDir});
-    if (!Application::LoadConfig(engine.assetDir() + "/config/app.json", &error)) return Refuse(error);
-    if (!Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", &error)) return Refuse(error);
-    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
-    Preferences::Reload();
+    if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
 
     GlRenderer& renderer = engine.Service<GlRenderer>();
     if (!renderer.Initialize(&error)) return Fail(error);
@@ -138,13 +136,8 @@ int main(int argc, char** argv) {
     FrameLoop loop(window, renderer, input, audio);
     loop.Resize();
 
-    if (options->regime) {
-        // What the main menu's start does (as the headless runner): choose, save, load the game.
-        if (!engine.LoadSceneNow("menu", &error)) return Refuse("bad scene data: " + error);
-        PlayerData::SetGameRegime(*options->regime == "free" ? GameRegime::Free : GameRegime::Missions);
-        PlayerData::missionLevel = options->level;
-        if (PlayerData::instance) PlayerData::instance->SaveData();
-    }
+    if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
+        return Refuse(error);
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
 
     const auto start = std::chrono::steady_clock::now();

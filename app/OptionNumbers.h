@@ -1,0 +1,22 @@
+#pragma once
+// Numbers on the apps' command lines: the whole argument must be the number.
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace farm {
+
+inline bool ParseDouble(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+inline bool ParseInt(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace farm
