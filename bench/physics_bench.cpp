@@ -48,7 +48,8 @@ struct Field {
             rb->mass = 500;
             movers.push_back(rb);
         }
-        engine.Step(0.02);
+        // Past the first second, in which new colliders are watched closely: the steady state.
+        for (int i = 0; i < 60; ++i) engine.Step(0.02);
     }
 
     int frame = 0;

@@ -16,6 +16,11 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+void Collider::NoteShapeChanged() {
+    if (_slot < 0) return;
+    if (PhysicsWorld* world = PhysicsWorld::Find()) world->NoteEdited(*this);
+}
+
 void Collider::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::Get()) world->Register(*this);
 }

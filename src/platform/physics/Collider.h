@@ -5,7 +5,10 @@
 // staying in and leaving it through OnTriggerEnter/Stay/Exit on the components of both objects
 // (and of the objects carrying the bodies, when a collider belongs to a child of a body).
 //
-// Editor values may be changed at any time; the physics step picks the change up.
+// Editor values may be changed at any time. The physics step picks up a move of the object at once,
+// and so an edit of a collider moving with a body, or of a static one placed, moved or touched in
+// the last second; an edit of a static collider that has been still for longer is picked up within
+// two seconds (plain values give the world no signal; it looks at a slice of them each step).
 
 #include <cstdint>
 #include <string_view>
@@ -49,6 +52,8 @@ protected:
     Collider() = default;
     /// Box around the shape in the object's local space (scale not applied).
     virtual Bounds LocalBounds() const = 0;
+    /// For setters that change the shape: the physics world picks it up at the next step.
+    void NoteShapeChanged();
 
 private:
     friend struct detail::PhysicsInternals;

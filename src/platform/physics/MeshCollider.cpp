@@ -5,13 +5,18 @@ namespace farm {
 void MeshCollider::SetMesh(std::span<const Vector3> newVertices, std::span<const int> newTriangles) {
     vertices.assign(newVertices.begin(), newVertices.end());
     triangles.assign(newTriangles.begin(), newTriangles.end());
-    ++_version;
+    MarkMeshChanged();
 }
 
 void MeshCollider::ClearMesh() {
     vertices.clear();
     triangles.clear();
+    MarkMeshChanged();
+}
+
+void MeshCollider::MarkMeshChanged() {
     ++_version;
+    NoteShapeChanged();  // deforming ground meshes are edited while still
 }
 
 ShapeSpec MeshCollider::shapeSpec() const {

@@ -24,7 +24,7 @@ public:
     void SetMesh(std::span<const Vector3> newVertices, std::span<const int> newTriangles);
     void ClearMesh();
     /// Call after editing `vertices` or `triangles` in place.
-    void MarkMeshChanged() { ++_version; }
+    void MarkMeshChanged();
 
     ShapeSpec shapeSpec() const override;
 

@@ -59,6 +59,10 @@ void PhysicsWorld::Unregister(ConfigurableJoint& j) {
     _impl->Unregister(j);
 }
 
+void PhysicsWorld::NoteEdited(Collider& c) {
+    _impl->NoteEdited(c);
+}
+
 uint32_t PhysicsWorld::MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded) {
     return _impl->MoveCharacter(cc, motion, grounded);
 }

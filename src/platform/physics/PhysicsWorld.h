@@ -56,6 +56,8 @@ public:
     void Unregister(Rigidbody& rb);
     void Register(ConfigurableJoint& j);
     void Unregister(ConfigurableJoint& j);
+    /// A collider's shape changed through a call (a new mesh): rebuilt at the next step.
+    void NoteEdited(Collider& c);
     uint32_t MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded);
 
     detail::WorldImpl& impl() { return *_impl; }

@@ -88,9 +88,10 @@ bool WorldImpl::IsMover(const ColliderEntry& e) const {
 PhysicsStats WorldImpl::stats() const {
     PhysicsStats s;
     s.colliders = _colliders.count();
-    for (const auto* list : {&_awake, &_sleeping})
-        for (int slot : *list)
-            if (_colliders[slot].home == Home::Triggers) ++s.staticTriggers;
+    for (int slot = 0; slot < _colliders.size(); ++slot) {
+        const ColliderEntry& e = _colliders[slot];
+        if (e.live && e.body < 0 && e.home == Home::Triggers) ++s.staticTriggers;
+    }
     s.bodies = _bodies.count();
     s.movers = static_cast<int>(_movers.size());
     s.triggerPairs = static_cast<int>(_triggerPairs.size());

@@ -1,7 +1,8 @@
 #pragma once
 // Private: the Bullet side of the physics world. Sections:
 //   conversions · component access · entries · WorldImpl (registration, step, queries, events)
-// The step itself is spread over WorldSync.cpp (building and syncing), TriggerEvents.cpp,
+// The step itself is spread over WorldSync.cpp (building and syncing), StaticSync.cpp (static
+// colliders moved or edited by code), TriggerEvents.cpp,
 // ContactEvents.cpp, JointBuilder.cpp, WheelSimulation.cpp, CharacterMotion.cpp and Queries.cpp.
 
 #include <btBulletCollisionCommon.h>
@@ -105,15 +106,16 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     ObjectId id;
     Transform* transform = nullptr;
+    ObjectId transformId;      // key of the transform's links, readable after the transform is gone
+    int nextOnTransform = -1;  // the next collider on the same transform
     Role role = Role::Solid;
     Home home = Home::None;
     int body = -1;       // attached body slot
     int child = -1;      // index in the body's compound
-    int listIndex = -1;  // in statics or the body's members
+    int listIndex = -1;  // in the watched statics, the characters or the body's members
     bool pending = false;
     bool live = false;
-    bool awake = true;        // static colliders: checked every step
-    uint32_t awakeUntil = 0;  // step after which a still static collider goes to sleep
+    uint32_t watchUntil = 0;  // static colliders: checked for edits every step until then
     // What the Bullet state was built from.
     ShapeSpec spec;
     Vector3 scale{1, 1, 1};
@@ -127,6 +129,7 @@ struct BodyEntry {
     Rigidbody* rb = nullptr;
     ObjectId id;
     Transform* transform = nullptr;
+    ObjectId transformId;
     bool live = false;
     bool pending = false;
     std::unique_ptr<btRigidBody> body;
@@ -164,6 +167,13 @@ struct JointEntry {
     bool dirty = true;
     JointSnapshot built;
     std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+};
+
+/// What the world knows of one transform, so a moved subtree maps to its colliders without a search.
+struct TransformLinks {
+    uint32_t generation = 0;  // of the transform's id; another generation means a stale entry
+    int firstCollider = -1;   // chained through ColliderEntry::nextOnTransform
+    int body = -1;            // a registered body on this object: its subtree holds no statics
 };
 
 /// Two collider slots, the smaller first.
@@ -251,7 +261,7 @@ public:
     void Unregister(Rigidbody& rb);
     void Register(ConfigurableJoint& j);
     void Unregister(ConfigurableJoint& j);
-    /// Builds what was enabled since; queries call it too.
+    /// Builds what was enabled since and follows statics moved since; queries call it too.
     void Flush();
     void Step(float dt);
     void DropSceneState(Scene& scene);
@@ -283,6 +293,9 @@ public:
     RaycastHit MakeHit(const RayHitRecord& r, const btVector3& from, const btVector3& to) const;
     std::vector<int> queryScratch;  // reused by overlap queries so they do not allocate
 
+    /// A collider's shape changed through a call (a new mesh): picked up at the next step.
+    void NoteEdited(Collider& c);
+
     // characters (CharacterMotion.cpp)
     uint32_t MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded);
 
@@ -297,10 +310,25 @@ private:
     void RebuildCompound(BodyEntry& b);
     void SyncBodies(float dt);
     void SyncBodyMembers(int bodySlot);
+    // StaticSync.cpp
     void SyncStatics();
-    /// Picks up a static collider's move or edit; false when nothing changed.
-    bool CheckStatic(int slot);
-    void SetAwake(int slot, bool awake);
+    /// Static colliders under the transforms moved since the last step.
+    void SyncMovedStatics();
+    /// Picks up a static collider's move or edit; false when nothing changed. `reparented`: its
+    /// transform may have a new parent, which can carry a body.
+    bool CheckStatic(int slot, bool reparented = false);
+    bool IsEdited(const ColliderEntry& e) const;
+    /// Takes a collider out of Bullet; the next flush builds it again from its values.
+    void Rebuild(int slot);
+    void SweepEdits();
+    /// Checks a static collider every step for a while.
+    void Watch(int slot);
+    TransformLinks& LinksOf(ObjectId transform);
+    TransformLinks* FindLinks(ObjectId transform);
+    void Link(int colliderSlot);
+    void Unlink(int colliderSlot);
+    void LinkBody(int bodySlot);
+    void UnlinkBody(int bodySlot);
     void SyncMovers();
     void WriteBack(float dt);
     void ApplyBodySettings(BodyEntry& b, float dt);
@@ -341,10 +369,13 @@ private:
     SlotTable<BodyEntry> _bodies;
     SlotTable<JointEntry> _joints;
     std::vector<int> _pendingColliders, _pendingBodies;
-    // Static colliders, watched for moves and edits: the awake ones every step, the sleeping ones
-    // (still for a while: field cells) a slice per step, so each is seen within kSweepSteps.
-    std::vector<int> _awake, _sleeping;
-    size_t _sweepCursor = 0;
+    // Static colliders learn of moves from the transforms' moved list. Edits of their values have
+    // no such signal: statics placed or moved lately are checked every step for a while, the rest
+    // by a thin sweep (see StaticSync.cpp).
+    std::vector<TransformLinks> _links;  // by the transform's object index
+    std::vector<Transform*> _moved, _walk;
+    std::vector<int> _watched;
+    int _editCursor = 0;  // collider slot the edit sweep goes on from
     uint32_t _stepCount = 0;
     std::vector<int> _characters;
     std::vector<int> _movers;  // colliders that query the trigger world

@@ -12,9 +12,7 @@
 namespace farm::detail {
 namespace {
 
-constexpr uint32_t kAwakeSteps = 50;  // a second at the usual rate
-constexpr size_t kSweepSteps = 25;    // every sleeping static is looked at twice a second
-constexpr size_t kMinSweep = 64;
+constexpr size_t kRebalanceBatch = 1000;
 
 Role RoleOf(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return Role::Character;
@@ -53,8 +51,10 @@ void WorldImpl::Register(Collider& c) {
     e.collider = &c;
     e.id = c.Id();
     e.transform = c.transform();
+    e.transformId = e.transform->Id();
     e.role = RoleOf(c);
     e.pending = true;
+    Link(slot);
     _pendingColliders.push_back(slot);
     ref = slot;
 }
@@ -67,6 +67,7 @@ void WorldImpl::Unregister(Collider& c) {
     ExitAllOf(slot, exits);
     Detach(slot);
     if (_colliders[slot].pending) std::erase(_pendingColliders, slot);
+    Unlink(slot);
     _colliders.Remove(slot);
     ref = -1;
     // Last, so whatever the handlers do finds the world consistent.
@@ -81,7 +82,9 @@ void WorldImpl::Register(Rigidbody& rb) {
     b.rb = &rb;
     b.id = rb.Id();
     b.transform = rb.transform();
+    b.transformId = b.transform->Id();
     b.pending = true;
+    LinkBody(slot);
     _pendingBodies.push_back(slot);
     ref = slot;
 }
@@ -105,6 +108,7 @@ void WorldImpl::Unregister(Rigidbody& rb) {
     }
     if (b.body) _dynamics->removeRigidBody(b.body.get());
     if (b.pending) std::erase(_pendingBodies, slot);
+    UnlinkBody(slot);
     _bodies.Remove(slot);
     ref = -1;
     _moversDirty = true;
@@ -113,10 +117,15 @@ void WorldImpl::Unregister(Rigidbody& rb) {
 // ---- building ----------------------------------------------------------------------------------
 
 void WorldImpl::Flush() {
+    SyncMovedStatics();  // queries between steps see statics where code just put them
     for (size_t i = 0; i < _pendingBodies.size(); ++i) BuildBody(_pendingBodies[i]);
     _pendingBodies.clear();
+    const size_t placed = _pendingColliders.size();
     for (size_t i = 0; i < _pendingColliders.size(); ++i) PlaceCollider(_pendingColliders[i]);
     _pendingColliders.clear();
+    // A field's cells arrive in one batch, in grid order: the tree built one insert at a time is
+    // lopsided, and this world never steps to rebalance it.
+    if (placed > kRebalanceBatch) _triggerBroadphase->optimize();
     for (int i = 0; i < _bodies.size(); ++i)
         if (_bodies[i].live && _bodies[i].body && _bodies[i].shapeDirty) RebuildCompound(_bodies[i]);
 }
@@ -182,10 +191,10 @@ void WorldImpl::PlaceCollider(int slot) {
     e.spec = c.shapeSpec();
     e.scale = e.transform->lossyScale();
     e.world = e.transform->localToWorldMatrix();
-    // New statics are watched closely for a while: code often places them just after creating them.
-    e.awake = true;
-    e.awakeUntil = _stepCount + kAwakeSteps;
-    AddToList(ListOf(e), slot);
+    if (e.role == Role::Character || e.body >= 0)
+        AddToList(ListOf(e), slot);
+    else
+        Watch(slot);  // code often sets a new static's values just after creating it
     if (e.role == Role::Wheel) {
         if (e.body < 0)
             Log::Warning("WheelCollider on '" + c.name() + "' has no Rigidbody above it; it does nothing");
@@ -290,7 +299,7 @@ void WorldImpl::RebuildCompound(BodyEntry& b) {
 std::vector<int>& WorldImpl::ListOf(const ColliderEntry& e) {
     if (e.role == Role::Character) return _characters;
     if (e.body >= 0) return _bodies[e.body].members;
-    return e.awake ? _awake : _sleeping;
+    return _watched;
 }
 
 void WorldImpl::AddToList(std::vector<int>& list, int slot) {
@@ -464,73 +473,6 @@ void WorldImpl::SyncBodies(float dt) {
             body.setLinearVelocity(btVector3(0, 0, 0));
             body.setAngularVelocity(btVector3(0, 0, 0));
             body.setActivationState(ISLAND_SLEEPING);
-        }
-    }
-}
-
-bool WorldImpl::CheckStatic(int s) {
-    ColliderEntry& e = _colliders[s];
-    const Matrix4& m = e.transform->localToWorldMatrix();
-    const bool moved = m != e.world;
-    // The role can only change between solid and trigger; the rest is fixed by the type.
-    const bool retyped = (e.role == Role::Trigger) != e.collider->isTrigger &&
-                         (e.role == Role::Trigger || e.role == Role::Solid);
-    const bool edited = retyped || !(e.collider->shapeSpec() == e.spec);
-    if (!moved && !edited) return false;
-    // A move may mean a new parent with a body; a new scale or shape means a new Bullet shape.
-    if (edited || (moved && (e.transform->lossyScale() != e.scale || e.collider->attachedRigidbody()))) {
-        Detach(s);
-        e.pending = true;
-        _pendingColliders.push_back(s);
-        return true;
-    }
-    e.world = m;
-    if (e.object) {
-        e.object->setWorldTransform(ColliderWorld(e));
-        if (e.home == Home::Dynamics)
-            _dynamics->updateSingleAabb(e.object.get());
-        else
-            _triggers->updateSingleAabb(e.object.get());
-    }
-    e.awakeUntil = _stepCount + kAwakeSteps;
-    if (!e.awake) SetAwake(s, true);
-    return true;
-}
-
-void WorldImpl::SetAwake(int slot, bool awake) {
-    ColliderEntry& e = _colliders[slot];
-    RemoveFromList(ListOf(e), slot);
-    e.awake = awake;
-    AddToList(ListOf(e), slot);
-}
-
-void WorldImpl::SyncStatics() {
-    // Awake statics every step; those that stayed still long enough go to sleep.
-    for (size_t k = 0; k < _awake.size();) {
-        const int s = _awake[k];
-        if (CheckStatic(s)) {
-            if (k < _awake.size() && _awake[k] == s) ++k;  // still here: moved in place
-            continue;
-        }
-        if (_stepCount > _colliders[s].awakeUntil)
-            SetAwake(s, false);  // swaps another into k
-        else
-            ++k;
-    }
-    // A slice of the sleeping ones.
-    const size_t budget = std::max<size_t>(kMinSweep, (_sleeping.size() + kSweepSteps - 1) / kSweepSteps);
-    for (size_t n = 0; n < budget && !_sleeping.empty(); ++n) {
-        if (_sweepCursor >= _sleeping.size()) _sweepCursor = 0;
-        const int s = _sleeping[_sweepCursor];
-        CheckStatic(s);
-        if (_sweepCursor < _sleeping.size() && _sleeping[_sweepCursor] == s) ++_sweepCursor;
-        if (n + 1 >= _sleeping.size()) break;
-    }
-    // Sleeping statics overlapping something now: their moves would change what is reported.
-    for (size_t i = 0; i < _triggerPairs.size(); ++i) {
-        for (int s : {_triggerPairs[i].a, _triggerPairs[i].b}) {
-            const ColliderEntry& e = _colliders[s];
-            if (e.body < 0 && e.role != Role::Character && !e.awake && !e.pending) CheckStatic(s);
         }
     }
 }
