@@ -10,6 +10,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/Terrain.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/physics/TerrainNavSource.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace farm {
@@ -26,6 +27,7 @@ void RegisterPhysicsComponents() {
     r.Register<Rigidbody>();
     r.Register<ConfigurableJoint>();
     r.Register<Terrain>();
+    RegisterTerrainNavSource();
 }
 
 }  // namespace farm

@@ -2,7 +2,8 @@
 
 namespace farm {
 
-/// Registers the physics and terrain component types for scene data.
+/// Registers the physics and terrain component types for scene data, and terrains as walkable
+/// ground for navigation meshes.
 void RegisterPhysicsComponents();
 
 }  // namespace farm
