@@ -26,3 +26,11 @@ if(TARGET farm)
         ${scene} ${CMAKE_BINARY_DIR}/window-shots/${scene}.png ${CMAKE_BINARY_DIR}/window-shots/${scene}-data)
   endforeach()
 endif()
+
+# Under the sanitizers, Mesa's software driver leaves a few blocks behind when it is unloaded at
+# exit; the leak report then names an unmapped module and can't be suppressed by name. These tests
+# still run under AddressSanitizer and UBSan; only the leak check at exit is off for them.
+if(FARM_SANITIZE AND TARGET farm)
+  set_property(TEST render_gl_tests farm_window_screenshot_game farm_window_screenshot_showroom
+    APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+endif()
