@@ -37,7 +37,11 @@ std::vector<ObjectId>& MovedList() {
 void Transform::NoteMoved() {
     if (_movedQueued) return;
     _movedQueued = true;
-    MovedList().push_back(Id());
+    std::vector<ObjectId>& moved = MovedList();
+    // With nobody draining (no physics in the scene), keep only live entries so it can't grow.
+    if (moved.size() >= 4096 && moved.size() > 2 * Object::LiveCount())
+        std::erase_if(moved, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    moved.push_back(Id());
 }
 
 void Transform::DrainMoved(std::vector<Transform*>& out) {
