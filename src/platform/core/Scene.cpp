@@ -29,8 +29,10 @@ SceneObject* Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
 }
 
 std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject* root) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& r) { return r.get() == root; });
-    if (it == _roots.end()) return nullptr;
+    // From the back: tearing a scene down takes its roots last first, which stays linear.
+    auto rit = std::find_if(_roots.rbegin(), _roots.rend(), [&](const auto& r) { return r.get() == root; });
+    if (rit == _roots.rend()) return nullptr;
+    auto it = std::next(rit).base();
     std::unique_ptr<SceneObject> taken = std::move(*it);
     _roots.erase(it);
     taken->_scene = nullptr;
