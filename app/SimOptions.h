@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "GameOptions.h"
 
 namespace farm {
 
-struct SimOptions {
-    std::string scene = "game";
-    std::string dataDir;
-    std::string assetDir;
+struct SimOptions : GameOptions {
     std::optional<double> seconds;
     std::optional<int> frames;
     double frameTime = 1.0 / 60.0;
-    LogLevel logLevel = LogLevel::Info;
-    bool help = false;
-    std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
-    int level = 1;
     bool dumpState = false;
     std::vector<std::pair<std::string, int>> prefs;  // integer preference entries set before the run
 };

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "GameOptions.h"
 
 namespace farm {
 
-struct WindowOptions {
-    std::string scene = "game";
-    std::string dataDir;
-    std::string assetDir;
+struct WindowOptions : GameOptions {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
@@ -20,10 +17,6 @@ struct WindowOptions {
     /// Real seconds to play; 0 plays until the window is closed.
     double seconds = 0;
     std::string screenshot;  // PNG written after `seconds`, then the window closes
-    LogLevel logLevel = LogLevel::Info;
-    std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
-    int level = 1;
-    bool help = false;
 };
 
 /// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

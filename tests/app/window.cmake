@@ -4,7 +4,7 @@
 if(TARGET farm)
   find_package(SDL2 CONFIG REQUIRED)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/GameOptions.cpp
     ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
     LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2)
   target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/app)

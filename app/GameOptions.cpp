@@ -1,0 +1,59 @@
+#include "GameOptions.h"
+
+#include "OptionNumbers.h"
+
+namespace farm {
+
+bool ArgReader::Value(std::string& out, std::string& error) {
+    if (_at + 1 >= _args.size()) {
+        error = arg() + " needs a value";
+        return false;
+    }
+    out = _args[++_at];
+    return true;
+}
+
+OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error) {
+    const std::string arg = reader.arg();
+    auto refuse = [&](std::string reason) {
+        error = std::move(reason);
+        return OptionRead::Refused;
+    };
+    std::string v;
+    if (arg == "--help" || arg == "-h") {
+        o.help = true;
+    } else if (arg == "--scene") {
+        if (!reader.Value(o.scene, error)) return OptionRead::Refused;
+        if (o.scene.empty()) return refuse("--scene needs a name");
+    } else if (arg == "--data-dir") {
+        if (!reader.Value(o.dataDir, error)) return OptionRead::Refused;
+    } else if (arg == "--assets") {
+        if (!reader.Value(o.assetDir, error)) return OptionRead::Refused;
+    } else if (arg == "--log-level") {
+        if (!reader.Value(v, error)) return OptionRead::Refused;
+        if (!Log::ParseLevel(v, o.logLevel))
+            return refuse("--log-level wants info, warning, error or off, got '" + v + "'");
+    } else if (arg == "--regime") {
+        if (!reader.Value(v, error)) return OptionRead::Refused;
+        if (v != "missions" && v != "free") return refuse("--regime wants missions or free, got '" + v + "'");
+        o.regime = v;
+    } else if (arg == "--level") {
+        if (!reader.Value(v, error)) return OptionRead::Refused;
+        if (!ParseInt(v, o.level) || o.level < 1 || o.level > 30)
+            return refuse("--level wants a level from 1 to 30, got '" + v + "'");
+    } else {
+        return OptionRead::NotShared;
+    }
+    return OptionRead::Taken;
+}
+
+std::string GameOptionsUsage() {
+    return "  --scene       scene name under scenes/ or a path to a scene file (default: game)\n"
+           "  --regime      start the game scene as the main menu does, in that regime (missions|free)\n"
+           "  --level       the mission level to start (default: 1)\n"
+           "  --data-dir    folder for the save file and preferences\n"
+           "  --assets      folder holding scenes/ and config/\n"
+           "  --log-level   info, warning, error or off\n";
+}
+
+}  // namespace farm
