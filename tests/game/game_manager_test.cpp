@@ -76,9 +76,11 @@ TEST_F(GameSceneTest, TheStartRoutineWaitsForGameTime) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(GameSceneTest, VehiclesRestOnTheTerrainAndDrive) {
+TEST_F(GameSceneTest, VehiclesLandOnTheirWheelsAndDrive) {
     StartGame(GameRegime::Free);
-    engine.StepSeconds(2);
+    // Dropped from well above (a rescue point, a hard landing): it must end up on its wheels.
+    gm->playerTransform->SetPosition(gm->playerTransform->position() + Vector3(0, 2.5f, 0));
+    engine.StepSeconds(3);
     Transform* tractor = gm->playerTransform.Get();
     const Vector3 rest = tractor->position();
     Terrain* terrain = Terrain::activeTerrain();

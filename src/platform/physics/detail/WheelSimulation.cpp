@@ -36,7 +36,10 @@ void WorldImpl::SimulateWheels(float dt) {
             const Vector3 up = t.up();
             const Vector3 top = t.TransformPoint(wheel.center);
             const float rayLength = travelMax + radius;
-            const btVector3 from = ToBt(top), to = ToBt(top - up * rayLength);
+            // The ray starts a wheel radius above the top, so ground that has come up past full
+            // compression (a hard landing) is still found and pushes back through the bump stop.
+            const Vector3 origin = top + up * radius;
+            const btVector3 from = ToBt(origin), to = ToBt(top - up * rayLength);
 
             const float oldCompression = PhysicsInternals::Compression(wheel);
             float compression = 0;
@@ -46,15 +49,20 @@ void WorldImpl::SimulateWheels(float dt) {
             float omega = wheel.rpm() * kTwoPi / 60.0f;
             if (RayClosest(from, to, Physics::kDefaultRaycastLayers, false, i, record)) {
                 grounded = true;
-                const float distance = record.fraction * rayLength;
+                const float distance = record.fraction * (rayLength + radius) - radius;  // from the top
+                const float overTravel = std::max(0.0f, rayLength - distance - travelMax);
                 compression = std::clamp(rayLength - distance, 0.0f, travelMax);
                 const Vector3 point = top - up * distance;
                 const Vector3 normal = glm::normalize(ToGlm(record.normal));
                 const float travelSpeed = (compression - oldCompression) / dt;
                 const JointSpring& spring = wheel.suspensionSpring;
                 const float rest = std::clamp(spring.targetPosition, 0.0f, 1.0f) * travelMax;
+                // Past full travel the bump stop takes over, ten times stiffer than the spring.
+                const float bump = overTravel > 0 ? 10.0f * spring.spring * overTravel +
+                                                        spring.damper * std::max(0.0f, travelSpeed)
+                                                  : 0.0f;
                 const float load =
-                    std::max(0.0f, spring.spring * (compression - rest) + spring.damper * travelSpeed);
+                    std::max(0.0f, spring.spring * (compression - rest) + spring.damper * travelSpeed) + bump;
 
                 const Quaternion steer = t.rotation() * math::AngleAxis(wheel.steerAngle, math::kUp);
                 Vector3 forward = steer * math::kForward;
