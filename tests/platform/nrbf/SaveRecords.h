@@ -2,7 +2,8 @@
 
 // The save file's records, declared for the serializer's tests, plus ValueKinds, which holds
 // every value kind the save records do not (shared references, nulls, lists of primitives...).
-// The C# twin of this file is interop/NrbfInterop.cs; keep the two in step.
+// The C# twin of this file is interop/SaveRecords.cs (with ValueKinds in interop/NrbfInterop.cs);
+// keep them in step.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,5 @@
 # Both directions of the save file against .NET, step by step; the first failing step fails the test.
-#   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
+#   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DRECORDS=SaveRecords.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
 #         -DSCENE=scenes/game.json -DWORK=dir -P RunSaveInterop.cmake
 foreach(program MCS MONO)
   if(NOT EXISTS "${${program}}")
@@ -48,7 +48,7 @@ function(vehicle_places out)
 endfunction()
 
 # The assembly is named like the library our writer records, so .NET finds our classes in it.
-step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE})
+step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE} ${RECORDS})
 
 # (a) The game's first Free start writes the save at once; .NET reads it.
 step(${SIM} --regime free --seconds 1 --data-dir ${WORK}/free --log-level error)

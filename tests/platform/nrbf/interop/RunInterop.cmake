@@ -1,5 +1,5 @@
 # Both directions of the .NET check, step by step; the first failing step fails the test.
-#   cmake -DMCS=... -DMONO=... -DSOURCE=NrbfInterop.cs -DTOOL=nrbf_interop_tool -DWORK=dir -P RunInterop.cmake
+#   cmake -DMCS=... -DMONO=... -DSOURCE=NrbfInterop.cs -DRECORDS=SaveRecords.cs -DTOOL=nrbf_interop_tool -DWORK=dir -P RunInterop.cmake
 foreach(program MCS MONO)
   if(NOT EXISTS "${${program}}")
     message(FATAL_ERROR "${program} not found ('${${program}}'): scripts/setup installs mono-mcs and mono-runtime")
@@ -18,7 +18,7 @@ function(step)
 endfunction()
 
 # The assembly is named like the library our writer records, so .NET finds our classes in it.
-step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE})
+step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE} ${RECORDS})
 step(${TOOL} write ${WORK}/from-cpp)
 step(${MONO} ${WORK}/Assembly-CSharp.exe check ${WORK}/from-cpp)
 step(${MONO} ${WORK}/Assembly-CSharp.exe write ${WORK}/from-dotnet)
