@@ -1,22 +1,7 @@
 # Both directions of the save file against .NET, step by step; the first failing step fails the test.
 #   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DRECORDS=SaveRecords.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
 #         -DSCENE=scenes/game.json -DWORK=dir -P RunSaveInterop.cmake
-foreach(program MCS MONO)
-  if(NOT EXISTS "${${program}}")
-    message(FATAL_ERROR "${program} not found ('${${program}}'): scripts/setup installs mono-mcs and mono-runtime")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-function(step)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}${err}")
-  endif()
-  message(STATUS "${out}${err}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../platform/nrbf/interop/InteropSteps.cmake)
 
 # The places the game scene gives the four vehicles of the game controller, as "x,y,z;...".
 function(vehicle_places out)
