@@ -1,0 +1,95 @@
+"""The game scene's canvases: common HUD, per-vehicle panels, offered buttons, windows."""
+
+from .ui import rect, text, button, panel, call
+
+
+def hud():
+    top_left = rect((0, 1), (0, 1), (20, -20), (260, 50), pivot=(0, 1))
+    common = panel("CommonGUI", [
+        text("Money", "0", top_left, size=32, color=(1, 0.85, 0.2, 1), align="MiddleLeft"),
+        button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -20), (200, 60), (1, 1))),
+        button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -90), (200, 60), (1, 1)),
+               [call("/GameManager", "ChangeLight", "GameManager")]),
+        button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -160), (200, 60), (1, 1)),
+               [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9)),
+        panel("LightIcons", [
+            panel("LightOff", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(0.3, 0.3, 0.3, 1)),
+            panel("LightNear", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(1, 1, 0.6, 1), active=False),
+            panel("LightFar", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(1, 1, 1, 1), active=False)],
+              r=rect((1, 1), (1, 1), (-230, -90), (40, 40), (1, 1)), color=(0, 0, 0, 0)),
+    ], color=(0, 0, 0, 0))
+    car_gui = panel("CommonCarGUI", [
+        text("FuelText", "100%", rect((0, 1), (0, 1), (20, -80), (220, 40), (0, 1)), align="MiddleLeft"),
+        text("BreakingText", "100%", rect((0, 1), (0, 1), (20, -120), (220, 40), (0, 1)), align="MiddleLeft"),
+    ], color=(0, 0, 0, 0))
+
+    def individual(name, label, container=False):
+        kids = [text("Title", label, rect((0, 1), (1, 1), (0, 0), (0, 30), (0.5, 1)), size=18)]
+        if container:
+            kids.append({"name": "ContainerPercentage", "components": [rect((0, 0), (1, 0), (0, 10), (0, 40), (0.5, 0))],
+                         "children": [text("Value", "0%", rect((0, 0), (1, 1)), size=22)]})
+        return panel(name, kids, rect((0, 0), (0, 0), (20, 20), (240, 110), (0, 0)), active=False)
+
+    panels = [individual("HarvesterGUI", "Harvester", True), individual("FertilizerGUI", "Fertilizer", True),
+              individual("SeederGUI", "Seeder", True), individual("PlowGUI", "Plough"),
+              individual("SprinklerGUI", "Sprinkler"), individual("JCBGUI", "Front loader"),
+              individual("PricepGUI", "Trailer"), individual("MilkTruckGUI", "Milk truck", True)]
+
+    def offered(name, label, y):
+        return button(name, label, rect((0.5, 0), (0.5, 0), (0, y), (220, 60), (0.5, 0)), active=False)
+
+    interaction = [
+        offered("InteractionButton", "Refill", 140),
+        text("InteractionSubText", "100 gold", rect((0.5, 0), (0.5, 0), (0, 110), (220, 30), (0.5, 0)), size=16,
+             active=False),
+        offered("RepairButton", "Repair", 210),
+        text("RepairSubText", "100 gold", rect((0.5, 0), (0.5, 0), (0, 180), (220, 30), (0.5, 0)), size=16,
+             active=False),
+        offered("SellButton", "Sell", 280), offered("GarageButton", "Garage", 350),
+        offered("ShopButton", "Shop", 420), offered("PlayerMapButton", "Map", 490),
+    ]
+    feedback = [
+        dict(name="MessageLabel", active=False, components=[
+            rect((0.1, 0.6), (0.9, 0.7)), {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter"},
+            {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
+        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1)), size=22)],
+              rect((0.3, 1), (0.7, 1), (0, -20), (0, 60), (0.5, 1)), active=False),
+        button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (160, 60), (0, 0.5)),
+               [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9)),
+        rescue_logic(panel("RescueWindow", [
+            text("Title", "Call a rescue for 200 gold?", rect((0, 0.6), (1, 0.9)), size=30),
+            button("CallButton", "Call rescue", rect((0.3, 0.2), (0.3, 0.2), (0, 0), (220, 70)),
+                   [call("/GameCanvas/RescueWindow", "PayForRescue", "RescueLogic"),
+                    call("/GameManager", "RescueButton", "GameManager"),
+                    call("/GameCanvas/RescueWindow", "SetActive", argument=False)]),
+            button("CloseButton", "Close", rect((0.7, 0.2), (0.7, 0.2), (0, 0), (220, 70)),
+                   [call("/GameCanvas/RescueWindow", "SetActive", argument=False)], color=(0.3, 0.3, 0.3, 0.9))],
+            rect((0.3, 0.3), (0.7, 0.7)), active=False, color=(0.1, 0.1, 0.1, 0.92))),
+    ]
+    windows = [
+        panel("GarageMenu", [text("Title", "Garage", rect((0, 0.8), (1, 1)), size=40)], active=False,
+              color=(0.1, 0.1, 0.15, 0.9)),
+        panel("ShopMenu", [text("Title", "Shop", rect((0, 0.8), (1, 1)), size=40)], active=False,
+              color=(0.1, 0.15, 0.1, 0.9)),
+        panel("FieldEndedAction", [text("Message", "", rect((0, 0), (1, 1)), size=30)],
+              rect((0.25, 0.4), (0.75, 0.6)), active=False, color=(0, 0, 0, 0.7)),
+        panel("LoseScreen", [text("Title", "You lost", rect((0, 0.6), (1, 0.8)), size=48)], active=False,
+              color=(0.3, 0, 0, 0.8)),
+        panel("LostLogMessage", [text("Message", "You lost a log", rect((0, 0), (1, 1)), size=30)],
+              rect((0.3, 0.7), (0.7, 0.8)), active=False),
+    ]
+    dashboard = {"name": "DashboardCanvas", "components": [
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": 1}],
+        "children": [
+            text("DriveHint", "Arrows / WASD drive, space brakes", rect((1, 0), (1, 0), (-20, 20), (420, 40), (1, 0)),
+                 size=18, align="MiddleRight"),
+        ]}
+    canvas = {"name": "GameCanvas", "components": [
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
+        "children": [common, car_gui] + panels + interaction + windows + feedback}
+    return [canvas, dashboard]
+
+
+def rescue_logic(window):
+    window["components"].append({"type": "RescueLogic", "callButton": "./CallButton"})
+    return window
