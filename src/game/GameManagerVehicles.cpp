@@ -1,0 +1,142 @@
+// The driven vehicle: the choice at the start, switching, steering type and the vehicle's record.
+
+#include "game/CarView.h"
+#include "game/GameManager.h"
+#include "game/HeadLights.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/ChaseCamera.h"
+#include "platform/vehicle/VehicleController.h"
+#include "state/PlayerData.h"
+#include "tasks/TaskController.h"
+
+namespace farm {
+
+VehicleController* GameManager::ControllerOf(const CarView* car) const {
+    return car ? car->GetComponent<VehicleController>() : nullptr;
+}
+
+PlayerCar* GameManager::currentPlayerCarInfo() const {
+    PlayerData* pd = PlayerData::instance;
+    return pd && _currentPlayerCarType ? pd->GetCarOfType(*_currentPlayerCarType) : nullptr;
+}
+
+void GameManager::ChooseStartingVehicle() {
+    TurnOffCarsGUI();
+    if (cars.empty() || !cars.front()) {
+        Log::Error("GameManager has no vehicles to drive");
+        return;
+    }
+    if (PlayerData::GetGameRegime() == GameRegime::Free) {
+        for (const Ref<CarView>& car : cars) {
+            if (!car) continue;
+            SetShown(car->view, true);
+            if (VehicleController* c = ControllerOf(car.Get())) c->SetEnabled(false);
+        }
+    }
+    playerCar = cars.front();
+    TaskController* missions = taskController.Get();
+    if (PlayerData::GetGameRegime() == GameRegime::Missions && missions) {
+        for (const Ref<CarView>& car : cars)
+            if (car && car->type == missions->currentTask.carType) {
+                playerCar = car;
+                break;
+            }
+    }
+    DriveView(*playerCar);
+    if (CarView* car = playerCar.Get()) {
+        for (ParticleSystem* particles : car->sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
+            particles->sceneObject()->SetActive(true);
+    }
+    inDirt = false;
+    if (PlayerData::GetGameRegime() == GameRegime::Missions && missions)
+        if (Transform* start = missions->currentTask.startPosition.Get())
+            playerCar->transform()->SetPositionAndRotation(start->position(), start->rotation());
+}
+
+// Steps shared by the start and every later change of vehicle.
+void GameManager::DriveView(CarView& car) {
+    SetShown(car.view, true);
+    if (VehicleController* c = ControllerOf(&car)) c->SetEnabled(true);
+    playerTransform = car.transform();
+    if (ChaseCamera* camera = FindObjectOfType<ChaseCamera>()) camera->SetTarget(car.transform());
+    playerHeadLights = car.sceneObject()->GetComponentInChildren<HeadLights>(true);
+    if (!playerHeadLights) Log::Warning("There's no headlights on player's car");
+    SetShown(commonGUI, true);
+    SetShown(commonCarGUI, true);
+    SetActiveIndividualGUI();
+}
+
+void GameManager::SetCurrentPlayerCarInfo() {
+    PlayerData* pd = PlayerData::instance;
+    _currentPlayerCarType.reset();
+    if (!pd) return;
+    PlayerCar* record = nullptr;
+    if (PlayerData::GetGameRegime() == GameRegime::Free)
+        record = pd->GetCurrentCar();
+    else if (TaskController* missions = taskController.Get())
+        record = pd->GetCarOfType(missions->currentTask.carType);
+    if (!record) {
+        Log::Info("LoadDefault car");
+        record = pd->GetCarOfType(CarType::Traktor);
+    }
+    if (record) _currentPlayerCarType = record->type;
+}
+
+void GameManager::ChooseCar(CarType type) {
+    CarView* next = nullptr;
+    for (const Ref<CarView>& car : cars)
+        if (car && car->type == type) {
+            next = car.Get();
+            break;
+        }
+    if (!next) {
+        Log::Error("GameManager has no vehicle of the kind asked for");
+        return;
+    }
+    TurnOffCarsGUI();
+    if (VehicleController* c = ControllerOf(playerCar.Get())) c->SetEnabled(false);
+    playerCar = next;
+    DriveView(*next);
+    _currentPlayerCarType = next->type;
+    CarChanged.Invoke();
+}
+
+void GameManager::ChooseNextCar() {
+    if (cars.empty()) return;
+    size_t at = 0;
+    for (size_t i = 0; i < cars.size(); ++i)
+        if (cars[i].Get() == playerCar.Get()) at = i;
+    CarView* next = cars[(at + 1) % cars.size()].Get();
+    if (!next) return;
+    TurnOffCarsGUI();
+    if (VehicleController* c = ControllerOf(playerCar.Get())) c->SetEnabled(false);
+    playerCar = next;
+    DriveView(*next);
+    _currentPlayerCarType = next->type;
+    CarChanged.Invoke();
+}
+
+void GameManager::SetStereringType(int i) {
+    PlayerData::steeringType = i;
+    Transform* t = playerTransform.Get();
+    VehicleController* c = t ? t->sceneObject()->GetComponent<VehicleController>() : nullptr;
+    if (!c) return;
+    Log::Info(c->name());
+    switch (i) {
+        case 1:
+            c->useSteeringWheel = true, c->useTiltSteering = false;
+            break;
+        case 2:
+            c->useTiltSteering = true, c->useSteeringWheel = false;
+            break;
+        case 3:
+            c->useSteeringWheel = false, c->useTiltSteering = false;
+            break;
+        default:
+            break;  // the controller keeps its own setting
+    }
+}
+
+}  // namespace farm
