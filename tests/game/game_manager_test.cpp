@@ -2,7 +2,7 @@
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "game/HeadLights.h"
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tasks/TaskController.h"

@@ -9,11 +9,9 @@
 #include <thread>
 
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/detail/DetourMesh.h"
 #include "platform/nav/detail/TileBuilder.h"
-#include "platform/render/MeshFilter.h"
 
 namespace farm {
 namespace {
@@ -37,14 +35,6 @@ bool CheckSettings(const NavMeshBuildSettings& s, std::string* error) {
     return true;
 }
 
-void CollectMeshFilters(const SceneObject& o, uint32_t layerMask, NavMeshBuilder& b) {
-    if (!o.activeInHierarchy()) return;
-    if (layerMask & (1u << o.layer()))
-        for (const MeshFilter* f : o.GetComponents<MeshFilter>())
-            if (f->mesh) b.AddMesh(*f->mesh, o.transform()->localToWorldMatrix());
-    for (const auto& child : o.children()) CollectMeshFilters(*child, layerMask, b);
-}
-
 }  // namespace
 
 bool NavMeshBuilder::AddTriangles(std::span<const Vector3> vertices, std::span<const uint32_t> indices) {
@@ -56,17 +46,6 @@ bool NavMeshBuilder::AddTriangles(std::span<const Vector3> vertices, std::span<c
     // Recast counts a triangle walkable when cross(b - a, c - a) points up: the engine's winding.
     for (uint32_t i : indices) _indices.push_back(base + static_cast<int>(i));
     return true;
-}
-
-bool NavMeshBuilder::AddMesh(const Mesh& mesh, const Matrix4& localToWorld) {
-    std::vector<Vector3> world;
-    world.reserve(mesh.vertices().size());
-    for (const Vector3& v : mesh.vertices()) world.push_back(Vector3(localToWorld * Vector4(v, 1.0f)));
-    // A mirroring placement turns the faces inside out; swap the order back.
-    if (glm::determinant(Matrix4(localToWorld)) >= 0) return AddTriangles(world, mesh.triangles());
-    std::vector<uint32_t> flipped(mesh.triangles().begin(), mesh.triangles().end());
-    for (size_t i = 0; i + 2 < flipped.size(); i += 3) std::swap(flipped[i + 1], flipped[i + 2]);
-    return AddTriangles(world, flipped);
 }
 
 void NavMeshBuilder::AddHeightfield(const Vector3& origin, float sizeX, float sizeZ, float resolution,
@@ -98,10 +77,6 @@ void NavMeshBuilder::AddHeightfield(const Vector3& origin, float sizeX, float si
             // Up-facing: (x, z) -> (x, z + 1) -> (x + 1, z + 1), as the plane primitive winds.
             _indices.insert(_indices.end(), {a, b, c, a, c, d});
         }
-}
-
-void NavMeshBuilder::AddMeshFilters(const SceneObject& root, uint32_t layerMask) {
-    CollectMeshFilters(root, layerMask, *this);
 }
 
 void NavMeshBuilder::Clear() {

@@ -2,9 +2,9 @@
 // Collects walkable geometry in world space and builds a navigation mesh from it with Recast:
 //
 //   NavMeshBuilder b;
-//   b.AddHeightfield({-250, 0, -250}, 500, 500, 1.0f, [&](float x, float z) { return terrain.SampleHeight(x,
-//   z); }); b.AddMeshFilters(scene, layerMask); std::shared_ptr<NavMeshData> mesh = b.Build(settings,
-//   &error);
+//   b.AddHeightfield({-250, 0, -250}, 500, 500, 1.0f, [&](float x, float z) { return height(x, z); });
+//   b.AddTriangles(vertices, indices);
+//   std::shared_ptr<NavMeshData> mesh = b.Build(settings, &error);
 
 #include <cstdint>
 #include <functional>
@@ -18,24 +18,17 @@
 
 namespace farm {
 
-class Mesh;
 class NavMeshData;
-class SceneObject;
 
 class NavMeshBuilder {
 public:
     /// Triangles wound like the engine's meshes (cross(b - a, c - a) is the face's outside).
     /// Out-of-range indices are refused (false, nothing added).
     bool AddTriangles(std::span<const Vector3> vertices, std::span<const uint32_t> indices);
-    /// A mesh placed by `localToWorld`.
-    bool AddMesh(const Mesh& mesh, const Matrix4& localToWorld);
     /// Ground sampled every `resolution` metres over [origin.x, origin.x + sizeX] x
     /// [origin.z, origin.z + sizeZ]; `height(x, z)` gives the world height at a world point.
     void AddHeightfield(const Vector3& origin, float sizeX, float sizeZ, float resolution,
                         const std::function<float(float x, float z)>& height);
-    /// The meshes of MeshFilters on active objects under `root` (itself included) whose layer is
-    /// in `layerMask`.
-    void AddMeshFilters(const SceneObject& root, uint32_t layerMask);
 
     size_t triangleCount() const { return _indices.size() / 3; }
     void Clear();

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMesh.h"
@@ -24,12 +23,6 @@ void NavMeshSurface::RegisterGeometrySource(std::string name, GeometrySource add
 
 bool NavMeshSurface::BuildNavMesh() {
     NavMeshBuilder builder;
-    if (collectObjects == CollectObjects::Children) {
-        builder.AddMeshFilters(*sceneObject(), layerMask);
-    } else if (Engine* engine = Engine::Current()) {
-        for (Scene* scene : {&engine->activeScene(), &engine->persistentScene()})
-            for (const auto& root : scene->roots()) builder.AddMeshFilters(*root, layerMask);
-    }
     for (const auto& [sourceName, add] : Sources()) add(builder, *this);
 
     std::string error;

@@ -5,8 +5,8 @@
 //   {"type": "NavMeshSurface", "collectObjects": "All", "layerMask": 513,
 //    "settings": {"agentRadius": 0.6, "cellSize": 0.3}}
 //
-// Geometry: the meshes of MeshFilters on the chosen layers, plus what the registered geometry
-// sources add (the terrain module adds its heightfields there).
+// Geometry: what the registered geometry sources add (render adds the meshes of MeshFilters on the
+// chosen layers, the terrain module its heightfields).
 
 #include <cstdint>
 #include <functional>

@@ -8,10 +8,10 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/physics/Terrain.h"
 #include "platform/physics/TerrainCollider.h"
-#include "platform/physics/TerrainNavSource.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/terrain/RegisterTerrain.h"
+#include "platform/terrain/Terrain.h"  // the collider's reference field needs the full type
 
 namespace farm {
 
@@ -26,8 +26,8 @@ void RegisterPhysicsComponents() {
     r.Register<CharacterController>();
     r.Register<Rigidbody>();
     r.Register<ConfigurableJoint>();
-    r.Register<Terrain>();
-    RegisterTerrainNavSource();
+    // A terrain collider needs its terrain.
+    RegisterTerrainComponents();
 }
 
 }  // namespace farm

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 
 namespace farm {
 

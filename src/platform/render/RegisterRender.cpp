@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshNavSource.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
@@ -24,6 +25,7 @@ void RegisterRenderComponents() {
     r.Register<ParticleSystem>();
     r.Register<TextMesh>();
     r.Register<RenderSettingsComponent>();
+    RegisterMeshNavSource();
 }
 
 }  // namespace farm

@@ -46,6 +46,13 @@ void RenderRegistry::Remove(Light& light) {
     std::erase(_lights, &light);
 }
 
+void RenderRegistry::Add(Terrain& terrain) {
+    AddOnce(_terrains, terrain);
+}
+void RenderRegistry::Remove(Terrain& terrain) {
+    std::erase(_terrains, &terrain);
+}
+
 void RenderRegistry::Add(Renderer& renderer) {
     if (renderer._registrySlot >= 0) return;
     renderer._registrySlot = static_cast<int>(_renderers.size());

@@ -15,6 +15,7 @@ class Camera;
 class Light;
 class Renderer;
 class RenderTexture;
+class Terrain;
 class GraphicsBackend;
 
 class RenderRegistry final : public EngineService {
@@ -29,6 +30,8 @@ public:
     std::span<Light* const> lights() const { return _lights; }
     /// Enabled renderers of every kind, in no particular order.
     std::span<Renderer* const> renderers() const { return _renderers; }
+    /// Enabled terrains, in the order they were enabled.
+    std::span<Terrain* const> terrains() const { return _terrains; }
 
     // ---- screen, set by the window app ----
     int screenWidth = 1280;
@@ -47,11 +50,14 @@ public:
     void Remove(Light& light);
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
+    void Add(Terrain& terrain);
+    void Remove(Terrain& terrain);
 
 private:
     std::vector<Camera*> _cameras;
     std::vector<Light*> _lights;
     std::vector<Renderer*> _renderers;
+    std::vector<Terrain*> _terrains;
 };
 
 }  // namespace farm

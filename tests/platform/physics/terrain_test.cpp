@@ -1,4 +1,4 @@
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 #include "PhysicsFixture.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/physics/TerrainCollider.h"
 
 namespace farm::detail {

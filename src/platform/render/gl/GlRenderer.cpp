@@ -11,10 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Terrain.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderRegistry.h"
@@ -33,8 +31,6 @@ constexpr uint64_t kIdleEffectFrames = 30;
 constexpr size_t kMaxEffects = 16;
 /// Frames between frees of GPU copies nobody holds.
 constexpr uint64_t kSweepFrames = 600;
-/// Frames between looks for terrains added by code (scene loads look at once).
-constexpr uint64_t kTerrainScanFrames = 120;
 
 }  // namespace
 
@@ -51,7 +47,6 @@ struct GlRenderer::State {
     std::string pendingScreenshot;
     int screenWidth = 1280, screenHeight = 720;
     uint64_t frame = 0;
-    bool terrainsStale = true;
     bool ready = false;
     int drawCalls = 0;
 
@@ -141,13 +136,6 @@ struct GlRenderer::State {
         Release(std::move(source));
     }
 
-    void RefreshTerrains() {
-        auto& list = pass.terrains();
-        list.clear();
-        for (Terrain* t : FindObjectsOfType<Terrain>()) list.push_back(t->Id());
-        terrainsStale = false;
-    }
-
     void SetMaterialUniforms(gl::GlProgram& program, const Material& material) {
         GLint unit = 1;
         for (const MaterialProperty& p : material.properties()) {
@@ -233,7 +221,6 @@ void GlRenderer::OnRender() {
         s.pass.meshes().Sweep();
         s.pass.textures().Sweep();
     }
-    if (s.terrainsStale || s.frame % kTerrainScanFrames == 0) s.RefreshTerrains();
     s.drawCalls = 0;
 
     // What no camera covers stays black.
@@ -260,8 +247,6 @@ void GlRenderer::OnRender() {
 }
 
 void GlRenderer::OnSceneUnloading(Scene&) {
-    _state->terrainsStale = true;
-    _state->pass.terrains().clear();
     _state->idleEffects.clear();
 }
 

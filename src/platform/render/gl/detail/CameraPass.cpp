@@ -6,7 +6,6 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Terrain.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -18,6 +17,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/gl/detail/GlShaders.h"
 #include "platform/render/gl/detail/LightSetup.h"
+#include "platform/terrain/Terrain.h"
 
 namespace farm::gl {
 namespace {
@@ -321,9 +321,9 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
 }
 
 void CameraPass::DrawTerrains(const Camera& camera) {
-    for (ObjectId id : _terrains) {
-        auto* terrain = static_cast<Terrain*>(Object::Resolve(id));
-        if (!terrain || !terrain->isActiveAndEnabled()) continue;
+    const RenderRegistry* registry = RenderRegistry::Current();
+    if (!registry) return;
+    for (const Terrain* terrain : registry->terrains()) {
         if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
         const GlMesh* mesh = _meshes.Get(*terrain);
         if (!mesh) continue;

@@ -44,8 +44,6 @@ public:
 
     GlTextureCache& textures() { return _textures; }
     GlMeshCache& meshes() { return _meshes; }
-    /// Terrains to draw (the renderer keeps the list).
-    std::vector<ObjectId>& terrains() { return _terrains; }
 
     // Counts of the last Draw, for the window's statistics.
     int drawCalls() const { return _drawCalls; }
@@ -104,7 +102,6 @@ private:
     std::vector<BlendedDraw> _blended;
     std::vector<Instance> _instances;
     std::vector<DynamicVertex> _vertices;
-    std::vector<ObjectId> _terrains;
     CameraBasis _basis;
     int _drawCalls = 0;
 };

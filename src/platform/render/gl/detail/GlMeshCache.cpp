@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/render/Mesh.h"
 
 namespace farm::gl {

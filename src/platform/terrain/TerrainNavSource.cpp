@@ -1,5 +1,5 @@
-// Physics depends on navigation here, not the other way round: navigation only offers the hook.
-#include "platform/physics/TerrainNavSource.h"
+// Terrain depends on navigation here, not the other way round: navigation only offers the hook.
+#include "platform/terrain/TerrainNavSource.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshSurface.h"
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 
 namespace farm {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshSurface.h"
-#include "platform/physics/Terrain.h"
-#include "platform/physics/TerrainNavSource.h"
+#include "platform/terrain/Terrain.h"
+#include "platform/terrain/TerrainNavSource.h"
 
 namespace farm::test {
 namespace {

@@ -1,8 +1,9 @@
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/render/RenderRegistry.h"
 
 namespace farm {
 
@@ -30,6 +31,23 @@ void Terrain::Awake() {
         }
         Log::Error("Terrain '" + name() + "': terrainData " + error + "; the terrain is flat at height 0");
     }
+}
+
+Terrain::~Terrain() {
+    if (_registered)
+        if (RenderRegistry* registry = RenderRegistry::Current()) registry->Remove(*this);
+}
+
+void Terrain::OnEnable() {
+    if (RenderRegistry* registry = RenderRegistry::Current()) {
+        registry->Add(*this);
+        _registered = true;
+    }
+}
+
+void Terrain::OnDisable() {
+    if (RenderRegistry* registry = RenderRegistry::Current()) registry->Remove(*this);
+    _registered = false;
 }
 
 }  // namespace farm

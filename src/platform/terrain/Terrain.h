@@ -1,12 +1,13 @@
 #pragma once
 // A terrain: a heightmap whose corner (minimum x and z) sits at the object's world position, heights
 // rising from the object's world height. Game code places things on it at "the terrain's world
-// height plus the terrain's height sample". Terrains are not rotated or scaled.
+// height plus the terrain's height sample". Terrains are not rotated or scaled. An enabled terrain
+// lists itself with the render registry, so the renderer draws it without looking for it.
 
 #include <string_view>
 
 #include "platform/core/Component.h"
-#include "platform/physics/TerrainData.h"
+#include "platform/terrain/TerrainData.h"
 
 namespace farm {
 
@@ -25,6 +26,12 @@ public:
     static Terrain* activeTerrain();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Terrain() override;
+
+private:
+    bool _registered = false;
 };
 
 }  // namespace farm

@@ -1,4 +1,4 @@
-#include "platform/physics/TerrainData.h"
+#include "platform/terrain/TerrainData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 namespace farm {
 
-/// Adds the "terrain" geometry source to NavMeshSurface; RegisterPhysicsComponents calls it.
+/// Adds the "terrain" geometry source to NavMeshSurface; RegisterTerrainComponents calls it.
 void RegisterTerrainNavSource();
 
 }  // namespace farm

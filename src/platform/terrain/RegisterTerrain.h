@@ -1,0 +1,8 @@
+#pragma once
+
+namespace farm {
+
+/// Registers Terrain and its navigation geometry source.
+void RegisterTerrainComponents();
+
+}  // namespace farm
