@@ -1,65 +1,126 @@
 #include "SimOptions.h"
 
+#include <algorithm>
+
 #include "OptionNumbers.h"
+#include "platform/input/KeyNames.h"
 
 namespace farm {
-
-std::string SimUsage() {
-    return "usage: farm-sim [--scene NAME_OR_FILE] [--seconds S | --frames N] [--frame-time S]\n"
-           "                [--data-dir DIR] [--assets DIR] [--log-level info|warning|error|off]\n"
-           "                [--regime missions|free] [--level N] [--pref KEY=INT]... [--dump-state] "
-           "[--help]\n"
-           "Plays a scene without a window and prints the engine log.\n" +
-           GameOptionsUsage() +
-           "  --seconds     play this many seconds of frames (default: 5)\n"
-           "  --frames      play this many frames instead\n"
-           "  --frame-time  length of one frame in seconds (default: 1/60)\n"
-           "  --pref        set an integer preference entry before the run\n"
-           "  --dump-state  print the player state as JSON at the end\n";
-}
-
 namespace {
 
-// The runner's own options; false with `error` set when the argument is bad or unknown.
-bool ReadSimOption(ArgReader& reader, SimOptions& o, std::string& error) {
-    const std::string arg = reader.arg();
-    auto refuse = [&](std::string reason) {
-        error = std::move(reason);
-        return false;
-    };
-    std::string v;
-    if (arg == "--dump-state") {
-        o.dumpState = true;
-        return true;
-    }
-    if (arg != "--seconds" && arg != "--frames" && arg != "--frame-time" && arg != "--pref")
-        return refuse("unknown argument '" + arg + "' (try --help)");
-    if (!reader.Value(v, error)) return false;
-    if (arg == "--seconds") {
-        double s;
-        if (!ParseDouble(v, s) || s < 0)
-            return refuse("--seconds wants a number of seconds, got '" + v + "'");
-        o.seconds = s;
-    } else if (arg == "--frames") {
-        int n;
-        if (!ParseInt(v, n) || n < 0) return refuse("--frames wants a whole number, got '" + v + "'");
-        o.frames = n;
-    } else if (arg == "--frame-time") {
-        double s;
-        if (!ParseDouble(v, s) || s <= 0 || s > 1)
-            return refuse("--frame-time wants seconds in (0, 1], got '" + v + "'");
-        o.frameTime = s;
-    } else {
-        const size_t eq = v.find('=');
-        int number = 0;
-        if (eq == std::string::npos || eq == 0 || !ParseInt(v.substr(eq + 1), number))
-            return refuse("--pref wants KEY=INTEGER, got '" + v + "'");
-        o.prefs.emplace_back(v.substr(0, eq), number);
-    }
+/// Reads an option's value into the options; false with `error` set when the value is bad.
+using ReadValue = bool (*)(const std::string& value, SimOptions& o, std::string& error);
+
+/// One option of the runner: its name, the value it wants ("" for a flag), its help line and how
+/// its value is read. Usage and parsing both come from the table below: a new option is one row.
+struct SimOption {
+    const char* name;
+    const char* value;
+    const char* help;
+    ReadValue read;
+};
+
+bool Refuse(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return false;
+}
+
+/// "A@B" split at the last '@'; false when either side is empty.
+bool SplitAt(const std::string& v, std::string& before, std::string& after) {
+    const size_t at = v.rfind('@');
+    if (at == std::string::npos || at == 0 || at + 1 == v.size()) return false;
+    before = v.substr(0, at);
+    after = v.substr(at + 1);
     return true;
 }
 
+bool ParseSecond(const std::string& text, double& t) {
+    return ParseDouble(text, t) && t >= 0;
+}
+
+const SimOption kSimOptions[] = {
+    {"--seconds", "S", "play this many seconds of frames (default: 5)",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         double s;
+         if (!ParseSecond(v, s)) return Refuse(error, "--seconds wants a number of seconds, got '" + v + "'");
+         o.seconds = s;
+         return true;
+     }},
+    {"--frames", "N", "play this many frames instead",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         int n;
+         if (!ParseInt(v, n) || n < 0) return Refuse(error, "--frames wants a whole number, got '" + v + "'");
+         o.frames = n;
+         return true;
+     }},
+    {"--frame-time", "S", "length of one frame in seconds (default: 1/60)",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         double s;
+         if (!ParseDouble(v, s) || s <= 0 || s > 1)
+             return Refuse(error, "--frame-time wants seconds in (0, 1], got '" + v + "'");
+         o.frameTime = s;
+         return true;
+     }},
+    {"--pref", "KEY=INT", "set an integer preference entry before the run",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         const size_t eq = v.find('=');
+         int number = 0;
+         if (eq == std::string::npos || eq == 0 || !ParseInt(v.substr(eq + 1), number))
+             return Refuse(error, "--pref wants KEY=INTEGER, got '" + v + "'");
+         o.prefs.emplace_back(v.substr(0, eq), number);
+         return true;
+     }},
+    {"--press", "PATH@T", "at second T of the run, click the button at a scene path, as a player would",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         ScriptedPress press;
+         std::string at;
+         if (!SplitAt(v, press.path, at) || !ParseSecond(at, press.at))
+             return Refuse(error, "--press wants PATH@SECONDS, got '" + v + "'");
+         o.presses.push_back(std::move(press));
+         return true;
+     }},
+    {"--hold", "KEY@T0-T1", "hold a key (W, A, S, D, Up, Down, Left, Right, Space) from second T0 to T1",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         ScriptedHold hold;
+         std::string span;
+         const size_t dash = SplitAt(v, hold.key, span) ? span.find('-') : std::string::npos;
+         if (dash == std::string::npos || !ParseSecond(span.substr(0, dash), hold.from) ||
+             !ParseSecond(span.substr(dash + 1), hold.to) || hold.to < hold.from)
+             return Refuse(error, "--hold wants KEY@FROM-TO seconds, got '" + v + "'");
+         if (KeyIndex(hold.key) < 0) return Refuse(error, "--hold: no key is named '" + hold.key + "'");
+         o.holds.push_back(std::move(hold));
+         return true;
+     }},
+    {"--dump-state", "", "print the player state and the driven vehicle (speed in km/h) as JSON",
+     [](const std::string&, SimOptions& o, std::string&) {
+         o.dumpState = true;
+         return true;
+     }},
+};
+
+const SimOption* FindSimOption(const std::string& arg) {
+    for (const SimOption& option : kSimOptions)
+        if (arg == option.name) return &option;
+    return nullptr;
+}
+
 }  // namespace
+
+std::string SimUsage() {
+    std::string usage =
+        "usage: farm-sim [--scene NAME_OR_FILE] [--data-dir DIR] [--assets DIR] [--log-level LEVEL]\n"
+        "                [--regime missions|free] [--level N] [OPTION VALUE]... [--help]\n"
+        "Plays a scene without a window and prints the engine log.\n" +
+        GameOptionsUsage();
+    for (const SimOption& option : kSimOptions) {
+        std::string left = std::string(option.name) + (*option.value ? " " : "") + option.value;
+        left.resize(std::max<size_t>(left.size() + 1, 24), ' ');
+        usage += "  " + left + option.help + "\n";
+    }
+    return usage +
+           "--press and --hold may be given many times. A press on a path that names no button stops\n"
+           "the run with status 2.\n";
+}
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {
     SimOptions o;
@@ -67,7 +128,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
     while (reader.Next()) {
         const OptionRead shared = ReadGameOption(reader, o, error);
         if (shared == OptionRead::Refused) return std::nullopt;
-        if (shared == OptionRead::NotShared && !ReadSimOption(reader, o, error)) return std::nullopt;
+        if (shared == OptionRead::Taken) continue;
+        const SimOption* option = FindSimOption(reader.arg());
+        if (!option) {
+            error = "unknown argument '" + reader.arg() + "' (try --help)";
+            return std::nullopt;
+        }
+        std::string value;
+        if (*option->value && !reader.Value(value, error)) return std::nullopt;
+        if (!option->read(value, o, error)) return std::nullopt;
     }
     if (o.seconds && o.frames) {
         error = "give --seconds or --frames, not both";

@@ -9,12 +9,27 @@
 
 namespace farm {
 
+/// A click on the button at a scene path, `at` seconds into the run.
+struct ScriptedPress {
+    std::string path;
+    double at = 0;
+};
+
+/// A key (by the window's key names) held from `from` to `to` seconds into the run.
+struct ScriptedHold {
+    std::string key;
+    double from = 0;
+    double to = 0;
+};
+
 struct SimOptions : GameOptions {
     std::optional<double> seconds;
     std::optional<int> frames;
     double frameTime = 1.0 / 60.0;
     bool dumpState = false;
     std::vector<std::pair<std::string, int>> prefs;  // integer preference entries set before the run
+    std::vector<ScriptedPress> presses;
+    std::vector<ScriptedHold> holds;
 };
 
 /// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

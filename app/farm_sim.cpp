@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "AppStartup.h"
+#include "DrivenVehicleJson.h"
+#include "InputScript.h"
 #include "RegisterComponents.h"
 #include "SimOptions.h"
 #include "platform/core/Application.h"
@@ -13,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "state/PlayerData.h"
 #include "state/PlayerStateJson.h"
 
@@ -23,6 +27,23 @@ namespace {
 int Refuse(const std::string& reason) {
     std::fprintf(stderr, "farm-sim: %s\n", reason.c_str());
     return 2;
+}
+
+/// Plays the run frame by frame, feeding the scripted input due before each frame.
+bool Play(Engine& engine, const SimOptions& options, std::string& error) {
+    InputScript script(options.presses, options.holds);
+    InputSystem& input = engine.Service<InputSystem>();
+    EventSystem::current();  // listens to the pointers from the first click on
+    const double start = engine.clock().unscaledTime;
+    const double seconds = options.seconds.value_or(5.0);
+    for (int frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames ? frame >= *options.frames
+                           : engine.clock().unscaledTime - start >= seconds - options.frameTime * 0.5)
+            break;
+        if (!script.Feed(engine.clock().unscaledTime - start, input, error)) return false;
+        engine.Step(options.frameTime);
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,15 +67,15 @@ int main(int argc, char** argv) {
     if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
         return Refuse(error);
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
-    if (options->frames) {
-        engine.StepFrames(*options->frames, options->frameTime);
-    } else {
-        engine.StepSeconds(options->seconds.value_or(5.0), options->frameTime);
-    }
+    if (!Play(engine, *options, error)) return Refuse(error);
     engine.Quit();
     Preferences::SaveIfChanged();
     Log::Info("farm-sim: played " + std::to_string(engine.clock().frameCount) + " frames of scene '" +
               engine.activeScene().name() + "'");
-    if (options->dumpState) std::printf("%s\n", PlayerStateJson(PlayerData::instance).dump(2).c_str());
+    if (options->dumpState) {
+        nlohmann::json state = PlayerStateJson(PlayerData::instance);
+        state["driven"] = DrivenVehicleJson();
+        std::printf("%s\n", state.dump(2).c_str());
+    }
     return 0;
 }

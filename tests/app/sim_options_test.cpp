@@ -12,8 +12,10 @@ std::optional<SimOptions> Parse(std::vector<std::string> args, std::string& erro
 TEST(SimOptions, ReadsEveryOption) {
     std::string error;
     auto o = Parse(
-        {"--scene", "menu", "--frames", "10", "--frame-time", "0.02", "--data-dir", "/tmp/x", "--log-level",
-         "warning", "--regime", "free", "--level", "3", "--pref", "firstRun=0", "--dump-state"},
+        {"--scene", "menu",        "--frames",     "10",       "--frame-time",   "0.02",    "--data-dir",
+         "/tmp/x",  "--log-level", "warning",      "--regime", "free",           "--level", "3",
+         "--pref",  "firstRun=0",  "--dump-state", "--press",  "/Canvas/Go@1.5", "--press", "/Canvas/a@b@2",
+         "--hold",  "Space@0-2.5", "--hold",       "left@3-3"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "menu");
@@ -25,6 +27,22 @@ TEST(SimOptions, ReadsEveryOption) {
     ASSERT_EQ(o->prefs.size(), 1u);
     EXPECT_EQ(o->prefs[0], (std::pair<std::string, int>{"firstRun", 0}));
     EXPECT_TRUE(o->dumpState);
+    ASSERT_EQ(o->presses.size(), 2u);
+    EXPECT_EQ(o->presses[0].path, "/Canvas/Go");
+    EXPECT_DOUBLE_EQ(o->presses[0].at, 1.5);
+    EXPECT_EQ(o->presses[1].path, "/Canvas/a@b");
+    ASSERT_EQ(o->holds.size(), 2u);
+    EXPECT_EQ(o->holds[0].key, "Space");
+    EXPECT_DOUBLE_EQ(o->holds[0].to, 2.5);
+    EXPECT_EQ(o->holds[1].key, "left");
+    EXPECT_DOUBLE_EQ(o->holds[1].from, 3);
+}
+
+TEST(SimOptions, UsageNamesEveryRunnerOption) {
+    const std::string usage = SimUsage();
+    for (const char* name :
+         {"--seconds", "--frames", "--frame-time", "--pref", "--press", "--hold", "--dump-state"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
 struct Bad {
@@ -44,6 +62,13 @@ TEST(SimOptions, RefusesBadArgumentsWithAReason) {
         {{"--pref", "gold"}, "--pref wants KEY=INTEGER, got 'gold'"},
         {{"--scene"}, "--scene needs a value"},
         {{"--fly"}, "unknown argument '--fly' (try --help)"},
+        {{"--press", "/Canvas/Go"}, "--press wants PATH@SECONDS, got '/Canvas/Go'"},
+        {{"--press", "@2"}, "--press wants PATH@SECONDS, got '@2'"},
+        {{"--press", "/Canvas/Go@-1"}, "--press wants PATH@SECONDS, got '/Canvas/Go@-1'"},
+        {{"--press"}, "--press needs a value"},
+        {{"--hold", "W@5-2"}, "--hold wants KEY@FROM-TO seconds, got 'W@5-2'"},
+        {{"--hold", "W@5"}, "--hold wants KEY@FROM-TO seconds, got 'W@5'"},
+        {{"--hold", "Warp@1-2"}, "--hold: no key is named 'Warp'"},
     };
     for (const Bad& c : cases) {
         std::string error;

@@ -1,0 +1,22 @@
+#include "DrivenVehicleJson.h"
+
+#include "game/CarView.h"
+#include "game/GameManager.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Transform.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace farm {
+
+nlohmann::json DrivenVehicleJson() {
+    GameManager* gm = GameManager::instance;
+    CarView* car = gm ? gm->playerCar.Get() : nullptr;
+    if (!car) return nullptr;
+    const Vector3 p = car->transform()->position();
+    const VehicleController* controller = car->GetComponent<VehicleController>();
+    return {{"type", std::string(EnumName(car->type))},
+            {"position", {p.x, p.y, p.z}},
+            {"speed", controller ? controller->speed() : 0.0f}};
+}
+
+}  // namespace farm

@@ -1,0 +1,70 @@
+#include "InputScript.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+
+namespace farm {
+
+SceneObject* FindObjectAtPath(const std::string& path) {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    const std::string_view names = std::string_view(path).substr(path.starts_with('/') ? 1 : 0);
+    const size_t cut = names.find('/');
+    const std::string_view rootName = names.substr(0, cut);
+    for (Scene* scene : {&engine->activeScene(), &engine->persistentScene()})
+        for (const auto& root : scene->roots()) {
+            if (root->name() != rootName) continue;
+            if (cut == std::string_view::npos) return root.get();
+            if (Transform* t = root->transform()->Find(names.substr(cut + 1))) return t->sceneObject();
+        }
+    return nullptr;
+}
+
+InputScript::InputScript(std::vector<ScriptedPress> presses, std::vector<ScriptedHold> holds)
+    : _presses(std::move(presses)) {
+    std::stable_sort(_presses.begin(), _presses.end(),
+                     [](const ScriptedPress& a, const ScriptedPress& b) { return a.at < b.at; });
+    for (ScriptedHold& h : holds) _holds.push_back({std::move(h)});
+}
+
+bool InputScript::Click(const ScriptedPress& press, InputSystem& input, std::string& error) {
+    SceneObject* object = FindObjectAtPath(press.path);
+    if (!object || !object->GetComponent<Button>()) {
+        char when[32];
+        std::snprintf(when, sizeof when, "%g", press.at);
+        error = "--press: no button at '" + press.path + "' at " + when + " s";
+        return false;
+    }
+    // A click in the middle of the button, pressed and released between two frames.
+    const UiFrame frame = FrameOf(*object);
+    const Vector2 middle = frame.ToScreen(frame.min + frame.size * 0.5f);
+    input.MoveMouse(middle);
+    input.PressMouseButton(0);
+    input.ReleaseMouseButton(0);
+    return true;
+}
+
+bool InputScript::Feed(double t, InputSystem& input, std::string& error) {
+    for (Hold& h : _holds) {
+        if (!h.down && !h.done && t >= h.script.from) {
+            h.down = input.PressKey(h.script.key);
+        }
+        if (h.down && t >= h.script.to) {
+            input.ReleaseKey(h.script.key);
+            h.down = false;
+            h.done = true;
+        }
+    }
+    while (_nextPress < _presses.size() && _presses[_nextPress].at <= t)
+        if (!Click(_presses[_nextPress++], input, error)) return false;
+    return true;
+}
+
+}  // namespace farm
