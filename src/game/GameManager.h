@@ -140,6 +140,7 @@ public:
 private:
     void ChooseStartingVehicle();
     void DriveView(CarView& car);
+    void LeaveView(CarView& car);
     void ShowGold();
     void FindInteractionButtons();
     void FindContainerTexts();

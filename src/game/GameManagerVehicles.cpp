@@ -32,7 +32,7 @@ void GameManager::ChooseStartingVehicle() {
         for (const Ref<CarView>& car : cars) {
             if (!car) continue;
             SetShown(car->view, true);
-            if (VehicleController* c = ControllerOf(car.Get())) c->SetEnabled(false);
+            LeaveView(*car);
         }
     }
     playerCar = cars.front();
@@ -55,10 +55,22 @@ void GameManager::ChooseStartingVehicle() {
             playerCar->transform()->SetPositionAndRotation(start->position(), start->rotation());
 }
 
+// The vehicle left behind neither drives nor takes the player's input.
+void GameManager::LeaveView(CarView& car) {
+    if (VehicleController* c = ControllerOf(&car)) {
+        c->SetControl(false);
+        c->SetEnabled(false);
+    }
+}
+
 // Steps shared by the start and every later change of vehicle.
 void GameManager::DriveView(CarView& car) {
     SetShown(car.view, true);
-    if (VehicleController* c = ControllerOf(&car)) c->SetEnabled(true);
+    if (VehicleController* c = ControllerOf(&car)) {
+        c->SetEnabled(true);
+        c->SetControl(true);
+        playerVehicleController = c;
+    }
     playerTransform = car.transform();
     if (ChaseCamera* camera = FindObjectOfType<ChaseCamera>()) camera->SetTarget(car.transform());
     playerHeadLights = car.sceneObject()->GetComponentInChildren<HeadLights>(true);
@@ -96,7 +108,7 @@ void GameManager::ChooseCar(CarType type) {
         return;
     }
     TurnOffCarsGUI();
-    if (VehicleController* c = ControllerOf(playerCar.Get())) c->SetEnabled(false);
+    if (CarView* left = playerCar.Get(); left && left != next) LeaveView(*left);
     playerCar = next;
     DriveView(*next);
     _currentPlayerCarType = next->type;
@@ -111,7 +123,7 @@ void GameManager::ChooseNextCar() {
     CarView* next = cars[(at + 1) % cars.size()].Get();
     if (!next) return;
     TurnOffCarsGUI();
-    if (VehicleController* c = ControllerOf(playerCar.Get())) c->SetEnabled(false);
+    if (CarView* left = playerCar.Get(); left && left != next) LeaveView(*left);
     playerCar = next;
     DriveView(*next);
     _currentPlayerCarType = next->type;

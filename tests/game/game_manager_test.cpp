@@ -2,6 +2,7 @@
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "game/HeadLights.h"
+#include "platform/input/InputSystem.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -51,6 +52,45 @@ TEST_F(GameSceneTest, TheNextVehicleWrapsAndTheOldOneStaysPut) {
     EXPECT_FALSE(gm->cars[0]->GetComponent<VehicleController>()->enabled());
     EXPECT_TRUE(gm->cars[0]->sceneObject()->activeInHierarchy());
 }
+
+// The player's keys drive whichever vehicle was switched to, however it was chosen, and only it.
+struct SwitchCase {
+    const char* name;
+    void (*choose)(GameManager&);
+};
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class VehicleSwitchTest : public GameSceneTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(VehicleSwitchTest, TheKeysDriveTheNewVehicleAndNotTheOldOne) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1.5);  // settle
+    CarView* left = gm->playerCar.Get();
+    GetParam().choose(*gm);
+    CarView* driven = gm->playerCar.Get();
+    ASSERT_NE(driven, left);
+    const Vector3 leftAt = left->transform()->position();
+    const Vector3 drivenAt = driven->transform()->position();
+    ASSERT_TRUE(InputSystem::Current()->PressKey("w"));
+    engine.StepSeconds(3);
+    InputSystem::Current()->ReleaseKey("w");
+    EXPECT_GT(glm::length(driven->transform()->position() - drivenAt), 4.0f);
+    EXPECT_LT(glm::length(left->transform()->position() - leftAt), 0.3f);
+    EXPECT_FALSE(left->GetComponent<VehicleController>()->controlEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, VehicleSwitchTest,
+                         ::testing::Values(SwitchCase{"Next", [](GameManager& g) { g.ChooseNextCar(); }},
+                                           SwitchCase{"NextTwice",
+                                                      [](GameManager& g) {
+                                                          g.ChooseNextCar();
+                                                          g.ChooseNextCar();
+                                                      }},
+                                           SwitchCase{"ByType",
+                                                      [](GameManager& g) { g.ChooseCar(CarType::JCB); }}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& p) { return p.param.name; });
 
 TEST_F(GameSceneTest, SteeringTypeZeroLeavesTheControllerAlone) {
     StartGame(GameRegime::Free);
