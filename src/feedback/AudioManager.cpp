@@ -37,13 +37,21 @@ void AudioManager::PlaySound(const std::string& sound) {
     if (currentClip) target->PlayOneShot(currentClip);
 }
 
+// A name without a clip plays silence: whatever the source played before must not go on.
+void AudioManager::PlayOrStop(AudioSource& s, std::shared_ptr<AudioClip> clip) {
+    s.clip = std::move(clip);
+    if (s.clip)
+        s.Play();
+    else
+        s.Stop();
+}
+
 void AudioManager::PlaySoundClip(std::string_view sound, bool loop) {
     AudioSource* s = source.Get();
     if (!s) return;
     s->loop = loop;
     currentClip = Find(sound);
-    s->clip = currentClip;
-    s->Play();
+    PlayOrStop(*s, currentClip);
 }
 
 void AudioManager::StopSoundClip() {
@@ -57,8 +65,7 @@ void AudioManager::PlayBackgroundClip(std::string_view sound, bool loop) {
     AudioSource* s = backgroundSound.Get();
     if (!s) return;
     s->loop = loop;
-    s->clip = Find(sound);
-    s->Play();
+    PlayOrStop(*s, Find(sound));
 }
 
 void AudioManager::PlaySawClip() {

@@ -41,6 +41,7 @@ public:
 
 private:
     static std::shared_ptr<AudioClip> Find(std::string_view sound);
+    static void PlayOrStop(AudioSource& s, std::shared_ptr<AudioClip> clip);
 };
 
 }  // namespace farm

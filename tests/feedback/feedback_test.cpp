@@ -167,8 +167,30 @@ TEST_F(FeedbackTest, SoundsAreDroppedWhileTheSourcePlaysAndUnknownNamesPlayNothi
     audio->PlaySound("win");
     audio->PlaySound("hydraulic");  // the same frame: the source plays "win"
     EXPECT_EQ(AudioManager::currentClip->name(), "win");
-    audio->PlayBackgroundClip("hydraulic", true);
-    EXPECT_TRUE(audio->backgroundSound->isPlaying());
+}
+
+// A new name replaces what the source played; a name without a clip leaves it silent.
+TEST_F(FeedbackTest, EachClipNameReplacesWhatTheSourcePlayed) {
+    AudioManager* audio = AudioManager::instance;
+    ASSERT_NE(audio, nullptr);
+    using Play = void (AudioManager::*)(std::string_view, bool);
+    const struct {
+        Play play;
+        AudioSource* source;
+    } sources[] = {{&AudioManager::PlaySoundClip, audio->source.Get()},
+                   {&AudioManager::PlayBackgroundClip, audio->backgroundSound.Get()}};
+    for (const auto& [play, source] : sources) {
+        ASSERT_NE(source, nullptr);
+        (audio->*play)("hydraulic", true);
+        ASSERT_NE(source->playingClip(), nullptr);
+        EXPECT_EQ(source->playingClip()->name(), "hydraulic");
+        (audio->*play)("win", false);
+        ASSERT_NE(source->playingClip(), nullptr);
+        EXPECT_EQ(source->playingClip()->name(), "win");
+        (audio->*play)("nonexistent", true);
+        EXPECT_EQ(source->playingClip(), nullptr);
+        EXPECT_FALSE(source->isPlaying());
+    }
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ public:
 
     /// `clip` or a one-shot is sounding (a paused source is not playing).
     bool isPlaying() const;
+    /// The clip sounding as the main voice, or nullptr when it is stopped (one-shots aside).
+    const AudioClip* playingClip() const { return _playing ? _main.clip.get() : nullptr; }
     /// Seconds into `clip`.
     float time() const;
     void SetTime(float seconds);
