@@ -21,18 +21,24 @@ constexpr float kOutOfFuelRatio = 0.02f;
 constexpr float kBrokenRatio = 0.08f;
 constexpr float kStandingSpeed = 0.1f;
 
+// A save without the vehicle's record leaves no maximum: such a vehicle counts as full, so nothing
+// stops it and no display divides by zero.
+double Ratio(float value, float max) {
+    return max > 0 ? double(value) / double(max) : 1.0;
+}
+
 std::string Percent(float value, float max) {
     // Halves go to the even neighbour, as the display always did.
-    return std::to_string(static_cast<long>(std::nearbyint(double(value) / double(max) * 100.0))) + "%";
+    return std::to_string(static_cast<long>(std::nearbyint(Ratio(value, max) * 100.0))) + "%";
 }
 
 }  // namespace
 
 float GameManager::FuelRatio() {
-    return PlayerData::Fuel() / PlayerData::MaxFuel;
+    return float(Ratio(PlayerData::Fuel(), PlayerData::MaxFuel));
 }
 float GameManager::DurabilityRatio() {
-    return PlayerData::Durability() / PlayerData::MaxDurability;
+    return float(Ratio(PlayerData::Durability(), PlayerData::MaxDurability));
 }
 
 void GameManager::SetUpFuelConsumption() {
@@ -179,9 +185,14 @@ Routine GameManager::FreezeCarRigidbody() {
 void GameManager::Popup(const std::string& message) {
     MonoPull* pool = pull.Get();
     Transform* vehicle = playerTransform.Get();
-    SceneObject* object = pool ? pool->Pop("Popup") : nullptr;
-    InGamePopup* popup = object ? object->GetComponent<InGamePopup>() : nullptr;
-    if (!popup || !vehicle) return;
+    if (!pool || !vehicle) return;
+    SceneObject* object = pool->Pop("Popup");
+    if (!object) return;
+    InGamePopup* popup = object->GetComponent<InGamePopup>();
+    if (!popup) {
+        pool->Return(object, "Popup");
+        return;
+    }
     popup->Show(vehicle->position(), Color::White(), message, 0);
     object->transform()->SetPosition(object->transform()->position() + vehicle->up() * 0.2f);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/MonoPull.h"
 
 namespace farm::test {
 namespace {
@@ -82,6 +83,29 @@ TEST_F(FuelTest, TheDisplaysRoundHalvesToEven) {
     EXPECT_EQ(gm->fuelText->text, "44%");
     PlayerData::SetDurability(0.5f * PlayerData::MaxDurability);
     EXPECT_EQ(gm->breakingText->text, "50%");
+}
+
+TEST_F(FuelTest, WithoutAMaximumTheDisplaysShowAFullVehicle) {
+    PlayerData::MaxFuel = 0;
+    PlayerData::MaxDurability = 0;
+    PlayerData::SetFuel(0);
+    PlayerData::SetDurability(40);
+    EXPECT_EQ(gm->fuelText->text, "100%");
+    EXPECT_EQ(gm->breakingText->text, "100%");
+    EXPECT_TRUE(controller->IsEngineRunning());
+}
+
+TEST_F(FuelTest, APopupWithoutAVehicleTakesNothingFromThePool) {
+    auto handedOut = [&] {
+        int n = 0;
+        for (const PullNode& node : *gm->pull->Nodes("Popup")) n += node.active;
+        return n;
+    };
+    ASSERT_NE(gm->pull->Nodes("Popup"), nullptr);
+    const int before = handedOut();
+    gm->playerTransform = nullptr;
+    gm->Popup("+10");
+    EXPECT_EQ(handedOut(), before);
 }
 
 struct RescueCase {
