@@ -70,23 +70,21 @@ void GameManager::Awake() {
 }
 
 void GameManager::HookIntoSaving() {
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.vehicleViews = [this] {
-        std::vector<Transform*> views;
-        for (const Ref<CarView>& car : cars) views.push_back(car ? car->transform() : nullptr);
-        return views;
-    };
-    hooks.hayTemplate = [this] { return hay.Get(); };
-    hooks.cutGrassTemplate = [this] { return cutGrass.Get(); };
-    hooks.feedTemplate = [this] { return feedPackage.Get(); };
+    _vehiclePlacements.views.clear();
+    for (const Ref<CarView>& car : cars)
+        _vehiclePlacements.views.emplace_back(car ? car->transform() : nullptr);
+    _vehiclePlacementsPlug =
+        SaveParts::Plug(SaveSlot::VehiclePlacements, _vehiclePlacements, RestoredIn::FreeGameScene);
+    if (PlayerData* pd = PlayerData::instance) {
+        // Weak: once this scene is gone a load restores no loose objects until the next controller.
+        pd->looseObjectsPart.hayTemplate = hay;
+        pd->looseObjectsPart.cutGrassTemplate = cutGrass;
+        pd->looseObjectsPart.feedTemplate = feedPackage;
+    }
 }
 
 void GameManager::OnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.vehicleViews = {};
-    hooks.hayTemplate = hooks.cutGrassTemplate = hooks.feedTemplate = {};
+    if (instance == this) instance = nullptr;
 }
 
 // ---- first frame -------------------------------------------------------------------------------

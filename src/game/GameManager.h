@@ -13,6 +13,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "state/GameTypes.h"
+#include "state/SaveParts.h"
+#include "state/VehiclePlacementsPart.h"
 
 namespace farm {
 
@@ -166,6 +168,8 @@ private:
     Ref<Button> interactionButton, interactionRepairButton;
     Ref<Text> interactionButtonText, interactionRepairButtonText;
     std::optional<CarType> _currentPlayerCarType;
+    VehiclePlacementsPart _vehiclePlacements;
+    SavePlug _vehiclePlacementsPlug;
 };
 
 }  // namespace farm

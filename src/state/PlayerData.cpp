@@ -40,11 +40,6 @@ void PlayerData::SetDurability(float value) {
     DurabilityChanged.Invoke();
 }
 
-FarmWorldHooks& PlayerData::worldHooks() {
-    static FarmWorldHooks hooks;
-    return hooks;
-}
-
 PlayerCar* PlayerData::GetCarOfType(CarType type) {
     for (PlayerCar& car : playerCars)
         if (car.type == type) return &car;
@@ -107,6 +102,10 @@ void PlayerData::Awake() {
     }
     DontDestroyOnLoad(sceneObject());
     instance = this;
+    _recordsPlug = SaveParts::Plug(SaveSlot::PlayerRecords, _recordsPart, RestoredIn::EveryScene);
+    _fieldsPlug = SaveParts::Plug(SaveSlot::Fields, _fieldsPart, RestoredIn::EveryScene);
+    _drivenVehiclePlug = SaveParts::Plug(SaveSlot::DrivenVehicle, _drivenVehiclePart, RestoredIn::EveryScene);
+    _looseObjectsPlug = SaveParts::Plug(SaveSlot::LooseObjects, looseObjectsPart, RestoredIn::FreeGameScene);
     goToUpgradeMenuFlag = false;
     LoadData();
     goToUpgradeMenuFlag = false;
@@ -129,7 +128,6 @@ void PlayerData::ResetProcessState() {
     FuelChanged.Clear();
     DurabilityChanged.Clear();
     TutorialComplitedEvent.Clear();
-    worldHooks() = FarmWorldHooks{};
 }
 
 void RegisterStateComponents() {

@@ -13,8 +13,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
-#include "state/FarmWorldHooks.h"
 #include "state/GameData.h"
+#include "state/PlayerSaveParts.h"
+#include "state/SaveParts.h"
 
 namespace farm {
 
@@ -53,9 +54,6 @@ public:
     static GameRegime GetGameRegime() { return _gameRegime; }
     static void SetGameRegime(GameRegime regime) { _gameRegime = regime; }
 
-    /// Where the parts of the game scene that are saved plug in.
-    static FarmWorldHooks& worldHooks();
-
     // ---- per-instance values ----
     nrbf::Array<PlayerCar> playerCars;
     nrbf::Array<PlayerTrailer> playerTrailers;
@@ -70,6 +68,8 @@ public:
     std::vector<Ref<SceneObject>> hay, cutGrass, feed;
     std::vector<Vector3Serializer> hayPositions, cutGrassPositions, feedPositions;
     std::vector<QuaternionSerializer> hayRotations, cutGrassRotations, feedRotations;
+    /// Saves and restores the three lists; the game controller gives it the templates.
+    LooseObjectsPart looseObjectsPart{*this};
 
     // ---- operations ----
     PlayerCar* GetCarOfType(CarType type);
@@ -89,6 +89,8 @@ public:
     void SaveToBinaryFile();
     void LoadBinaryFile();
     std::string SaveFilePath() const;
+    /// The record a save writes, from every plugged save part; changes nothing.
+    GameData BuildGameData() const;
 
     void Awake() override;
     void OnDestroy() override;
@@ -99,11 +101,14 @@ public:
 private:
     static bool InFreeGameScene();
     void ApplyGameData(const GameData& data);
-    void RestoreLooseObjects(const GameData& data);
+    void KeepPlacements(const GameData& data);
     enum class SaveRead { Ok, Unreadable, Damaged };
     SaveRead ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;
-    GameData BuildGameData();
 
+    PlayerRecordsPart _recordsPart{*this};
+    FieldRecordsPart _fieldsPart{*this};
+    DrivenVehiclePart _drivenVehiclePart{*this};
+    SavePlug _recordsPlug, _fieldsPlug, _drivenVehiclePlug, _looseObjectsPlug;
     bool _holdFileWrites = false;  // the file on disk could not be opened: never write over it
 
     static inline int _gold = 0;

@@ -3,7 +3,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneObject.h"
@@ -15,30 +14,6 @@ namespace farm {
 namespace {
 
 constexpr const char* kGoldKey = "GoldCurrent";
-
-// Copies loose objects of one kind into the record and the kept placements, dropping dead entries.
-void CaptureLoose(std::vector<Ref<SceneObject>>& objects,
-                  std::optional<std::vector<Vector3Serializer>>& positions,
-                  std::optional<std::vector<QuaternionSerializer>>& rotations,
-                  std::vector<Vector3Serializer>& keptPositions,
-                  std::vector<QuaternionSerializer>& keptRotations) {
-    std::erase_if(objects, [](const Ref<SceneObject>& o) { return !o || o->IsDestroying(); });
-    if (objects.empty()) return;
-    positions.emplace();
-    rotations.emplace();
-    for (const Ref<SceneObject>& o : objects) {
-        const Vector3Serializer p(o->transform()->position());
-        const QuaternionSerializer r(o->transform()->rotation());
-        positions->push_back(p);
-        rotations->push_back(r);
-        keptPositions.push_back(p);
-        keptRotations.push_back(r);
-    }
-}
-
-SceneObject* Place(SceneObject* tmpl, const Vector3Serializer& p, const QuaternionSerializer& r) {
-    return tmpl ? Instantiate(tmpl, p.ToVector3(), r.ToQuaternion()) : nullptr;
-}
 
 }  // namespace
 
@@ -124,96 +99,34 @@ void PlayerData::LoadBinaryFile() {
 }
 
 void PlayerData::ApplyGameData(const GameData& data) {
-    playerLevel = data.playerLevel;
-    highestLevel = data.highestLevel;
-    steeringType = data.steeringType;
-    tutorialCompleted = data.tutorialCompleted;
-    tutorialCompletedTimber = data.tutorialCompletedLogging;
-    tutorialCompletedTow = data.tutorialCompletedTow;
-    menuSteeringChoose = data.menuSteeringChoose;
-    playerCars = *data.cars;
-    currentCar = data.currentCar;
-    playerTrailers = *data.trailers;
-    fieldInfos = data.fields;
-
-    const bool freeGame = InFreeGameScene();
-    FarmWorldHooks& hooks = worldHooks();
-    if (freeGame && hooks.restoreDairy) hooks.restoreDairy(data);
-    if (PlayerCar* car = GetCurrentCar()) {
-        SetFuel(car->tankVolume);
-        SetDurability(car->durability);
-    }
-    if (freeGame && hooks.vehicleViews) RestoreLooseObjects(data);
+    SaveParts::RestoreAll(data, InFreeGameScene());
 }
 
-void PlayerData::RestoreLooseObjects(const GameData& data) {
-    FarmWorldHooks& hooks = worldHooks();
-    if (data.carPositions && data.carRotations) {
-        std::vector<Transform*> views = hooks.vehicleViews();
-        const size_t n =
-            std::min({playerCars.size(), views.size(), data.carPositions->size(), data.carRotations->size()});
-        for (size_t i = 0; i < n; ++i)
-            if (views[i])
-                views[i]->SetPositionAndRotation((*data.carPositions)[i].ToVector3(),
-                                                 (*data.carRotations)[i].ToQuaternion());
-    }
-    auto restore = [](const auto& positions, const auto& rotations, const std::function<SceneObject*()>& tmpl,
-                      std::vector<Ref<SceneObject>>& into, const std::function<void(SceneObject&)>& after) {
-        if (!positions || !tmpl) return;
-        const size_t n = rotations ? std::min(positions->size(), rotations->size()) : 0;
-        for (size_t i = 0; i < n; ++i) {
-            SceneObject* copy = Place(tmpl(), (*positions)[i], (*rotations)[i]);
-            if (!copy) continue;
-            into.emplace_back(copy);
-            if (after) after(*copy);
-        }
-    };
-    restore(data.hayPositions, data.hayRotations, hooks.hayTemplate, hay, {});
-    restore(data.cutGrassPositions, data.cutGrassRotations, hooks.cutGrassTemplate, cutGrass,
-            hooks.placeCutGrass);
-    restore(data.feedPositions, data.feedRotations, hooks.feedTemplate, feed, {});
-}
-
-GameData PlayerData::BuildGameData() {
+GameData PlayerData::BuildGameData() const {
     GameData data;
-    data.playerLevel = playerLevel;
-    data.highestLevel = highestLevel;
-    data.steeringType = steeringType;
-    data.tutorialCompleted = tutorialCompleted;
-    data.tutorialCompletedLogging = tutorialCompletedTimber;
-    data.tutorialCompletedTow = tutorialCompletedTow;
-    data.menuSteeringChoose = menuSteeringChoose;
+    // Without the game controller's vehicles the placements are there, and empty.
+    data.carPositions.emplace();
+    data.carRotations.emplace();
+    SaveParts::CaptureAll(data);
+    return data;
+}
 
-    FarmWorldHooks& hooks = worldHooks();
-    if (hooks.captureDairy) hooks.captureDairy(data);
-    if (hooks.writeFieldStates) hooks.writeFieldStates();
-    data.fields = fieldInfos;
-    if (PlayerCar* car = GetCurrentCar()) {
-        car->tankVolume = _fuel;
-        car->durability = _durability;
-    }
-    data.cars = playerCars;
-    data.trailers = playerTrailers;
-
+void PlayerData::KeepPlacements(const GameData& data) {
     carPositions.assign(playerCars.size(), {});
     carRotations.assign(playerCars.size(), {});
-    hayPositions.clear(), hayRotations.clear(), cutGrassPositions.clear();
-    cutGrassRotations.clear(), feedPositions.clear(), feedRotations.clear();
-    std::vector<Transform*> views = hooks.vehicleViews ? hooks.vehicleViews() : std::vector<Transform*>{};
-    data.carPositions.emplace(views.size());
-    data.carRotations.emplace(views.size());
-    for (size_t i = 0; i < playerCars.size() && i < views.size(); ++i) {
-        if (!views[i]) continue;
-        const Vector3Serializer p(views[i]->position());
-        const QuaternionSerializer r(views[i]->rotation());
-        (*data.carPositions)[i] = carPositions[i] = p;
-        (*data.carRotations)[i] = carRotations[i] = r;
+    for (size_t i = 0; i < playerCars.size() && i < data.carPositions->size(); ++i) {
+        carPositions[i] = (*data.carPositions)[i];
+        carRotations[i] = (*data.carRotations)[i];
     }
-    CaptureLoose(hay, data.hayPositions, data.hayRotations, hayPositions, hayRotations);
-    CaptureLoose(cutGrass, data.cutGrassPositions, data.cutGrassRotations, cutGrassPositions,
-                 cutGrassRotations);
-    CaptureLoose(feed, data.feedPositions, data.feedRotations, feedPositions, feedRotations);
-    return data;
+    auto keep = [](const auto& saved, auto& kept) {
+        kept.clear();
+        if (saved) kept.assign(saved->begin(), saved->end());
+    };
+    keep(data.hayPositions, hayPositions), keep(data.hayRotations, hayRotations);
+    keep(data.cutGrassPositions, cutGrassPositions), keep(data.cutGrassRotations, cutGrassRotations);
+    keep(data.feedPositions, feedPositions), keep(data.feedRotations, feedRotations);
+    const auto gone = [](const Ref<SceneObject>& o) { return !o || o->IsDestroying(); };
+    std::erase_if(hay, gone), std::erase_if(cutGrass, gone), std::erase_if(feed, gone);
 }
 
 void PlayerData::SaveToBinaryFile() {
@@ -222,6 +135,7 @@ void PlayerData::SaveToBinaryFile() {
         return;
     }
     const GameData data = BuildGameData();
+    KeepPlacements(data);
     const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
     const std::string path = SaveFilePath();
     std::string previous, error;

@@ -2,6 +2,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/nrbf/NrbfWriter.h"
+#include "state/VehiclePlacementsPart.h"
 
 namespace farm::test {
 namespace {
@@ -30,6 +31,16 @@ protected:
         PlayerData::SetGameRegime(GameRegime::Free);
         EnterScene("game");
     }
+
+    /// Stands in for the game controller: its vehicle views and the hay bale template.
+    void ControllerWith(Transform* view, SceneObject* hayTemplate) {
+        vehicles.views = {Ref<Transform>(view)};
+        vehiclesPlug = SaveParts::Plug(SaveSlot::VehiclePlacements, vehicles, RestoredIn::FreeGameScene);
+        PlayerData::instance->looseObjectsPart.hayTemplate = hayTemplate;
+    }
+
+    VehiclePlacementsPart vehicles;
+    SavePlug vehiclesPlug;
 };
 
 TEST_F(SaveFileTest, AFreeStartWithoutAFileWritesOneAtOnce) {
@@ -81,6 +92,31 @@ TEST_F(SaveFileTest, ALoadPutsTheRecordsBackAndTheCurrentCarsFuel) {
     EXPECT_EQ((*pd->fieldInfos)[0].cells.Columns(), 4u);
 }
 
+TEST_F(SaveFileTest, BuildingTheRecordChangesNothing) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    pd->playerCars[1].current = true;
+    PlayerData::SetFuel(12);
+    PlayerData::SetDurability(34);
+    SceneObject* gone = SceneObject::Create("bale");
+    pd->hay = {Ref<SceneObject>(gone)};
+    Destroy(gone);
+    engine.Step(0.01);
+    pd->carPositions = {};  // the copy of the last save's placements stays as it is
+    const std::string first = StreamOf(pd->BuildGameData());
+    EXPECT_EQ(StreamOf(pd->BuildGameData()), first);
+    EXPECT_FLOAT_EQ(pd->playerCars[1].tankVolume, 100);  // the live record keeps its tank
+    EXPECT_EQ(pd->hay.size(), 1u);
+    EXPECT_TRUE(pd->carPositions.empty());
+    // The record carries the present tank and wear of the driven vehicle.
+    pd->SaveData();
+    GameData saved = ReadSave();
+    EXPECT_FLOAT_EQ((*saved.cars)[1].tankVolume, 12);
+    EXPECT_FLOAT_EQ((*saved.cars)[1].durability, 34);
+    EXPECT_EQ(StreamOf(saved), first);
+    EXPECT_TRUE(pd->hay.empty());  // a save forgets the objects that are gone
+}
+
 TEST_F(SaveFileTest, ClearDataKeepsTheFileAndTheNextLoadStartsGoldAgain) {
     StartFreeGame(5000);
     PlayerData::highestLevel = 9;
@@ -129,8 +165,7 @@ TEST_F(SaveFileTest, LoosePlacementsComeBackAsCopiesOfTheirTemplates) {
     SceneObject* hayTemplate = engine.templates().Add("bale", std::move(tmpl));
     SceneObject* view = SceneObject::Create("tractor");
     view->transform()->SetPosition({9, 0, 1});
-    PlayerData::worldHooks().vehicleViews = [&] { return std::vector<Transform*>{view->transform()}; };
-    PlayerData::worldHooks().hayTemplate = [&] { return hayTemplate; };
+    ControllerWith(view->transform(), hayTemplate);
     pd->SaveData();
 
     view->transform()->SetPosition({0, 0, 0});
@@ -216,11 +251,13 @@ TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
     SceneObject* hayTemplate = engine.templates().Add("bale", SceneObject::CreateDetached("bale"));
     SceneObject* view = SceneObject::Create("tractor");
     view->transform()->SetPosition({9, 0, 1});
-    int dairyRestores = 0;
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.vehicleViews = [&] { return std::vector<Transform*>{view->transform()}; };
-    hooks.hayTemplate = [&] { return hayTemplate; };
-    hooks.restoreDairy = [&](const GameData&) { ++dairyRestores; };
+    ControllerWith(view->transform(), hayTemplate);
+    struct CountingDairy final : SavePart {
+        int restores = 0;
+        void Capture(GameData&) const override {}
+        void Restore(const GameData&) override { ++restores; }
+    } dairy;
+    const SavePlug dairyPlug = SaveParts::Plug(SaveSlot::Dairy, dairy, RestoredIn::FreeGameScene);
     PlayerData::highestLevel = 8;
     pd->SaveData();
 
@@ -235,7 +272,7 @@ TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
     EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](const auto& o) { return o->name() == "bale"; }),
               1);  // the one made above, no copy
     EXPECT_TRUE(math::NearlyEqual(view->transform()->position(), {0, 0, 0}));
-    EXPECT_EQ(dairyRestores, 0);
+    EXPECT_EQ(dairy.restores, 0);
 }
 
 }  // namespace

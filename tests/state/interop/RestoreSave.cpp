@@ -9,6 +9,7 @@
 #include "StateFixture.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"
+#include "state/VehiclePlacementsPart.h"
 
 namespace farm::test {
 namespace {
@@ -123,25 +124,33 @@ TEST_F(DotnetSaveTest, LoadDataRestoresEverySavedValueInAFreeGame) {
     SceneObject* hay = Template("HayBale", "hay");
     SceneObject* cutGrass = Template("CutGrass", "cutGrass");
     SceneObject* feed = Template("FeedPackage", "feedPackage");
-    std::optional<GameData> dairy;
     std::vector<SceneObject*> placedCutGrass;
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.vehicleViews = [&] { return views; };
-    hooks.hayTemplate = [&] { return hay; };
-    hooks.cutGrassTemplate = [&] { return cutGrass; };
-    hooks.feedTemplate = [&] { return feed; };
-    hooks.placeCutGrass = [&](SceneObject& copy) { placedCutGrass.push_back(&copy); };
-    hooks.restoreDairy = [&](const GameData& data) { dairy = data; };
-    hooks.captureDairy = [&](GameData& data) {
-        if (!dairy) return;
-        data.kuhnLevelFilling = dairy->kuhnLevelFilling, data.kuhnFeedCount = dairy->kuhnFeedCount;
-        data.kuhnHayCount = dairy->kuhnHayCount, data.kuhnCount = dairy->kuhnCount;
-        data.full = dairy->full, data.filling = dairy->filling, data.feederFull = dairy->feederFull;
-        data.feederLevelFilling = dairy->feederLevelFilling, data.feederFilling = dairy->feederFilling;
-        data.milkStationFull = dairy->milkStationFull, data.milkStationFilling = dairy->milkStationFilling;
-        data.milkStationLevelFilling = dairy->milkStationLevelFilling;
-        data.milkTruckFull = dairy->milkTruckFull, data.milkTruckLevelFilling = dairy->milkTruckLevelFilling;
-    };
+    VehiclePlacementsPart vehicles;
+    for (Transform* view : views) vehicles.views.emplace_back(view);
+    const SavePlug vehiclesPlug =
+        SaveParts::Plug(SaveSlot::VehiclePlacements, vehicles, RestoredIn::FreeGameScene);
+    pd->looseObjectsPart.hayTemplate = hay;
+    pd->looseObjectsPart.cutGrassTemplate = cutGrass;
+    pd->looseObjectsPart.feedTemplate = feed;
+    pd->looseObjectsPart.placeCutGrass = [&](SceneObject& copy) { placedCutGrass.push_back(&copy); };
+    // A dairy that keeps what it was given and saves it again.
+    struct KeptDairy final : SavePart {
+        std::optional<GameData> kept;
+        void Restore(const GameData& data) override { kept = data; }
+        void Capture(GameData& data) const override {
+            if (!kept) return;
+            data.kuhnLevelFilling = kept->kuhnLevelFilling, data.kuhnFeedCount = kept->kuhnFeedCount;
+            data.kuhnHayCount = kept->kuhnHayCount, data.kuhnCount = kept->kuhnCount;
+            data.full = kept->full, data.filling = kept->filling, data.feederFull = kept->feederFull;
+            data.feederLevelFilling = kept->feederLevelFilling, data.feederFilling = kept->feederFilling;
+            data.milkStationFull = kept->milkStationFull, data.milkStationFilling = kept->milkStationFilling;
+            data.milkStationLevelFilling = kept->milkStationLevelFilling;
+            data.milkTruckFull = kept->milkTruckFull,
+            data.milkTruckLevelFilling = kept->milkTruckLevelFilling;
+        }
+    } dairyPart;
+    const SavePlug dairyPlug = SaveParts::Plug(SaveSlot::Dairy, dairyPart, RestoredIn::FreeGameScene);
+    const std::optional<GameData>& dairy = dairyPart.kept;
     int goldEvents = 0, fuelEvents = 0, durabilityEvents = 0;
     PlayerData::GoldChanged.Add([&] { ++goldEvents; });
     PlayerData::FuelChanged.Add([&] { ++fuelEvents; });
