@@ -14,8 +14,14 @@
 namespace farm {
 namespace {
 
-const std::set<std::string, std::less<>> kObjectKeys = {
-    "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "template"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",      "layer", "active",
+                                                        "position", "rotation", "scale", "components",
+                                                        "children", "template", "model"};
+
+SceneModelBuilder& ModelBuilder() {
+    static SceneModelBuilder builder = nullptr;
+    return builder;
+}
 
 class Loader final : public ReadContext {
 public:
@@ -90,6 +96,7 @@ private:
         SceneObject* previous = _object;
         _object = object.get();
         ApplyObjectValues(j, *object);
+        if (j.contains("model")) AddModel(j["model"], *object);
         if (j.contains("components")) ReadComponents(j["components"], *object, instance);
         if (j.contains("children")) {
             const Json& children = j["children"];
@@ -101,6 +108,13 @@ private:
         }
         _object = previous;
         return object;
+    }
+
+    void AddModel(const Json& path, SceneObject& o) {
+        if (!path.is_string() || path.get<std::string>().empty())
+            Fail("\"model\" must be the path of a model file");
+        if (!ModelBuilder()) Fail("\"model\" can't be read: no model support is registered");
+        ModelBuilder()(path.get<std::string>(), o);
     }
 
     std::unique_ptr<SceneObject> CopyOfTemplate(const Json& name) {
@@ -344,6 +358,10 @@ SceneLoadResult Fail(std::string error) {
 }
 
 }  // namespace
+
+void SetSceneModelBuilder(SceneModelBuilder builder) {
+    ModelBuilder() = builder;
+}
 
 SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, TemplateLibrary& templates) {
     SceneLoadResult result;

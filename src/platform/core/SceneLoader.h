@@ -8,8 +8,13 @@
 //         "components": [ {"type": "Rigidbody", "enabled": true, "mass": 1200},
 //                         {"component": "Light", "type": "Spot"} ],   // when a field is called "type"
 //         "children": [ ... ],
+//         "model": "models/tractor.glb",  // the model's nodes become children, before "children"
 //         "template": "Cow"      // instead of building: a copy of a template; values given here
 //     } ] }                      // override the copy's, listed components override or are added
+//
+// A model's nodes are objects like any other: references reach them by path
+// ("/Vehicles/Tractor/tractor/WheelRL"). A model that can't be read is logged with its file and
+// reason, and a placeholder stands in; the rest of the scene loads.
 //
 // Reference fields take null, a path ("/Root/Child", "./Child", "../Sibling") or an object
 // {"ref": PATH, "component": "Type"} / {"template": "Name", "path": "Child", "component": "Type"}.
@@ -32,6 +37,11 @@ struct SceneLoadResult {
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;  // detached, references resolved
 };
+
+/// Builds the nodes of the model at `path` (asset-relative) as detached children of `object`; the
+/// render module installs it (core knows no meshes). It reports its own failures.
+using SceneModelBuilder = void (*)(const std::string& path, SceneObject& object);
+void SetSceneModelBuilder(SceneModelBuilder builder);
 
 SceneLoadResult LoadSceneFile(const std::string& path, TemplateLibrary& templates);
 SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, TemplateLibrary& templates);

@@ -7,6 +7,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshNavSource.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelObjects.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
@@ -26,6 +27,7 @@ void RegisterRenderComponents() {
     r.Register<TextMesh>();
     r.Register<RenderSettingsComponent>();
     RegisterMeshNavSource();
+    RegisterSceneModels();
 }
 
 }  // namespace farm

@@ -5,7 +5,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Log.h"
 #include "platform/render/Material.h"
+#include "platform/render/Model.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/Texture2D.h"
 
@@ -108,6 +110,22 @@ std::shared_ptr<Texture2D> RenderAssets::LoadTexture(std::string_view path, std:
     texture->name = std::string(path);
     _textures.emplace(std::string(path), texture);
     return texture;
+}
+
+std::shared_ptr<const Model> RenderAssets::LoadModel(std::string_view path, std::string* error) {
+    auto it = _models.find(path);
+    if (it == _models.end()) {
+        ModelEntry entry;
+        if (!SafeRelative(path))
+            entry.error =
+                "model path \"" + std::string(path) + "\" must be relative and inside the asset folder";
+        else
+            entry.model = LoadModelFile(AssetDir() + "/" + std::string(path), &entry.error);
+        if (!entry.model) Log::Error(entry.error + "; a placeholder stands in");
+        it = _models.emplace(std::string(path), std::move(entry)).first;
+    }
+    if (!it->second.model && error) *error = it->second.error;
+    return it->second.model;
 }
 
 }  // namespace farm

@@ -1,6 +1,6 @@
 #pragma once
 // Render assets found by name: shared materials (scenes/materials/<name>.json, or added by
-// code) and PNG textures under the asset folder, each loaded once per engine.
+// code), PNG textures and glTF models under the asset folder, each loaded once per engine.
 
 #include <map>
 #include <memory>
@@ -13,6 +13,7 @@ namespace farm {
 
 class Material;
 class Texture2D;
+struct Model;
 
 class RenderAssets final : public EngineService {
 public:
@@ -29,6 +30,10 @@ public:
     /// Makes a texture made by code (a downloaded banner) findable by `name`; null forgets it.
     void AddTexture(std::string name, std::shared_ptr<Texture2D> texture);
 
+    /// A glTF model at `path` (relative, inside the asset folder), read once. nullptr when it
+    /// can't be read; the reason (file and cause) is logged the first time and kept in `error`.
+    std::shared_ptr<const Model> LoadModel(std::string_view path, std::string* error = nullptr);
+
     void SetAssetDir(std::string dir) { _assetDir = std::move(dir); }
 
 private:
@@ -37,6 +42,11 @@ private:
     std::string _assetDir;  // empty: the engine's
     std::map<std::string, std::shared_ptr<Material>, std::less<>> _materials;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> _textures;
+    struct ModelEntry {
+        std::shared_ptr<const Model> model;
+        std::string error;
+    };
+    std::map<std::string, ModelEntry, std::less<>> _models;
 };
 
 }  // namespace farm
