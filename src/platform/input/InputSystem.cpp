@@ -40,6 +40,7 @@ int InputSystem::KeyOrReport(std::string_view name) const {
 }
 
 bool InputSystem::PressKey(std::string_view name) {
+    if (!_feedEnabled) return false;
     const int key = KeyOrReport(name);
     if (key < 0) return false;
     if (!_held[static_cast<size_t>(key)]) _down.set(static_cast<size_t>(key));
@@ -48,6 +49,7 @@ bool InputSystem::PressKey(std::string_view name) {
 }
 
 bool InputSystem::ReleaseKey(std::string_view name) {
+    if (!_feedEnabled) return false;
     const int key = KeyOrReport(name);
     if (key < 0) return false;
     if (_held[static_cast<size_t>(key)]) _up.set(static_cast<size_t>(key));
@@ -78,6 +80,7 @@ Touch* InputSystem::FindTouch(int fingerId) {
 }
 
 void InputSystem::BeginTouch(int fingerId, Vector2 position) {
+    if (!_feedEnabled) return;
     if (fingerId < 0) {
         Log::Error("Input: finger ids start at 0 (got " + std::to_string(fingerId) + ")");
         return;
@@ -97,6 +100,7 @@ void InputSystem::BeginTouch(int fingerId, Vector2 position) {
 }
 
 void InputSystem::MoveTouch(int fingerId, Vector2 position) {
+    if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;  // a finger we never saw begin: nothing to move
     const Vector2 delta = position - t->position;
@@ -111,6 +115,7 @@ void InputSystem::MoveTouch(int fingerId, Vector2 position) {
 }
 
 void InputSystem::EndTouch(int fingerId, Vector2 position) {
+    if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;
     t->deltaPosition += position - t->position;
@@ -125,6 +130,7 @@ void InputSystem::EndTouch(int fingerId, Vector2 position) {
 }
 
 void InputSystem::CancelTouch(int fingerId) {
+    if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;
     t->phase = TouchPhase::Canceled;
@@ -149,6 +155,7 @@ Touch InputSystem::GetTouch(int index) const {
 // ---- mouse ---------------------------------------------------------------------------------------
 
 void InputSystem::MoveMouse(Vector2 position) {
+    if (!_feedEnabled) return;
     const Vector2 delta = position - _mousePosition;
     _mouseDelta += delta;
     _mousePosition = position;
@@ -191,12 +198,15 @@ void InputSystem::SetMouseButton(int button, bool pressed, bool fromTouch) {
 }
 
 void InputSystem::PressMouseButton(int button) {
+    if (!_feedEnabled) return;
     SetMouseButton(button, true, false);
 }
 void InputSystem::ReleaseMouseButton(int button) {
+    if (!_feedEnabled) return;
     SetMouseButton(button, false, false);
 }
 void InputSystem::ScrollMouse(float delta) {
+    if (!_feedEnabled) return;
     _scroll += delta;
 }
 
@@ -231,6 +241,7 @@ float InputSystem::AxisIn(const std::vector<NamedAxis>& list, std::string_view a
 }
 
 void InputSystem::SetDeviceAxis(std::string_view axis, float value) {
+    if (!_feedEnabled) return;
     SetAxisIn(_deviceAxes, axis, value);
 }
 void InputSystem::SetVirtualAxis(std::string_view axis, float value) {

@@ -23,6 +23,11 @@ public:
     /// The input of the running engine, or nullptr when no engine runs.
     static InputSystem* Current();
 
+    /// While off, every feeding call below is ignored: nothing reaches the game through this
+    /// input (a check that a scripted player acts through input and nothing else). On by default.
+    void SetFeedEnabled(bool enabled) { _feedEnabled = enabled; }
+    bool feedEnabled() const { return _feedEnabled; }
+
     // ---- feeding: keys ----
     /// False (with an error in the log) for a name that is no key.
     bool PressKey(std::string_view name);
@@ -45,7 +50,9 @@ public:
     /// A gamepad or other device axis by axis name ("Horizontal"), -1..1.
     void SetDeviceAxis(std::string_view axis, float value);
     /// Device tilt in g; x to the right, y up the screen, z out of the screen.
-    void SetAcceleration(Vector3 acceleration) { _acceleration = acceleration; }
+    void SetAcceleration(Vector3 acceleration) {
+        if (_feedEnabled) _acceleration = acceleration;
+    }
     void SetScreenSize(int width, int height);
 
     /// Raised for every finger or mouse change as it is fed; the UI hit-tests from it.
@@ -99,6 +106,7 @@ private:
     static float AxisIn(const std::vector<NamedAxis>& list, std::string_view axis, bool* found);
     void SetMouseButton(int button, bool pressed, bool fromTouch);
 
+    bool _feedEnabled = true;
     std::bitset<kKeyCount> _held, _down, _up;
     std::vector<Touch> _touches;
     Touch _mouseTouch;

@@ -57,6 +57,21 @@ TEST_F(InputTest, UnknownKeyNameIsReportedNotCrashing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Input: no key is named \"hyper\""));
 }
 
+TEST_F(InputTest, AnInputSwitchedOffTakesNoFeedUntilSwitchedOnAgain) {
+    in.SetFeedEnabled(false);
+    in.PressKey("w");
+    in.SetDeviceAxis("Horizontal", 1);
+    in.BeginTouch(0, {10, 10});
+    in.PressMouseButton(0);
+    EXPECT_FALSE(Input::GetKey("w"));
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    in.SetFeedEnabled(true);
+    in.PressKey("w");
+    EXPECT_TRUE(Input::GetKey("w"));
+}
+
 TEST_F(InputTest, TouchPhasesFollowTheFrames) {
     in.BeginTouch(3, {10, 20});
     ASSERT_EQ(Input::touchCount(), 1);

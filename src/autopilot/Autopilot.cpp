@@ -1,0 +1,173 @@
+#include "autopilot/Autopilot.h"
+
+#include <algorithm>
+
+#include "autopilot/PathShapes.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace farm::autopilot {
+namespace {
+constexpr float kStopped = 0.3f;  // m/s
+}
+
+Autopilot::Autopilot(InputSystem& input, AutopilotSettings settings)
+    : _hands(input), _settings(settings), _tracker(settings.tracking) {
+    _detours.reserve(4);
+}
+
+void Autopilot::SetVehicle(VehicleController* vehicle) {
+    if (_vehicle == vehicle) return;
+    _vehicle = vehicle;
+    _state = AutopilotState::Idle;
+    _job = Job::None;
+}
+
+bool Autopilot::See() {
+    const VehicleController* vehicle = _vehicle.Get();
+    return vehicle && ReadVehicle(*vehicle, _seen);
+}
+
+bool Autopilot::DriveTo(const Vector3& goal, float tolerance) {
+    _job = Job::Drive;
+    _goal = goal;
+    _tolerance = std::max(tolerance, 0.2f);
+    _detours.clear();
+    _recoveries = 0;
+    return PlanJob();
+}
+
+bool Autopilot::Cover(const CoverageArea& area, float workWidth) {
+    _job = Job::Cover;
+    _area = area;
+    _workWidth = workWidth;
+    _recoveries = 0;
+    return PlanJob();
+}
+
+bool Autopilot::BackTo(const Vector3& target, Vector2 finalHeading, float pointZ) {
+    _job = Job::Back;
+    _goal = target;
+    _finalHeading = Normalized(finalHeading);
+    _pointZ = pointZ;
+    _recoveries = 0;
+    return PlanJob();
+}
+
+void Autopilot::Hold() {
+    _job = Job::None;
+    _state = AutopilotState::Idle;
+}
+
+bool Autopilot::PlanJob() {
+    if (!See()) {
+        _state = AutopilotState::Failed;
+        return false;
+    }
+    const Vector3 from = Lift(_seen.rearAxle, _seen.position.y);
+    SpeedProfile speeds = _settings.speeds;
+    switch (_job) {
+        case Job::Drive:
+            _path.Clear(false);
+            _routes.Plan(from, _detours, _goal, planTurnRadius(), _seen.halfWidth, _path);
+            break;
+        case Job::Cover: {
+            _path.Clear(false);
+            CoverageSettings coverage;
+            coverage.workWidth = _workWidth;
+            coverage.overlap = std::min(coverage.overlap, _workWidth * 0.25f);
+            coverage.turnRadius = planTurnRadius();
+            Vector2 entry, entryHeading;
+            CoverageEntry(_area, coverage, _seen.rearAxle, entry, entryHeading);
+            if (glm::distance(entry, _seen.rearAxle) > 1.0f)
+                _routes.Plan(from, {}, Lift(entry, _seen.position.y), coverage.turnRadius, _seen.halfWidth,
+                             _path);
+            PlanCoverage(_area, coverage, _seen.rearAxle, _path);
+            break;
+        }
+        case Job::Back: {
+            _path.Clear(true);
+            const Vector2 axleTarget = Flat(_goal) - _finalHeading * (_pointZ - _seen.rearAxleZ);
+            AddCurve(_path, _seen.rearAxle, -_seen.heading, axleTarget, -_finalHeading);
+            speeds.cruise = _settings.reverseSpeed;
+            speeds.minSpeed = std::min(speeds.minSpeed, _settings.reverseSpeed);
+            break;
+        }
+        case Job::None:
+            _state = AutopilotState::Idle;
+            return false;
+    }
+    _path.Finish(speeds);
+    _tracker.Start(_path);
+    _stuck.Reset(_seen.rearAxle);
+    _state = AutopilotState::Driving;
+    return true;
+}
+
+void Autopilot::StartRecovery() {
+    if (++_recoveries > _settings.maxRecoveries) {
+        _state = AutopilotState::Failed;
+        return;
+    }
+    _state = AutopilotState::Recovering;
+    _recoverTime = 0;
+    _recoverFrom = _seen.rearAxle;
+    // Alternate sides, further out every second try.
+    const float side = (_recoveries % 2 == 1) ? 1.0f : -1.0f;
+    _recoverSteer = _path.reverse() ? side : -side;  // the nose swings towards `side`
+    if (_job == Job::Drive) {
+        const float lateral = 5.0f * float((_recoveries + 1) / 2);
+        const Vector2 blocked = _seen.Ahead(_seen.wheelbase + 2.0f);
+        _detours.assign(1, Lift(blocked + RightOf(_seen.heading) * (side * lateral), _seen.position.y));
+    }
+}
+
+void Autopilot::Recover(float dt) {
+    _recoverTime += dt;
+    const bool backedOff = _recoverTime >= _settings.recoverSeconds ||
+                           glm::distance(_seen.rearAxle, _recoverFrom) >= _settings.recoverDistance;
+    if (!backedOff) {
+        _hands.Drive({_path.reverse() ? 1.0f : -1.0f, _recoverSteer, false});
+        return;
+    }
+    if (std::abs(_seen.speed) > kStopped) {
+        _hands.Drive(DriveCommand::Hold());
+        return;
+    }
+    const int tries = _recoveries;
+    PlanJob();
+    _recoveries = tries;
+    _hands.Drive(DriveCommand::Hold());
+}
+
+void Autopilot::BeforeFrame(float dt) {
+    if (!See()) {
+        _hands.Release();
+        return;
+    }
+    switch (_state) {
+        case AutopilotState::Idle:
+        case AutopilotState::Arrived:
+        case AutopilotState::Failed:
+            _hands.Drive(DriveCommand::Hold());
+            return;
+        case AutopilotState::Recovering:
+            Recover(dt);
+            return;
+        case AutopilotState::Driving:
+            break;
+    }
+    DriveCommand command = _tracker.Update(_path, _seen);
+    const bool there = _job == Job::Drive && glm::distance(_seen.rearAxle, Flat(_goal)) <= _tolerance;
+    if (_tracker.arrived() || there) {
+        _state = AutopilotState::Arrived;
+        _hands.Drive(DriveCommand::Hold());
+        return;
+    }
+    if (_stuck.Update(_seen.rearAxle, std::abs(command.throttle), dt)) {
+        StartRecovery();
+        command = DriveCommand::Hold();
+    }
+    _hands.Drive(command);
+}
+
+}  // namespace farm::autopilot

@@ -1,0 +1,42 @@
+#pragma once
+// The autopilot's hands: everything it does goes through the engine's input, as a player's
+// gamepad, keyboard, mouse and fingers do. The pedal and steering are a gamepad's axes
+// ("Vertical", "Horizontal"), the brake is the space key, buttons are clicked with the mouse at
+// their middle (the UI's hit test decides what the click reaches) and taps are fingers.
+
+#include "autopilot/DriveCommand.h"
+#include "platform/core/Math.h"
+
+namespace farm {
+class InputSystem;
+class SceneObject;
+}  // namespace farm
+
+namespace farm::autopilot {
+
+class InputHands {
+public:
+    /// `input` must outlive the hands.
+    explicit InputHands(InputSystem& input);
+    InputHands(const InputHands&) = delete;
+    InputHands& operator=(const InputHands&) = delete;
+
+    void Drive(const DriveCommand& command);
+    /// Hands off the wheel and feet off the pedals.
+    void Release();
+    /// A mouse click in the middle of a widget, between two frames.
+    void Click(const SceneObject& widget);
+    /// A finger's tap at a screen point (pixels from the lower-left corner).
+    void Tap(Vector2 screen);
+    /// A key pressed and released between two frames.
+    void PressKey(const char* key);
+
+    const DriveCommand& lastCommand() const { return _last; }
+
+private:
+    InputSystem& _input;
+    DriveCommand _last;
+    bool _braking = false;
+};
+
+}  // namespace farm::autopilot

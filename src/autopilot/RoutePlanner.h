@@ -1,0 +1,31 @@
+#pragma once
+// The way from the vehicle to a goal over the scene's navigation mesh: the mesh's corners, joined
+// by legs whose corners are rounded to the vehicle's turning circle. Without a mesh (or when the
+// search fails) the route is straight. Detours, points the route must pass first, are what the
+// stuck recovery adds when the straight way is blocked.
+
+#include <span>
+#include <vector>
+
+#include "autopilot/DrivePath.h"
+#include "platform/nav/NavMeshPath.h"
+
+namespace farm::autopilot {
+
+class RoutePlanner {
+public:
+    RoutePlanner() { _corners.reserve(NavMeshPath::kMaxCorners + 8); }
+
+    /// Appends the route from `from` through `detours` to `goal` to `path`, for a vehicle
+    /// `halfWidth` metres wide either side. Returns true when the navigation mesh gave every leg.
+    bool Plan(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal, float turnRadius,
+              float halfWidth, DrivePath& path);
+
+private:
+    bool AddLeg(const Vector3& from, const Vector3& to);
+
+    NavMeshPath _nav;
+    std::vector<Vector2> _corners;
+};
+
+}  // namespace farm::autopilot
