@@ -124,6 +124,8 @@ void PlayerData::ResetProcessState() {
     _gold = 0;
     _fuel = _durability = 0;
     _gameRegime = GameRegime::Missions;
+    _saveFailing = false;
+    SaveFailedOnScreen.Clear();
     GoldChanged.Clear();
     FuelChanged.Clear();
     DurabilityChanged.Clear();

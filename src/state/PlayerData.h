@@ -40,6 +40,8 @@ public:
     static inline Event<> FuelChanged;
     static inline Event<> DurabilityChanged;
     static inline Event<> TutorialComplitedEvent;
+    /// Raised when a save of the file fails after the last one succeeded (the player is told).
+    static inline Event<> SaveFailedOnScreen;
     static const std::map<int, int> EngineUpgrade;
     static const std::map<int, int> BreaksUpgrade;
     static const std::map<int, int> SteerUpgrade;
@@ -91,6 +93,8 @@ public:
     std::string SaveFilePath() const;
     /// The record a save writes, from every plugged save part; changes nothing.
     GameData BuildGameData() const;
+    /// The last attempt to write the save file failed (or was held back), and none succeeded since.
+    static bool SaveFailing() { return _saveFailing; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -104,6 +108,10 @@ private:
     void KeepPlacements(const GameData& data);
     enum class SaveRead { Ok, Unreadable, Damaged };
     SaveRead ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;
+    bool RestoreFromBackup(const std::string& path, GameData& data);
+    static void RemoveLeftoverTemporaries(const std::string& path);
+    bool ReleaseHeldFile(const std::string& path);
+    static void SaveFailed(const std::string& message);
 
     PlayerRecordsPart _recordsPart{*this};
     FieldRecordsPart _fieldsPart{*this};
@@ -111,6 +119,7 @@ private:
     SavePlug _recordsPlug, _fieldsPlug, _drivenVehiclePlug, _looseObjectsPlug;
     bool _holdFileWrites = false;  // the file on disk could not be opened: never write over it
 
+    static inline bool _saveFailing = false;
     static inline int _gold = 0;
     static inline float _fuel = 0;
     static inline float _durability = 0;

@@ -69,33 +69,54 @@ PlayerData::SaveRead PlayerData::ReadSaveFile(const std::string& path, GameData&
 
 void PlayerData::LoadBinaryFile() {
     const std::string path = SaveFilePath();
+    RemoveLeftoverTemporaries(path);
     GameData data;
-    bool loaded = false;
-    if (files::Exists(path)) {
-        std::string reason;
-        const SaveRead read = ReadSaveFile(path, data, reason);
-        loaded = read == SaveRead::Ok;
-        if (read == SaveRead::Unreadable) {
-            // It may be sound and only out of reach for now: leave it, and don't write over it.
-            _holdFileWrites = true;
-            Log::Error("Save file " + path + " can't be opened (" + reason +
-                       "); it is left as it is and this run will not write over it");
-        } else if (read == SaveRead::Damaged) {
-            const std::string aside = files::MoveAside(path);
-            Log::Error("Save file " + path + " can't be read (" + reason + "); " +
-                       (aside.empty() ? "it could not be moved aside" : "kept as " + aside));
-            std::string backupReason;
-            loaded = files::Exists(path + ".bak") &&
-                     ReadSaveFile(path + ".bak", data, backupReason) == SaveRead::Ok;
-            if (loaded) Log::Warning("Save restored from the backup " + path + ".bak");
-        }
+    std::string reason;
+    const bool exists = files::Exists(path);
+    const SaveRead read = exists ? ReadSaveFile(path, data, reason) : SaveRead::Damaged;
+    bool loaded = exists && read == SaveRead::Ok;
+    if (exists && read == SaveRead::Unreadable) {
+        // It may be sound and only out of reach for now: leave it, and don't write over it.
+        _holdFileWrites = true;
+        Log::Error("Save file " + path + " can't be opened (" + reason +
+                   "); it is left as it is and this run will not write over it");
+    } else if (exists && read == SaveRead::Damaged) {
+        const std::string aside = files::MoveAside(path);
+        Log::Error("Save file " + path + " can't be read (" + reason + "); " +
+                   (aside.empty() ? "it could not be moved aside" : "kept as " + aside));
     }
+    // A missing main save is as good as a damaged one: the backup holds the player's progress.
+    if (!loaded && !_holdFileWrites) loaded = RestoreFromBackup(path, data);
     if (!loaded) {
         Initialize();
         if (InFreeGameScene()) SaveToBinaryFile();  // a Free game always has a file from its first load on
         return;
     }
     ApplyGameData(data);
+}
+
+bool PlayerData::RestoreFromBackup(const std::string& path, GameData& data) {
+    const std::string backup = path + ".bak";
+    if (!files::Exists(backup)) return false;
+    std::string reason;
+    if (ReadSaveFile(backup, data, reason) != SaveRead::Ok) {
+        Log::Error("Save backup " + backup + " can't be read (" + reason + ")");
+        return false;
+    }
+    Log::Warning("Save restored from the backup " + backup);
+    // Written back at once: without a main save the next start and the next save's backup would
+    // both forget it. A damaged main save that could not be moved aside is not written over.
+    if (files::Exists(path)) return true;
+    std::string bytes, error;
+    if (!files::ReadAll(backup, bytes, &error) || !files::WriteAtomically(path, bytes, &error))
+        Log::Error("Save file not written: " + error);
+    return true;
+}
+
+// A write cut off by a crash leaves its temporary behind; the file it was to replace is intact.
+void PlayerData::RemoveLeftoverTemporaries(const std::string& path) {
+    for (const std::string& temp : {path + ".tmp", path + ".bak.tmp"})
+        if (files::IsPlainFile(temp) && files::Remove(temp)) Log::Info("Removed the unfinished save " + temp);
 }
 
 void PlayerData::ApplyGameData(const GameData& data) {
@@ -130,21 +151,46 @@ void PlayerData::KeepPlacements(const GameData& data) {
 }
 
 void PlayerData::SaveToBinaryFile() {
-    if (_holdFileWrites) {
-        Log::Warning("Save file not written: the one on disk could not be opened when the game loaded");
+    const std::string path = SaveFilePath();
+    if (_holdFileWrites && !ReleaseHeldFile(path)) {
+        SaveFailed("Save file not written: the one on disk could not be opened when the game loaded");
         return;
     }
     const GameData data = BuildGameData();
     KeepPlacements(data);
     const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
-    const std::string path = SaveFilePath();
     std::string previous, error;
     // The last good save stays beside the new one until the next save.
-    if (files::Exists(path) && files::ReadAll(path, previous))
-        files::WriteAtomically(path + ".bak", previous);
+    if (files::Exists(path) && files::ReadAll(path, previous) &&
+        !files::WriteAtomically(path + ".bak", previous, &error))
+        Log::Error("Save backup not written: " + error);
     if (!files::WriteAtomically(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
-        Log::Error("Save file not written: " + error);
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error)) {
+        SaveFailed("Save file not written: " + error);
+        return;
+    }
+    _saveFailing = false;
+}
+
+// The save that could not be opened at the start is tried again at every save point. Once it
+// opens it is kept aside, never written over: this run did not load it.
+bool PlayerData::ReleaseHeldFile(const std::string& path) {
+    std::string bytes;
+    if (files::Exists(path) && !files::ReadAll(path, bytes)) return false;
+    if (files::Exists(path)) {
+        const std::string aside = files::MoveAside(path, "unloaded");
+        if (aside.empty()) return false;
+        Log::Warning("Save file " + path + " opens again; this run did not load it, so it is kept as " +
+                     aside);
+    }
+    _holdFileWrites = false;
+    return true;
+}
+
+void PlayerData::SaveFailed(const std::string& message) {
+    Log::Error(message);
+    if (!_saveFailing) SaveFailedOnScreen.Invoke();  // once, until a save succeeds again
+    _saveFailing = true;
 }
 
 }  // namespace farm

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "StateFixture.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"
@@ -41,6 +43,12 @@ protected:
 
     VehiclePlacementsPart vehicles;
     SavePlug vehiclesPlug;
+    /// A new process of a returning Free player: the process-wide state is fresh, the files stay.
+    void Restart() {
+        PlayerData::ResetProcessState();
+        Preferences::Reload();
+        StartFreeGame();
+    }
 };
 
 TEST_F(SaveFileTest, AFreeStartWithoutAFileWritesOneAtOnce) {
@@ -228,19 +236,97 @@ TEST_F(SaveFileTest, ADamagedFileFallsBackToTheLastGoodSave) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Save restored from the backup " + SavePath() + ".bak"));
 }
 
-TEST_F(SaveFileTest, AWriteInterruptedHalfWayLeavesTheOldSave) {
+TEST_F(SaveFileTest, ASaveCutOffBeforeItReplacesTheFileLeavesTheOldOneAndTheNextStartTidiesUp) {
     StartFreeGame();
     PlayerData::highestLevel = 4;
     PlayerData::instance->SaveData();
-    // A crash during the next save leaves only a half-written temporary beside the save.
-    std::string full;
-    files::ReadAll(SavePath(), full);
-    std::ofstream(SavePath() + ".tmp", std::ios::binary) << full.substr(0, full.size() / 2);
     PlayerData::highestLevel = 1;
+    // The process dies with the new save flushed to its temporary, before it takes the file's place.
+    EXPECT_EXIT(
+        {
+            files::SetBeforeReplaceHook([](const std::string& path) {
+                if (path.ends_with(".dat")) std::raise(SIGKILL);
+            });
+            PlayerData::instance->SaveData();
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(files::IsPlainFile(SavePath() + ".tmp"));
+    std::ofstream(SavePath() + ".bak.tmp") << "cut off";
     log.Clear();
-    PlayerData::instance->LoadData();
+    Restart();
     EXPECT_EQ(PlayerData::highestLevel, 4);
+    EXPECT_FALSE(files::Exists(SavePath() + ".tmp"));
+    EXPECT_FALSE(files::Exists(SavePath() + ".bak.tmp"));
     for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
+}
+
+// However the main save was lost, the backup's progress comes back and stays over later starts.
+struct LostSaveCase {
+    const char* name;
+    void (*lose)(const std::string& path);
+};
+void PrintTo(const LostSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LostSaveTest : public SaveFileTest, public ::testing::WithParamInterface<LostSaveCase> {};
+
+TEST_P(LostSaveTest, TheBackupsProgressSurvivesThreeStarts) {
+    StartFreeGame();
+    PlayerData::highestLevel = 5;
+    PlayerData::instance->SaveData();
+    PlayerData::instance->SaveData();  // the backup holds level 5 as well
+    GetParam().lose(SavePath());
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        log.Clear();
+        Restart();
+        EXPECT_EQ(PlayerData::highestLevel, 5);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Save restored from the backup " + SavePath() + ".bak"),
+                  start == 1);
+    }
+    EXPECT_EQ(ReadSave().highestLevel, 5);
+    PlayerData::instance->SaveData();  // a save point copies the main save over the backup
+    std::string backup;
+    ASSERT_TRUE(files::ReadAll(SavePath() + ".bak", backup));
+    EXPECT_EQ(
+        nrbf::Reader()
+            .Read<GameData>(std::span(reinterpret_cast<const std::uint8_t*>(backup.data()), backup.size()))
+            .Value()
+            .highestLevel,
+        5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, LostSaveTest,
+    ::testing::Values(LostSaveCase{"Damaged",
+                                   [](const std::string& p) { files::WriteAtomically(p, "garbage"); }},
+                      LostSaveCase{"Missing", [](const std::string& p) { std::filesystem::remove(p); }}),
+    [](const ::testing::TestParamInfo<LostSaveCase>& p) { return p.param.name; });
+
+TEST_F(SaveFileTest, AFailedSaveIsShownOnceAndTriedAgainAtTheNextSavePoint) {
+    StartFreeGame();
+    int shown = 0;
+    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    std::filesystem::create_directories(SavePath() + ".tmp");  // the new save can't be written
+    PlayerData::highestLevel = 7;
+    PlayerData::instance->SaveData();
+    PlayerData::instance->SaveData();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(PlayerData::SaveFailing());
+    std::filesystem::remove_all(SavePath() + ".tmp");
+    PlayerData::instance->SaveData();
+    EXPECT_FALSE(PlayerData::SaveFailing());
+    EXPECT_EQ(ReadSave().highestLevel, 7);
+}
+
+TEST_F(SaveFileTest, ABackupThatCannotBeWrittenIsLogged) {
+    StartFreeGame();
+    std::filesystem::create_directories(SavePath() + ".bak.tmp");
+    PlayerData::instance->SaveData();
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "Save backup not written: can't create " + SavePath() + ".bak.tmp: Is a directory"));
+    EXPECT_FALSE(PlayerData::SaveFailing());  // the save itself went through
 }
 
 TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
@@ -283,16 +369,40 @@ namespace {
 
 TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
+    int shown = 0;
+    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     StartFreeGame();
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
     PlayerData::instance->SaveData();
+    PlayerData::instance->SaveData();
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     for (auto& e : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos);
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning,
-                     "Save file not written: the one on disk could not be opened when the game loaded"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "Save file not written: the one on disk could not be opened when the game loaded"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(PlayerData::SaveFailing());
+
+    // Once it opens again it is kept aside, as it was, and saving goes on.
+    std::filesystem::remove(SavePath());
+    GameData theirs;
+    theirs.highestLevel = 9;
+    theirs.cars = nrbf::Array<PlayerCar>(4);
+    theirs.trailers = nrbf::Array<PlayerTrailer>(2);
+    files::WriteAtomically(SavePath(), StreamOf(theirs));
+    PlayerData::highestLevel = 3;
+    PlayerData::instance->SaveData();
+    EXPECT_FALSE(PlayerData::SaveFailing());
+    EXPECT_EQ(ReadSave().highestLevel, 3);
+    bool keptAside = false;
+    for (auto& e : std::filesystem::directory_iterator(dir)) {
+        if (!e.path().filename().string().starts_with("playerDatav0_2.dat.unloaded-")) continue;
+        std::string kept;
+        files::ReadAll(e.path().string(), kept);
+        keptAside = kept == StreamOf(theirs);
+    }
+    EXPECT_TRUE(keptAside);
 }
 
 }  // namespace

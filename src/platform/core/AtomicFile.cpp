@@ -13,6 +13,8 @@
 namespace farm::files {
 namespace {
 
+void (*beforeReplace)(const std::string& path) = nullptr;
+
 bool Report(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
     return false;
@@ -54,6 +56,7 @@ bool WriteAtomically(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     ::close(fd);
+    if (beforeReplace) beforeReplace(path);
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         Report(error, "can't replace " + path);
         ::unlink(temp.c_str());
@@ -61,6 +64,10 @@ bool WriteAtomically(const std::string& path, std::string_view bytes, std::strin
     }
     SyncFolder(target.parent_path());
     return true;
+}
+
+void SetBeforeReplaceHook(void (*hook)(const std::string& path)) {
+    beforeReplace = hook;
 }
 
 bool ReadAll(const std::string& path, std::string& bytes, std::string* error) {
@@ -84,6 +91,15 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string* error) {
 bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+bool IsPlainFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool Remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
 }
 
 std::string MoveAside(const std::string& path, std::string_view tag) {

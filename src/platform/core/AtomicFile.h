@@ -10,8 +10,15 @@ namespace farm::files {
 /// either the old or the new content. Creates missing parent folders.
 bool WriteAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
+/// For tests of a crash mid-save: called with PATH once its temporary is written and flushed,
+/// just before the temporary replaces it. nullptr (the default) calls nothing.
+void SetBeforeReplaceHook(void (*hook)(const std::string& path));
+
 bool ReadAll(const std::string& path, std::string& bytes, std::string* error = nullptr);
 bool Exists(const std::string& path);
+bool IsPlainFile(const std::string& path);
+/// Deletes a file; false when it could not be deleted (a missing file is not deleted).
+bool Remove(const std::string& path);
 
 /// Renames a file that can't be read to PATH.TAG-YYYYMMDD-HHMMSS (with a counter when taken) so
 /// it is kept for the player and support. Returns the new path, or empty on failure.

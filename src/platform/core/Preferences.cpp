@@ -1,11 +1,13 @@
 #include "platform/core/Preferences.h"
 
+#include <algorithm>
 #include <map>
 #include <variant>
 
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace farm {
 namespace {
@@ -16,6 +18,10 @@ struct Store {
     bool loaded = false;
     bool dirty = false;
     std::string lastSaveError;  // a failing disk is reported once, not every frame
+    // After a failed write the end-of-frame flush waits this long (real seconds) before trying
+    // again; a full disk would otherwise cost a write attempt every frame.
+    double backoff = 0;
+    double retryAt = 0;
     std::map<std::string, Value, std::less<>> entries;
 };
 
@@ -57,11 +63,16 @@ bool ParseEntries(const Json& j, std::map<std::string, Value, std::less<>>& out,
     return true;
 }
 
+constexpr double kFirstBackoff = 1;
+constexpr double kLongestBackoff = 60;
+
 void Load(Store& s) {
     s.loaded = true;
     s.dirty = false;
     s.entries.clear();
     const std::string path = Preferences::FilePath();
+    // A write cut off by a crash leaves its temporary; the file it was to replace is intact.
+    if (files::IsPlainFile(path + ".tmp")) files::Remove(path + ".tmp");
     if (!files::Exists(path)) return;
     std::string bytes, error, reason;
     if (!files::ReadAll(path, bytes, &error)) {
@@ -158,19 +169,28 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     Store& s = Loaded();
+    if (!s.dirty) return;  // an unchanged store is not written again
     std::string error;
     if (!files::WriteAtomically(FilePath(), ToJson(s).dump(2) + "\n", &error)) {
         if (error != s.lastSaveError) Log::Error("Preferences not saved: " + error);
         s.lastSaveError = error;
-        return;  // stays dirty: the next frame tries again
+        s.backoff = s.backoff == 0 ? kFirstBackoff : std::min(s.backoff * 2, kLongestBackoff);
+        s.retryAt = Time::realtimeSinceStartup() + s.backoff;
+        return;  // stays dirty: tried again at the next save point or after the back-off
     }
     s.dirty = false;
     s.lastSaveError.clear();
+    s.backoff = 0;
 }
 
 void Preferences::SaveIfChanged() {
     Store& s = S();
-    if (s.loaded && s.dirty) Save();
+    if (s.loaded && s.dirty && Time::realtimeSinceStartup() >= s.retryAt) Save();
+}
+
+bool Preferences::SaveFailing() {
+    const Store& s = S();
+    return s.dirty && !s.lastSaveError.empty();
 }
 
 void Preferences::Reload() {

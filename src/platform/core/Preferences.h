@@ -6,7 +6,9 @@
 //    "entries": {"GoldCurrent": {"int": 400}, "volume": {"float": 0.5}, "name": {"string": "x"}}}
 //
 // Changes are written at the end of the frame they happen in, or at once by Save(), always
-// atomically. A file that can't be read is reported, moved aside and replaced by an empty store.
+// atomically, and only when something changed. After a failed write the end-of-frame flush backs
+// off (1 s, doubling up to a minute); Save() tries at once. A file that can't be read is
+// reported, moved aside and replaced by an empty store.
 
 #include <string>
 #include <string_view>
@@ -24,10 +26,13 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    /// Writes pending changes now.
+    /// Writes pending changes now (nothing when nothing changed).
     static void Save();
-    /// Writes pending changes if there are any (the engine calls this at the end of each frame).
+    /// Writes pending changes if there are any and no failed write is backing off (the engine
+    /// calls this at the end of each frame).
     static void SaveIfChanged();
+    /// Changes are pending and the last attempt to write them failed.
+    static bool SaveFailing();
 
     /// Forgets the loaded store so the next access reads the file of the current data
     /// directory again (after --data-dir changes, in tests).

@@ -57,6 +57,54 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheEndOfTheFrame) {
     EXPECT_TRUE(Preferences::HasKey("firstRun"));
 }
 
+TEST_F(PreferencesTest, AnUnchangedStoreIsNotWrittenAgain) {
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    // The same entries in a hand-written layout: a rewrite would show.
+    const std::string byHand = R"({"format": "farm-prefs", "version": 1, "entries": {"a": {"int": 1}}})";
+    files::WriteAtomically(Preferences::FilePath(), byHand);
+    Preferences::Reload();
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    engine.Step(0.01);
+    std::string content;
+    files::ReadAll(Preferences::FilePath(), content);
+    EXPECT_EQ(content, byHand);
+}
+
+TEST_F(PreferencesTest, AFailedWriteBacksOffAtTheFrameEndButASavePointTriesAtOnce) {
+    const std::string blocked = Preferences::FilePath() + ".tmp";
+    std::filesystem::create_directories(blocked);  // every write fails, as on a full disk
+    Preferences::SetInt("a", 1);
+    engine.Step(0.01);
+    EXPECT_TRUE(Preferences::SaveFailing());
+    std::filesystem::remove_all(blocked);
+    engine.StepSeconds(0.8);  // within the first second of back-off nothing is tried
+    EXPECT_FALSE(files::Exists(Preferences::FilePath()));
+    engine.StepSeconds(0.4);
+    EXPECT_TRUE(files::Exists(Preferences::FilePath()));
+    EXPECT_FALSE(Preferences::SaveFailing());
+
+    std::filesystem::create_directories(blocked);
+    Preferences::SetInt("a", 2);
+    engine.Step(0.01);
+    EXPECT_TRUE(Preferences::SaveFailing());
+    std::filesystem::remove_all(blocked);
+    Preferences::Save();
+    EXPECT_FALSE(Preferences::SaveFailing());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+    // Reported once for each spell of failures, not once a frame.
+    EXPECT_EQ(log.Count("Preferences not saved: can't create " + blocked + ": Is a directory"), 2);
+}
+
+TEST_F(PreferencesTest, AWriteLeftUnfinishedIsRemovedAtTheNextStart) {
+    std::ofstream(Preferences::FilePath() + ".tmp") << "{\"format\": \"farm-pr";
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(FilesInDir(), std::vector<std::string>{});
+}
+
 TEST_F(PreferencesTest, DeleteOneAndDeleteAll) {
     Preferences::SetInt("a", 1);
     Preferences::SetInt("b", 2);
