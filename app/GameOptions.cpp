@@ -41,6 +41,7 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (!ParseInt(v, o.level) || o.level < 1 || o.level > 30)
             return refuse("--level wants a level from 1 to 30, got '" + v + "'");
+        if (!o.regime) o.regime = "missions";  // a level is played in the Missions regime
     } else {
         return OptionRead::NotShared;
     }
@@ -50,7 +51,8 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
 std::string GameOptionsUsage() {
     return "  --scene       scene name under scenes/ or a path to a scene file (default: game)\n"
            "  --regime      start the game scene as the main menu does, in that regime (missions|free)\n"
-           "  --level       the mission level to start (default: 1)\n"
+           "  --level       the mission level to start, in the Missions regime unless --regime says\n"
+           "                otherwise (default: 1)\n"
            "  --data-dir    folder for the save file and preferences\n"
            "  --assets      folder holding scenes/ and config/\n"
            "  --log-level   info, warning, error or off\n";

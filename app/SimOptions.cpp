@@ -119,7 +119,9 @@ std::string SimUsage() {
     }
     return usage +
            "--press and --hold may be given many times. A press on a path that names no button stops\n"
-           "the run with status 2.\n";
+           "the run with status 2.\n"
+           "Exit status: 0 when the run played and saved, 2 for bad arguments or scene data, 3 when the\n"
+           "preferences or the save file could not be written.\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {

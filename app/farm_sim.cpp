@@ -69,13 +69,17 @@ int main(int argc, char** argv) {
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
     if (!Play(engine, *options, error)) return Refuse(error);
     engine.Quit();
-    Preferences::SaveIfChanged();
+    Preferences::Save();  // at once, whatever back-off an earlier failure started
     Log::Info("farm-sim: played " + std::to_string(engine.clock().frameCount) + " frames of scene '" +
               engine.activeScene().name() + "'");
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
         std::printf("%s\n", state.dump(2).c_str());
+    }
+    if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {
+        std::fprintf(stderr, "farm-sim: the game could not be saved (the log says why)\n");
+        return 3;
     }
     return 0;
 }

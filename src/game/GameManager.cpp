@@ -97,6 +97,9 @@ void GameManager::Start() {
         next->onClick.RemoveAllListeners();
         next->onClick.AddListener(this, &GameManager::ChooseNextCar);
     }
+    // A save that fails is told on screen once; a failure from before this scene is told now.
+    PlayerData::SaveFailedOnScreen.Add([this] { ShowSaveFailed(); }, this);
+    if (PlayerData::SaveFailing()) ShowSaveFailed();
     if (PlayerData* pd = PlayerData::instance) pd->LoadData();
     ShowGold();
     PlayerData::GoldChanged.Add([this] { ShowGold(); }, this);
@@ -117,6 +120,10 @@ void GameManager::Start() {
     CarChanged.Add(this, &GameManager::SetUpBreaking);
     CarChanged.Add(this, &GameManager::SetUpFuelConsumption);
     if (PlayerData::GetGameRegime() == GameRegime::Free) Preferences::SetInt("saveExist", 1);
+}
+
+void GameManager::ShowSaveFailed() {
+    if (PopupInfo* label = popupInfo.Get()) label->ShowTimeIndependent(kSaveFailedMessage);
 }
 
 void GameManager::ShowGold() {

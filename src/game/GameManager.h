@@ -42,6 +42,8 @@ class ShopCargo;
 class GameManager : public Component {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
+    /// Shown once when the game could not be saved; the next save point tries again.
+    static constexpr const char* kSaveFailedMessage = "GAME NOT SAVED\nTRYING AGAIN LATER";
     static inline GameManager* instance = nullptr;
 
     // ---- controllers and references ----
@@ -144,6 +146,7 @@ private:
     void DriveView(CarView& car);
     void LeaveView(CarView& car);
     void ShowGold();
+    void ShowSaveFailed();
     void FindInteractionButtons();
     void FindContainerTexts();
     void HookIntoSaving();

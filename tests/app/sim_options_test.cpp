@@ -38,6 +38,21 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o->holds[1].from, 3);
 }
 
+TEST(SimOptions, ALevelWithoutARegimeIsAMissionsLevel) {
+    std::string error;
+    auto o = Parse({"--level", "4"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->regime, "missions");
+    EXPECT_EQ(o->level, 4);
+    o = Parse({"--level", "4", "--regime", "free"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->regime, "free");
+    o = Parse({}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FALSE(o->regime);
+    EXPECT_EQ(o->level, 1);
+}
+
 TEST(SimOptions, UsageNamesEveryRunnerOption) {
     const std::string usage = SimUsage();
     for (const char* name :

@@ -108,6 +108,19 @@ TEST_F(FuelTest, APopupWithoutAVehicleTakesNothingFromThePool) {
     EXPECT_EQ(handedOut(), before);
 }
 
+TEST_F(GameSceneTest, ASaveThatFailsIsToldOnScreenOnce) {
+    std::filesystem::create_directories(dir / "playerDatav0_2.dat.tmp");  // no save can be written
+    StartGame(GameRegime::Free);
+    PopupInfo* label = gm->popupInfo.Get();
+    ASSERT_NE(label, nullptr);
+    gm->GiveReward();  // a save point
+    EXPECT_TRUE(label->sceneObject()->activeSelf());
+    EXPECT_EQ(label->label->text, GameManager::kSaveFailedMessage);
+    label->ShowTimeIndependent("other");
+    gm->GiveReward();
+    EXPECT_EQ(label->label->text, "other");
+}
+
 struct RescueCase {
     const char* name;
     float fuel, durability;
