@@ -3,6 +3,7 @@
 from .shapes import mesh
 from .vehicles import VEHICLES, vehicle
 from .world import world
+from .terrain import ground, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 
@@ -16,11 +17,8 @@ def scene():
              "fogColor": [0.75, 0.82, 0.9], "fogDensity": 0.004}]},
         {"name": "Sun", "rotation": [50, -30, 0], "components": [
             {"component": "Light", "type": "Directional", "intensity": 1.1, "color": [1, 0.97, 0.9]}]},
-        {"name": "Ground", "layer": "Terrain", "position": [-250, 0, -250], "components": [
-            {"type": "Terrain", "terrainData": {"heightmapResolution": 129, "size": [500, 10, 500],
-                                                "source": "Noise", "baseHeight": 0.0, "seed": 7,
-                                                "noiseFrequency": 0.01, "noiseAmplitude": 0.04}},
-            {"type": "TerrainCollider"}]},
+        ground(),
+        water(),
         {"name": "World", "children": world()},
     ]
     objects += [vehicle(*v) for v in VEHICLES]

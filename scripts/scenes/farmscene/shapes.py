@@ -1,4 +1,4 @@
-"""Meshes with their renderer, and solid boxes."""
+"""Meshes with their renderer, solid boxes, and models placed by name."""
 
 
 def mesh(primitive, color, **shape):
@@ -11,3 +11,13 @@ def box(name, position, size, color, solid=True, **extra):
     if solid:
         comps.append({"type": "BoxCollider", "size": size})
     return dict(name=name, position=position, components=comps, **extra)
+
+
+def model(file, position=(0, 0, 0), rotation=0, name=None, **extra):
+    """An object showing models/<file>.glb, turned `rotation` degrees about y; `extra` adds keys
+    such as "components" or "children"."""
+    o = {"name": name or file, "position": list(position), "model": "models/%s.glb" % file}
+    if rotation:
+        o["rotation"] = [0, rotation, 0]
+    o.update(extra)
+    return o

@@ -1,15 +1,15 @@
-"""The drivable vehicles: body, cab, wheels, headlights and controller."""
+"""The drivable vehicles: physics, wheels, headlights and controller; their look is a model.
 
-from .shapes import mesh
+The model's root node (named in VEHICLES) sits under "Model"; its wheel nodes WheelFL, WheelFR,
+WheelRL and WheelRR are what the controller poses like the wheel colliders of the same names.
+"""
+
+from .shapes import model
 
 
 def wheel(name, x, z, radius, steer):
     return {"name": name, "position": [x, 0, z],
-            "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": 0.3}],
-            # The controller poses "Model" like the wheel; the tyre inside lies on its side.
-            "children": [{"name": "Model", "children": [
-                {"name": "Tyre", "rotation": [0, 0, 90],
-                 "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=radius, height=0.35, segments=16)}]}]}
+            "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": 0.3}]}
 
 
 def headlights(z, y):
@@ -23,15 +23,15 @@ def headlights(z, y):
 
 
 VEHICLES = [
-    # name, CarType, position, body size, colour, wheel radius, mass, torque, cab colour
-    ("PlayerTracktor", "Traktor", [0, 1.0, 0], [2.0, 1.0, 3.6], [0.1, 0.55, 0.15], 0.6, 1800, 2200, [0.9, 0.9, 0.9]),
-    ("PlayerHarvester", "Harvester", [10, 1.2, 0], [3.0, 1.6, 6.0], [0.85, 0.7, 0.1], 0.8, 4000, 4500, [0.2, 0.2, 0.2]),
-    ("PlayerJCB", "JCB", [20, 1.0, 0], [2.2, 1.2, 4.0], [0.95, 0.65, 0.05], 0.6, 2200, 2500, [0.15, 0.15, 0.15]),
-    ("PlayerMilkTruck", "MilkTruck", [30, 1.0, 0], [2.4, 1.4, 6.5], [0.9, 0.9, 0.95], 0.55, 3000, 3500, [0.2, 0.35, 0.8]),
+    # name, CarType, position, body size, model file, model root node, wheel radius, mass, torque
+    ("PlayerTracktor", "Traktor", [0, 1.0, 0], [2.0, 1.0, 3.6], "tractor", "Tractor", 0.6, 1800, 2200),
+    ("PlayerHarvester", "Harvester", [10, 1.2, 0], [3.0, 1.6, 6.0], "harvester", "Harvester", 0.8, 4000, 4500),
+    ("PlayerJCB", "JCB", [20, 1.0, 0], [2.2, 1.2, 4.0], "front_loader", "FrontLoader", 0.6, 2200, 2500),
+    ("PlayerMilkTruck", "MilkTruck", [30, 1.0, 0], [2.4, 1.4, 6.5], "milk_truck", "MilkTruck", 0.55, 3000, 3500),
 ]
 
 
-def vehicle(name, car_type, position, size, color, radius, mass, torque, cab):
+def vehicle(name, car_type, position, size, model_file, model_root, radius, mass, torque):
     sx, sy, sz = size
     wx, wz = sx / 2, sz / 2 - radius
     wheels = [wheel("WheelFL", -wx, wz, radius, True), wheel("WheelFR", wx, wz, radius, True),
@@ -42,15 +42,13 @@ def vehicle(name, car_type, position, size, color, radius, mass, torque, cab):
             {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, -0.2, 0], "angularDrag": 0.5},
             {"type": "BoxCollider", "center": [0, radius + sy / 2 - 0.2, 0], "size": size},
             {"type": "VehicleController", "maxMotorTorque": torque, "maxBrakeTorque": torque * 2,
-             "wheels": [{"collider": "./" + w["name"], "model": "./" + w["name"] + "/Model",
+             "wheels": [{"collider": "./" + w["name"], "model": "./Model/%s/%s" % (model_root, w["name"]),
                          "steer": w["name"] in ("WheelFL", "WheelFR")} for w in wheels]},
             {"type": "CameraSettings", "distance": 10 + sz / 2, "height": 4 + sy},
             {"component": "CarView", "type": car_type, "view": "."},
         ],
         "children": [
-            {"name": "Body", "position": [0, radius + sy / 2 - 0.2, 0], "components": mesh("box", color, size=size)},
-            {"name": "Cab", "position": [0, radius + sy + 0.5, -sz / 6],
-             "components": mesh("box", cab, size=[sx * 0.8, 1.2, sz * 0.35])},
+            model(model_file, name="Model"),
             headlights(sz / 2 + 0.05, radius + sy / 2),
         ] + wheels,
     }

@@ -1,26 +1,93 @@
-"""The farm's static world: buildings, the field, rescue points, the fall catcher."""
+"""The farm's static world: buildings, props, the field, rescue points, the fall catcher.
 
-from .shapes import box, mesh
+PLACES is the one table of where things are. Gameplay code and other scene modules find the
+places by these names under /World; keep a place's name and position when you change its look.
+Positions are on the ground (y from ground.height); rotations turn the model's front (+z)
+clockwise seen from above, in degrees.
+"""
+import math
+
+from .ground import height, scatter_points
+from .shapes import mesh, model
+
+# name: (model file, x, z, rotation, collider size (w, h, d) or None)
+PLACES = {
+    "Barn": ("barn", 40, 40, -145, (14, 8, 10)),
+    "Dairy": ("dairy_factory", 62, 22, -110, (14, 7, 10)),
+    "Garage": ("garage", -20, 30, 117, (10, 5, 8)),
+    "FuelStation": ("filling_station", -20, -15, 58, (6, 3.2, 4)),
+    "HomeStore": ("home_store", 20, 45, 180, (8, 5, 6)),
+    "Silo": ("silo", 52, 48, 0, (6, 12, 6)),
+    "Farmhouse": ("farmhouse", 0, 58, 180, (9, 6, 7)),
+    "MilkingStation": ("milking_station", 88, 32, -90, (12, 5, 8)),
+    "Granary": ("granary", 72, 62, -160, (12, 6, 8)),
+    "RepairShop": ("repair_shop", -48, 30, 100, (10, 6, 8)),
+    "Shop": ("shop", -72, 8, 90, (10, 5, 8)),
+    "Bakery": ("bakery", -72, 28, 90, (8, 5, 7)),
+    "TrainStation": ("train_station", 10, -135, 180, (16, 6, 7)),
+}
+
+# Open ground: the field, the rescue points.
+FIELD = {"name": "WheatField", "position": [-40, -60], "size": [40, 30]}
+RESCUE_POINTS = [(-15, 25), (-15, -10), (30, 30)]
+
+# Decoration that makes the yard look lived in: (model, x, z, rotation).
+PROPS = [
+    ("hay_bale", 30, 30, 0), ("hay_bale", 31.5, 30, 0), ("hay_bale", 30.7, 31.2, 90),
+    ("hay_bale", 48, 28, 20), ("feed_sack", 80, 26, 0), ("feed_sack", 80.8, 26.4, 30),
+    ("feed_sack", 80.2, 27.2, 75), ("road_sign", 8, -8, 45), ("road_sign", -12, 12, -45),
+    ("road_sign", 4, -110, 180), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),
+    ("broken_logging_truck", 110, -30, 160), ("rock", -25, -35, 0), ("rock", 65, -5, 40),
+]
+
+COWS = [(74 + (i % 3) * 2.5, 26 + (i // 3) * 3.0, 40 * i) for i in range(6)]
+
+
+def place(name, file, x, z, rotation, collider=None):
+    extra = {}
+    if collider:
+        w, h, d = collider
+        extra["components"] = [{"type": "BoxCollider", "center": [0, h / 2, 0], "size": [w, h, d]}]
+    return model(file, (x, round(height(x, z), 3), z), rotation, name=name, **extra)
+
+
+def fence_line(name, start, end):
+    """Fence pieces (4 m each) along a straight line."""
+    (x0, z0), (x1, z1) = start, end
+    length = math.hypot(x1 - x0, z1 - z0)
+    count = max(1, int(length // 4))
+    angle = round(math.degrees(math.atan2(z1 - z0, x1 - x0)), 2)
+    pieces = []
+    for i in range(count):
+        t = (i + 0.5) / count
+        x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
+        pieces.append(model("fence", (round(x, 2), round(height(x, z), 3), round(z, 2)), -angle,
+                            name="%s%d" % (name, i)))
+    return pieces
+
+
+def nature():
+    """Trees and rocks scattered over the land outside the yard and the roads."""
+    objects = []
+    for i, (kind, x, z, rot) in enumerate(scatter_points()):
+        objects.append(model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i)))
+    return objects
 
 
 def world():
-    buildings = [
-        box("Barn", [40, 3, 40], [14, 6, 10], [0.65, 0.12, 0.1]),
-        box("Dairy", [60, 2.5, 25], [10, 5, 8], [0.95, 0.95, 0.95]),
-        box("Garage", [-20, 2, 30], [10, 4, 8], [0.45, 0.45, 0.5]),
-        box("FuelStation", [-20, 1.5, -15], [6, 3, 4], [0.95, 0.8, 0.1]),
-        box("HomeStore", [20, 2, 45], [8, 4, 6], [0.3, 0.5, 0.8]),
-        {"name": "Silo", "position": [52, 5, 45],
-         "components": mesh("cylinder", [0.75, 0.75, 0.8], radius=3, height=10) +
-                       [{"type": "CapsuleCollider", "radius": 3, "height": 10}]},
-    ]
-    field = {"name": "WheatField", "position": [-40, 0.05, -60],
-             "components": mesh("plane", [0.75, 0.65, 0.25], width=40, depth=30)}
+    buildings = [place(name, *spec) for name, spec in PLACES.items()]
+    fx, fz = FIELD["position"]
+    field = {"name": FIELD["name"], "position": [fx, round(height(fx, fz) + 0.05, 3), fz],
+             "components": mesh("plane", [0.75, 0.65, 0.25], width=FIELD["size"][0], depth=FIELD["size"][1])}
     rescue = {"name": "ResPoints", "children": [
-        {"name": "ResPoint0", "position": [-15, 2, 25]},
-        {"name": "ResPoint1", "position": [-15, 2, -10]},
-        {"name": "ResPoint2", "position": [30, 2, 30]}]}
+        {"name": "ResPoint%d" % i, "position": [x, round(height(x, z) + 2, 3), z]}
+        for i, (x, z) in enumerate(RESCUE_POINTS)]}
     # Anything that falls off the world sets off a rescue of the player's vehicle.
     fall_catcher = {"name": "FallCatcher", "position": [0, -30, 0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [2000, 4, 2000]}, {"type": "ResetCar"}]}
-    return buildings + [field, rescue, fall_catcher]
+    props = [model(kind, (x, round(height(x, z), 3), z), rot, name="%s%d" % (kind, i))
+             for i, (kind, x, z, rot) in enumerate(PROPS)]
+    cows = [model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i) for i, (x, z, rot) in enumerate(COWS)]
+    fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
+    decoration = {"name": "Decoration", "children": props + cows + fences}
+    return buildings + [field, rescue, fall_catcher, decoration, {"name": "Nature", "children": nature()}]

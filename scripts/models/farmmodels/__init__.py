@@ -1,0 +1,1 @@
+"""The game's models, built from boxes, cylinders and prisms and written as glTF binaries."""

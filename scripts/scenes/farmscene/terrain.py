@@ -1,0 +1,36 @@
+"""The terrain object and the water lying on it (heights and paint come from ground.py)."""
+import math
+
+from .ground import (BASE, ORIGIN, POND, RESOLUTION, RIVER_BEND, RIVER_WAVE, RIVER_X, SAMPLES, SCALE, SIZE,
+                     WATER_LEVEL)
+from .shapes import mesh
+
+WATER = [0.22, 0.42, 0.55, 0.85]
+
+
+def water():
+    pieces = [{"name": "Pond", "position": [POND[0], WATER_LEVEL, POND[1]],
+               "components": mesh("plane", WATER, width=POND[2] * 2.4, depth=POND[2] * 2.4)}]
+    # The river in straight pieces following its bends.
+    step = 25.0
+    z = ORIGIN[1]
+    i = 0
+    while z < ORIGIN[1] + SIZE:
+        z1 = z + step
+        x0 = RIVER_X + RIVER_BEND * math.sin(z / RIVER_WAVE)
+        x1 = RIVER_X + RIVER_BEND * math.sin(z1 / RIVER_WAVE)
+        angle = round(math.degrees(math.atan2(x1 - x0, z1 - z)), 2)
+        length = math.hypot(x1 - x0, z1 - z) + 2.0
+        pieces.append({"name": "River%d" % i, "position": [round((x0 + x1) / 2, 2), WATER_LEVEL, round(z + step / 2, 2)],
+                       "rotation": [0, angle, 0],
+                       "components": mesh("plane", WATER, width=22, depth=round(length, 2))})
+        z = z1
+        i += 1
+    return {"name": "Water", "children": pieces}
+
+
+def ground():
+    return {"name": "Ground", "layer": "Terrain", "position": [ORIGIN[0], BASE, ORIGIN[1]], "components": [
+        {"type": "Terrain", "terrainData": {"heightmapResolution": RESOLUTION, "size": [SIZE, SCALE, SIZE],
+                                            "source": "Heights", "heights": SAMPLES}},
+        {"type": "TerrainCollider"}]}
