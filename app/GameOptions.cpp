@@ -33,6 +33,8 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (!Log::ParseLevel(v, o.logLevel))
             return refuse("--log-level wants info, warning, error or off, got '" + v + "'");
+    } else if (arg == "--autopilot") {
+        o.autopilot = true;
     } else if (arg == "--regime") {
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (v != "missions" && v != "free") return refuse("--regime wants missions or free, got '" + v + "'");
@@ -53,6 +55,7 @@ std::string GameOptionsUsage() {
            "  --regime      start the game scene as the main menu does, in that regime (missions|free)\n"
            "  --level       the mission level to start, in the Missions regime unless --regime says\n"
            "                otherwise (default: 1)\n"
+           "  --autopilot   the autopilot plays the level (or the free ride), through the input only\n"
            "  --data-dir    folder for the save file and preferences\n"
            "  --assets      folder holding scenes/ and config/\n"
            "  --log-level   info, warning, error or off\n";

@@ -16,6 +16,7 @@ struct GameOptions {
     LogLevel logLevel = LogLevel::Info;
     std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
     int level = 1;
+    bool autopilot = false;  // the autopilot plays the level instead of a person
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 // farm-sim: plays a scene headless for a while and prints the engine log.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "InputScript.h"
 #include "RegisterComponents.h"
 #include "SimOptions.h"
+#include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -29,10 +31,13 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
-/// Plays the run frame by frame, feeding the scripted input due before each frame.
+/// Plays the run frame by frame, feeding the scripted input due before each frame, and the
+/// autopilot's when it plays.
 bool Play(Engine& engine, const SimOptions& options, std::string& error) {
     InputScript script(options.presses, options.holds);
     InputSystem& input = engine.Service<InputSystem>();
+    std::optional<autopilot::LevelPlayer> player;
+    if (options.autopilot) player.emplace(input);
     EventSystem::current();  // listens to the pointers from the first click on
     const double start = engine.clock().unscaledTime;
     const double seconds = options.seconds.value_or(5.0);
@@ -41,6 +46,7 @@ bool Play(Engine& engine, const SimOptions& options, std::string& error) {
                            : engine.clock().unscaledTime - start >= seconds - options.frameTime * 0.5)
             break;
         if (!script.Feed(engine.clock().unscaledTime - start, input, error)) return false;
+        if (player) player->BeforeFrame(float(options.frameTime * engine.clock().timeScale));
         engine.Step(options.frameTime);
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "SdlInput.h"
 #include "UiPainter.h"
 #include "WindowOptions.h"
+#include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -140,8 +142,15 @@ int main(int argc, char** argv) {
         return Refuse(error);
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
 
+    // With --autopilot it plays, through the same input the window feeds, for a person to watch.
+    std::optional<autopilot::LevelPlayer> player;
+    if (options->autopilot) player.emplace(input);
     const auto start = std::chrono::steady_clock::now();
-    engine.RunRealTime(options->seconds, [&] { return loop.BeforeFrame(); });
+    engine.RunRealTime(options->seconds, [&] {
+        if (!loop.BeforeFrame()) return false;
+        if (player) player->BeforeFrame(float(engine.clock().deltaTime));
+        return true;
+    });
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const uint64_t frames = engine.clock().frameCount;
 

@@ -17,11 +17,11 @@
 #include "autopilot/StuckMonitor.h"
 #include "autopilot/VehicleState.h"
 #include "platform/core/Ref.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace farm {
 class InputSystem;
-class VehicleController;
-}  // namespace farm
+}
 
 namespace farm::autopilot {
 

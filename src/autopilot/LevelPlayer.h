@@ -1,0 +1,39 @@
+#pragma once
+// Plays the game scene's current mission level as a person would: it looks at the driven vehicle
+// and at where the level's target zone is (the arrow points there; checkpoints move it along a
+// route), drives there with the Autopilot, and goes on to wherever the zone moves next. It reads
+// the scene and works the input; it writes nothing of the game.
+
+#include <string>
+
+#include "autopilot/Autopilot.h"
+
+namespace farm {
+class InputSystem;
+}
+
+namespace farm::autopilot {
+
+class LevelPlayer {
+public:
+    explicit LevelPlayer(InputSystem& input);
+
+    /// Between two frames: looks, decides, and feeds this frame's input. `dt` is the frame's
+    /// length in seconds of game time.
+    void BeforeFrame(float dt);
+
+    Autopilot& pilot() { return _pilot; }
+    /// What it is doing, in a few words, for the log.
+    const std::string& doing() const { return _doing; }
+
+private:
+    bool FollowTarget();
+    void Say(std::string what);
+
+    Autopilot _pilot;
+    bool _hasGoal = false;
+    Vector3 _goal{0, 0, 0};
+    std::string _doing;
+};
+
+}  // namespace farm::autopilot
