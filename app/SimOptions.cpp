@@ -91,7 +91,14 @@ const SimOption kSimOptions[] = {
          o.holds.push_back(std::move(hold));
          return true;
      }},
-    {"--dump-state", "", "print the player state and the driven vehicle (speed in km/h) as JSON",
+    {"--until", "won|lost|ended", "stop once the mission level is won, lost or either, within the run's time",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         if (v != "won" && v != "lost" && v != "ended")
+             return Refuse(error, "--until wants won, lost or ended, got '" + v + "'");
+         o.until = v;
+         return true;
+     }},
+    {"--dump-state", "", "print the player state, the driven vehicle (speed in km/h) and the level as JSON",
      [](const std::string&, SimOptions& o, std::string&) {
          o.dumpState = true;
          return true;
@@ -121,7 +128,8 @@ std::string SimUsage() {
            "--press and --hold may be given many times. A press on a path that names no button stops\n"
            "the run with status 2.\n"
            "Exit status: 0 when the run played and saved, 2 for bad arguments or scene data, 3 when the\n"
-           "preferences or the save file could not be written.\n";
+           "preferences or the save file could not be written; with --until, 4 when the level ended the\n"
+           "other way and 5 when it was still running at the end.\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error) {

@@ -8,6 +8,7 @@
 #include "AppStartup.h"
 #include "DrivenVehicleJson.h"
 #include "InputScript.h"
+#include "LevelStateJson.h"
 #include "RegisterComponents.h"
 #include "SimOptions.h"
 #include "autopilot/LevelPlayer.h"
@@ -31,6 +32,21 @@ int Refuse(const std::string& reason) {
     return 2;
 }
 
+// Exit statuses of --until.
+constexpr int kLevelEndedOtherwise = 4;
+constexpr int kLevelStillRunning = 5;
+
+bool LevelEnded() {
+    const auto outcome = LevelOutcomeName();
+    return outcome && *outcome != "running";
+}
+
+int UntilStatus(const std::string& wanted) {
+    const auto outcome = LevelOutcomeName();
+    if (!outcome || *outcome == "running") return kLevelStillRunning;
+    return wanted == "ended" || wanted == *outcome ? 0 : kLevelEndedOtherwise;
+}
+
 /// Plays the run frame by frame, feeding the scripted input due before each frame, and the
 /// autopilot's when it plays.
 bool Play(Engine& engine, const SimOptions& options, std::string& error) {
@@ -41,7 +57,7 @@ bool Play(Engine& engine, const SimOptions& options, std::string& error) {
     EventSystem::current();  // listens to the pointers from the first click on
     const double start = engine.clock().unscaledTime;
     const double seconds = options.seconds.value_or(5.0);
-    for (int frame = 0; !engine.quitRequested(); ++frame) {
+    for (int frame = 0; !engine.quitRequested() && !(options.until && LevelEnded()); ++frame) {
         if (options.frames ? frame >= *options.frames
                            : engine.clock().unscaledTime - start >= seconds - options.frameTime * 0.5)
             break;
@@ -81,11 +97,17 @@ int main(int argc, char** argv) {
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
+        state["level"] = LevelStateJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {
         std::fprintf(stderr, "farm-sim: the game could not be saved (the log says why)\n");
         return 3;
+    }
+    if (options->until) {
+        Log::Info("farm-sim: level " + LevelOutcomeName().value_or("not played") + " after " +
+                  std::to_string(engine.clock().time) + " s of game time");
+        return UntilStatus(*options->until);
     }
     return 0;
 }

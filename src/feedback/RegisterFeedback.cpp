@@ -4,6 +4,8 @@
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
+#include "feedback/Timer.h"
+#include "feedback/WinScreen.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace farm {
@@ -14,6 +16,8 @@ void RegisterFeedbackComponents() {
     r.Register<InGamePopup>();
     r.Register<TextManager>();
     r.Register<AudioManager>();
+    r.Register<WinScreen>();
+    r.Register<Timer>();
 }
 
 }  // namespace farm

@@ -3,6 +3,7 @@
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
+#include "feedback/WinScreen.h"
 #include "game/CarView.h"
 #include "game/HeadLights.h"
 #include "platform/audio/AudioSource.h"
@@ -48,6 +49,12 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f("popupInfo", &G::popupInfo)("textManager", &G::textManager)("taskController", &G::taskController);
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
     f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
+    f("winMenu", &G::winMenu)("taskCompletionMenu", &G::taskCompletionMenu);
+    f.Action("Pause", &G::Pause).Action("Play", &G::Play).Action("Restart", &G::Restart).Action("Menu", &G::Menu);
+    f.Action("NextLevel", &G::NextLevel).Action("LoadLast", &G::LoadLast).Action("UpgradeFlag", &G::UpgradeFlag);
+    f.Action("Save", &G::Save).Action("TutorialCompleted", &G::TutorialCompleted);
+    f.Action("TutorialCompletedTimber", &G::TutorialCompletedTimber);
+    f.Action("TutorialCompletedTow", &G::TutorialCompletedTow);
 }
 
 // ---- helpers -----------------------------------------------------------------------------------
@@ -65,6 +72,8 @@ void GameManager::SetShown(const Ref<Transform>& panel, bool shown) {
 void GameManager::Awake() {
     instance = this;
     if (MonoPull* p = pull.Get()) p->Init();
+    // The level's task names the vehicle to drive and where it starts.
+    if (TaskController* missions = taskController.Get()) missions->Init();
     ChooseStartingVehicle();
     HookIntoSaving();
 }
@@ -97,6 +106,7 @@ void GameManager::Start() {
         next->onClick.RemoveAllListeners();
         next->onClick.AddListener(this, &GameManager::ChooseNextCar);
     }
+    SubscribeLevelEnd();
     // A save that fails is told on screen once; a failure from before this scene is told now.
     PlayerData::SaveFailedOnScreen.Add([this] { ShowSaveFailed(); }, this);
     if (PlayerData::SaveFailing()) ShowSaveFailed();
@@ -104,6 +114,7 @@ void GameManager::Start() {
     ShowGold();
     PlayerData::GoldChanged.Add([this] { ShowGold(); }, this);
     SetStereringType(Preferences::GetInt("SteeringType", 0));
+    if (PlayerData::tutorialCompleted == 0) CheckTutorialComplition();
     StartRoutine(MovePlayerMark(), "MovePlayerMark");
     StartRoutine(StartGame(), "StartGame");
     FindInteractionButtons();

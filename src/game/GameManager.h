@@ -128,6 +128,28 @@ public:
     /// The message window with its text.
     void ShowWindow(const std::string& text);
 
+    // ---- level flow ----
+    /// Whether the level in this scene has been won, lost, or neither yet.
+    enum class LevelOutcome { Running, Won, Lost };
+    LevelOutcome levelOutcome() const { return _levelOutcome; }
+    /// A mission level is won: pays, unlocks, saves and shows the win window.
+    void ShowWinMenu();
+    /// A free-ride task is completed: pays, saves and shows the task-completion window.
+    void ShowTaskCompletionMenu();
+    /// The game is lost: nothing is paid and nothing is saved.
+    void GameOver();
+    void Pause();
+    void Play();
+    void Restart();
+    void Menu();
+    void NextLevel();
+    void LoadLast();
+    void UpgradeFlag();
+    void Save();
+    void TutorialCompleted();
+    void TutorialCompletedTimber();
+    void TutorialCompletedTow();
+
     // ---- fuel, wear and rescue ----
     void SetUpFuelConsumption();
     void SetUpBreaking();
@@ -143,6 +165,9 @@ public:
 
 private:
     void ChooseStartingVehicle();
+    void SubscribeLevelEnd();
+    void CheckTutorialComplition();
+    Routine CompletedTutorialSubstitute();
     void DriveView(CarView& car);
     void LeaveView(CarView& car);
     void ShowGold();
@@ -173,6 +198,7 @@ private:
     std::optional<CarType> _currentPlayerCarType;
     VehiclePlacementsPart _vehiclePlacements;
     SavePlug _vehiclePlacementsPlug;
+    LevelOutcome _levelOutcome = LevelOutcome::Running;
 };
 
 }  // namespace farm

@@ -3,6 +3,8 @@
 #include "game/CarView.h"
 #include "game/GameManager.h"
 #include "game/HeadLights.h"
+#include "game/LoseVolumes.h"
+#include "game/PauseKey.h"
 #include "game/Rescue.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -16,6 +18,10 @@ void RegisterGameComponents() {
     r.Register<RescueLogic>();
     r.Register<ResetCar>();
     r.Register<AlignCar>();
+    r.Register<GameOver>();
+    r.Register<LoseTrigger>();
+    r.Register<LoseLog>();
+    r.Register<PauseKey>();
 }
 
 }  // namespace farm

@@ -1,5 +1,8 @@
 #include "tasks/TaskController.h"
 
+#include "feedback/TextManager.h"
+#include "feedback/WinScreen.h"
+#include "platform/core/SceneObject.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -18,7 +21,11 @@ size_t Slot(ItemType item) {
 }  // namespace
 
 void TaskController::Describe(Fields<TaskController>& f) {
-    f("tasks", &TaskController::tasks);
+    using T = TaskController;
+    f("tasks", &T::tasks)("win_screen", &T::win_screen)("textManagerCareerRegime", &T::textManagerCareerRegime);
+    f("textManager", &T::textManager)("gameGUI", &T::gameGUI)("arrow", &T::arrow)("targetMarker", &T::targetMarker);
+    f("arrowHeight", &T::arrowHeight);
+    f.Action("CompleteMission", &T::CompleteMission);
 }
 
 int TaskController::Counter(ItemType item) const {

@@ -3,6 +3,12 @@
 // report them. Producers count an action by writing a counter property with its value plus one;
 // every write notifies ItemIncremented. In the Missions regime one completion handler listens
 // and raises MissionCompleted once the current task's counter reaches its quantity.
+//
+// It also runs the level itself: Init picks the task of the stored level, places the target zone
+// (a sphere trigger on this object) and its marker, shows the task text, switches the task's
+// objects, sets up the level's starting conditions and keeps the 3D arrow over the driven vehicle
+// pointed at the target. Checkpoints move the target along a route; a finish trigger or the
+// counter ends the level.
 
 #include <array>
 #include <cstdint>
@@ -13,10 +19,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
 #include "tasks/ItemType.h"
 #include "tasks/Task.h"
 
 namespace farm {
+
+class SceneObject;
+class TextManager;
+class Transform;
+class WinScreen;
 
 class TaskController : public Component {
 public:
@@ -24,6 +37,21 @@ public:
 
     std::vector<Task> tasks;  // indexed by level number; entry 0 is never played
     Task currentTask;
+
+    Ref<WinScreen> win_screen;
+    Ref<TextManager> textManagerCareerRegime;  // task texts in the Missions regime
+    Ref<TextManager> textManager;              // and in the Free regime
+    Ref<SceneObject> gameGUI;                  // hidden when the level is won or lost
+    Ref<Transform> arrow;
+    /// What the player sees of the target zone from afar; shown and sized with the zone.
+    Ref<SceneObject> targetMarker;
+    /// How far above the driven vehicle the arrow floats, in metres.
+    float arrowHeight = 4.5f;
+
+    static constexpr float kArrowPitch = 60.0f;
+    static constexpr float kBrokenDurability = 20.0f;
+    static constexpr float kEmptyTankFuel = 20.0f;
+    static constexpr int kLastLevel = 30;
 
     /// Raised after every counter write, with the kind written. Anyone may add handlers; the
     /// free-ride controller clears it.
@@ -84,8 +112,31 @@ public:
         return HasCounter(item) && item != ItemType::DeliveredToHomeStore;
     }
 
+    // ---- the level ----
+    /// Sets up the stored level's task (Missions regime only); called while the game scene is
+    /// created, before the driven vehicle is chosen.
+    void Init();
+    /// Selects and sets up task `id`; an id with no task changes nothing but the log.
+    void SetMission(int id);
+    /// The level that a stored level number plays: itself when it has a task, else the highest
+    /// playable level below it, else level 1 (logged); nullopt when there is no level at all.
+    std::optional<int> PlayableLevel(int stored) const;
+    /// Moves this object, and with it the target zone and the arrow's aim, to `target`.
+    void SetNewTarget(const Transform& target);
+    /// Ends the level as won.
+    void CompleteMission();
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
 private:
     void CheckCompletion(ItemType notified);
+    void ShowTaskText();
+    void ShowTargetZone(bool shown);
+    void AimArrow(const Vector3& target);
+    void SetArrowShown(bool shown);
+    Routine MissionArrow();
+    Routine StartingCondition(int frames, void (*apply)());
 
     std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused
     std::optional<ItemType> _completionCounter;

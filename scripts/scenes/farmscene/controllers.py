@@ -22,8 +22,8 @@ def game_manager():
         "individualSeederGUI": gui("SeederGUI"), "individualPlowGUI": gui("PlowGUI"),
         "individualSprinklerGUI": gui("SprinklerGUI"), "individualJCBGUI": gui("JCBGUI"),
         "individualPricepGUI": gui("PricepGUI"), "individualMilkTruckGUI": gui("MilkTruckGUI"),
-        "commonGameGUI": obj("CommonGUI"), "commonGUI": obj("CommonGUI"), "commonCarGUI": obj("CommonCarGUI"),
-        "moneyText": obj("CommonGUI/Money"), "fuelText": obj("CommonCarGUI/FuelText"),
+        "commonGameGUI": obj("CommonGameGUI"), "commonGUI": obj("CommonGUI"), "commonCarGUI": obj("CommonCarGUI"),
+        "moneyText": obj("CommonGameGUI/Money"), "fuelText": obj("CommonCarGUI/FuelText"),
         "breakingText": obj("CommonCarGUI/BreakingText"),
         "interactionButtonGO": obj("InteractionButton"), "interactionSubTextGO": obj("InteractionSubText"),
         "interactionRepairButtonGO": obj("RepairButton"), "interactionRepairSubTextGO": obj("RepairSubText"),
@@ -33,6 +33,7 @@ def game_manager():
         "fieldEndedAction": gui("FieldEndedAction"), "popupInfo": obj("MessageLabel"), "textManager": "/TaskText",
         "taskController": "/TaskController", "lose_screen": obj("LoseScreen"),
         "lostLogMessage": obj("LostLogMessage"),
+        "winMenu": obj("WinMenu"), "taskCompletionMenu": obj("TaskCompletionMenu"),
         "lightOff": obj("CommonGUI/LightIcons/LightOff"), "lightNear": obj("CommonGUI/LightIcons/LightNear"),
         "lightFar": obj("CommonGUI/LightIcons/LightFar"),
     }]}

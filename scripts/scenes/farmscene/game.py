@@ -6,6 +6,8 @@ from .world import world
 from .terrain import ground, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
+from .targets import task_controller, target_arrow
+from .levels import levels_root
 
 
 def scene():
@@ -34,7 +36,9 @@ def scene():
                  "components": [{"type": "TextMesh", "text": "+1", "characterSize": 0.2, "fontSize": 48,
                                  "anchor": "MiddleCenter"},
                                 {"type": "InGamePopup", "text": ".", "TTL": 2, "speed": 1.5, "fade_time": 1}]}]}]},
-        {"name": "TaskController", "components": [{"type": "TaskController", "tasks": []}]},
+        task_controller(),
+        target_arrow(),
+        levels_root(),
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
         sound_manager(),
         game_manager(),

@@ -1,12 +1,11 @@
 """The game scene's canvases: common HUD, per-vehicle panels, offered buttons, windows."""
 
 from .ui import rect, text, button, panel, call
+from .windows import windows as level_windows
 
 
 def hud():
-    top_left = rect((0, 1), (0, 1), (20, -20), (260, 50), pivot=(0, 1))
     common = panel("CommonGUI", [
-        text("Money", "0", top_left, size=32, color=(1, 0.85, 0.2, 1), align="MiddleLeft"),
         button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -20), (200, 60), (1, 1))),
         button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -90), (200, 60), (1, 1)),
                [call("/GameManager", "ChangeLight", "GameManager")]),
@@ -73,8 +72,6 @@ def hud():
               color=(0.1, 0.15, 0.1, 0.9)),
         panel("FieldEndedAction", [text("Message", "", rect((0, 0), (1, 1)), size=30)],
               rect((0.25, 0.4), (0.75, 0.6)), active=False, color=(0, 0, 0, 0.7)),
-        panel("LoseScreen", [text("Title", "You lost", rect((0, 0.6), (1, 0.8)), size=48)], active=False,
-              color=(0.3, 0, 0, 0.8)),
         panel("LostLogMessage", [text("Message", "You lost a log", rect((0, 0), (1, 1)), size=30)],
               rect((0.3, 0.7), (0.7, 0.8)), active=False),
     ]
@@ -86,7 +83,7 @@ def hud():
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
-        "children": [common, car_gui] + panels + interaction + windows + feedback}
+        "children": [common, car_gui] + panels + interaction + windows + feedback + level_windows()}
     return [canvas, dashboard]
 
 

@@ -1,0 +1,84 @@
+"""The mission levels: one row per level, and the route objects each level switches on.
+
+A row: the vehicle, what counts and how many, the reward, seconds allowed (None: untimed), where
+the vehicle starts (x, z, heading in degrees), the route (x, z) stops, the last one the finish,
+the radius of its stops, the text, and hazards (x, z, width, depth) that end the game.
+Level numbers are the row's place in the table, from 1; entry 0 of the task list is never played.
+"""
+
+from .shapes import mesh
+
+LEVELS = [
+    dict(vehicle="Traktor", action="No", quantity=0, reward=100, seconds=None, start=(0, -5, 0),
+         route=[(0, 30), (-25, 55), (-5, 80)], radius=5, name="First drive",
+         text="Follow the arrow and drive through the glowing rings.\\nThe last ring is the finish."),
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=150, seconds=60, start=(30, -5, 0),
+         route=[(50, -15), (60, 13)], radius=5, name="Milk run",
+         text="The dairy is waiting for its truck.\\nReach the dairy before the time runs out."),
+    dict(vehicle="JCB", action="No", quantity=0, reward=150, seconds=None, start=(20, -5, 0),
+         route=[(20, 25), (48, 20)], radius=5, name="Round the pond", hazards=[(35, 10, 10, 10)],
+         text="Take the front loader round the pond to the barn.\\nKeep out of the water!"),
+    dict(vehicle="Harvester", action="No", quantity=0, reward=200, seconds=90, start=(10, -5, 180),
+         route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
+         text="Bring the harvester to the wheat field\\nbefore the time runs out."),
+]
+
+
+def level_objects(n, level):
+    """The start place, the route stops (hidden until the level shows them) and the hazards."""
+    x, z, heading = level["start"]
+    stops = []
+    route = level["route"]
+    r = level["radius"]
+    for i, (sx, sz) in enumerate(route):
+        last = i == len(route) - 1
+        behaviour = {"type": "FinishMission"} if last else {
+            "type": "Checkpoint", "newTarget": {"ref": stop_path(n, i + 1), "component": "Transform"}}
+        stops.append({"name": stop_name(i, last), "active": False, "position": [sx, 0, sz], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 2.5, 0], "size": [2 * r, 5, 2 * r]},
+            behaviour]})
+    hazards = [{"name": "Pond%d" % i, "position": [hx, 0.08, hz], "components":
+                mesh("plane", [0.15, 0.35, 0.75], width=w, depth=d) +
+                [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w, 2, d]},
+                 {"type": "GameOver"}]}
+               for i, (hx, hz, w, d) in enumerate(level.get("hazards", []))]
+    start = {"name": "Start", "position": [x, 1.2, z], "rotation": [0, heading, 0]}
+    return {"name": "Level%d" % n, "children": [start] + stops + hazards}
+
+
+def stop_name(i, last):
+    return "Finish" if last else "Stop%d" % i
+
+
+def stop_path(n, i):
+    route = LEVELS[n - 1]["route"]
+    return "/Levels/Level%d/%s" % (n, stop_name(i, i == len(route) - 1))
+
+
+def task(n, level):
+    first = {"ref": stop_path(n, 0), "component": "Transform"}
+    return {"position": first, "radius": level["radius"], "reward": level["reward"],
+            "special_name": level["name"], "description": level["text"],
+            "startPosition": {"ref": "/Levels/Level%d/Start" % n, "component": "Transform"},
+            "carType": level["vehicle"], "actionRequired": level["action"],
+            "quantityActionRequired": level["quantity"],
+            "setObjectsActiveForTask": {"objects": [stop_path(n, 0)]}}
+
+
+def numbered():
+    return list(enumerate(LEVELS, start=1))
+
+
+def tasks():
+    # Entry 0 stands for "no level": levels are numbered from 1.
+    return [{"special_name": "no level"}] + [task(n, level) for n, level in numbered()]
+
+
+def levels_root():
+    return {"name": "Levels", "children": [level_objects(n, level) for n, level in numbered()]}
+
+
+def timed_levels():
+    """The countdown's table: the timed levels and their seconds, by the same index."""
+    timed = [(n, level["seconds"]) for n, level in numbered() if level["seconds"]]
+    return [n for n, _ in timed], [s for _, s in timed]

@@ -1,0 +1,86 @@
+"""The game scene's windows: win, task completion, lose, pause, the countdown panel, and the
+frame that holds the pause button and the gold."""
+
+from .ui import rect, text, button, panel, call
+from .levels import timed_levels
+
+GM = "/GameManager"
+
+
+def gm(method):
+    return call(GM, method, "GameManager")
+
+
+def show(path, shown):
+    return call("/GameCanvas/" + path, "SetActive", argument=shown)
+
+
+def row_button(name, label, x, calls, color=(0.15, 0.45, 0.2, 0.95)):
+    return button(name, label, rect((x, 0.12), (x, 0.12), (0, 0), (230, 70), (0.5, 0)), calls, color=color)
+
+
+def window(name, title, children, color):
+    return panel(name, [text("Title", title, rect((0, 0.72), (1, 0.92)), size=48)] + children,
+                 rect((0.22, 0.18), (0.78, 0.86)), active=False, color=color)
+
+
+def win_screen(name, title, buttons, next_level=None):
+    w = window(name, title, [
+        panel("WinPanel", [
+            panel("Bonus", [text("Label", "Reward", rect((0, 0.55), (1, 1)), size=24),
+                            text("Amount", "0", rect((0, 0), (1, 0.6)), size=40, color=(1, 0.85, 0.2, 1))],
+                  rect((0.3, 0), (0.7, 1)), color=(0.2, 0.15, 0, 0.6))],
+              rect((0.1, 0.42), (0.9, 0.66)), color=(0, 0, 0, 0))] + buttons,
+        color=(0.05, 0.2, 0.08, 0.92))
+    w["components"] += [
+        {"type": "Animator", "updateMode": "UnscaledTime", "controller": {
+            "states": [{"name": "Idle"}, {"name": "WinScreen", "length": 1}], "defaultState": "Idle"}},
+        dict({"type": "WinScreen", "money": "./WinPanel/Bonus/Amount", "anim": "."},
+             **({"nextLevelButton": next_level} if next_level else {}))]
+    return w
+
+
+def countdown():
+    levels, seconds = timed_levels()
+    return dict(name="CountdownPanel", components=[
+        rect((0.5, 1), (0.5, 1), (0, -90), (180, 56), (0.5, 1)),
+        {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False},
+        {"type": "Timer", "timerText": "./Time", "timerObj": ".", "levels": levels, "time": seconds}],
+        children=[text("Time", "00:00", rect((0, 0), (1, 1)), size=36, color=(1, 0.9, 0.3, 1))])
+
+
+def game_frame():
+    """The pause button and the gold: hidden together when a level is won."""
+    pause = button("Pause", "II", rect((0.5, 1), (0.5, 1), (-150, -20), (70, 56), (0.5, 1)),
+                   [gm("Pause"), show("PauseWindow", True)], color=(0.1, 0.1, 0.1, 0.8))
+    # Escape works the same window; it sits on the button so that it is quiet when the button is.
+    pause["components"].append({"type": "PauseKey", "window": "/GameCanvas/PauseWindow"})
+    return panel("CommonGameGUI", [
+        text("Money", "0", rect((0, 1), (0, 1), (20, -20), (260, 50), (0, 1)), size=32, color=(1, 0.85, 0.2, 1),
+             align="MiddleLeft"),
+        pause,
+    ], color=(0, 0, 0, 0))
+
+
+def windows():
+    return [
+        game_frame(),
+        countdown(),
+        win_screen("WinMenu", "Level complete!", [
+            row_button("NextLevelButton", "Next level", 0.78, [gm("NextLevel")]),
+            row_button("RestartButton", "Play again", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
+            row_button("MenuButton", "Menu", 0.22, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            next_level="./NextLevelButton"),
+        win_screen("TaskCompletionMenu", "Task complete!", [
+            row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)])]),
+        window("LoseScreen", "You lost", [
+            text("Hint", "Nothing was paid and nothing was saved.", rect((0, 0.5), (1, 0.65)), size=24),
+            row_button("RestartButton", "Try again", 0.32, [gm("Restart")]),
+            row_button("MenuButton", "Menu", 0.68, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            color=(0.35, 0.04, 0.04, 0.92)),
+        window("PauseWindow", "Paused", [
+            row_button("ResumeButton", "Resume", 0.22, [show("PauseWindow", False), gm("Play")]),
+            row_button("RestartButton", "Restart", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
+            row_button("MenuButton", "Menu", 0.78, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            color=(0.08, 0.08, 0.12, 0.92)),
+    ]

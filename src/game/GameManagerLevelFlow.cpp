@@ -1,0 +1,143 @@
+// How a stretch of play ends and what comes next: the win and task-completion windows, losing,
+// pausing, the scene changes of the windows' buttons and the tutorial flags.
+
+#include "feedback/AudioManager.h"
+#include "feedback/WinScreen.h"
+#include "game/GameManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "services/TolvaAdsManager.h"
+#include "state/PlayerData.h"
+#include "tasks/TaskController.h"
+
+namespace farm {
+namespace {
+
+constexpr int kLastLevel = 30;
+
+void PlaySound(const char* sound) {
+    if (AudioManager* audio = AudioManager::instance) audio->PlaySound(sound);
+}
+
+void SaveState() {
+    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
+}
+
+}  // namespace
+
+void GameManager::SubscribeLevelEnd() {
+    if (PlayerData::GetGameRegime() == GameRegime::Missions) {
+        if (TaskController* missions = taskController.Get()) {
+            missions->MissionCompleted.Remove(this, &GameManager::ShowWinMenu);
+            missions->MissionCompleted.Add(this, &GameManager::ShowWinMenu);
+        }
+    }
+    // The Free regime's task-completion window joins with the free-ride controller.
+}
+
+void GameManager::ShowWinMenu() {
+    // The completion handler fires on every later count too; the level is paid for once.
+    if (_levelOutcome != LevelOutcome::Running) return;
+    _levelOutcome = LevelOutcome::Won;
+    TurnOffCarsGUI();
+    PlaySound("win");
+    Time::SetTimeScale(0);
+    if (PlayerData::missionLevel == PlayerData::highestLevel && PlayerData::missionLevel < kLastLevel)
+        ++PlayerData::highestLevel;
+    TaskController* missions = taskController.Get();
+    if (missions) TaskController::AddGold(missions->currentTask.reward);
+    SaveState();
+    if (missions) SetShown(missions->gameGUI, false);
+    if (WinScreen* window = winMenu.Get()) window->Show(missions ? missions->currentTask.reward : 0);
+    if (SceneObject* frame = commonGameGUI.Get()) {
+        for (const char* child : {"Pause", "Money"})
+            if (Transform* t = frame->transform()->Find(child)) t->sceneObject()->SetActive(false);
+    }
+    SetShown(commonGUI, false);
+    SaveState();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowInterstitial();
+}
+
+void GameManager::ShowTaskCompletionMenu() {
+    PlaySound("win");
+    Time::SetTimeScale(0);
+    // The free-ride controller's current task pays here once it joins the scene.
+    SaveState();
+    if (WinScreen* window = taskCompletionMenu.Get()) window->Show(0);
+}
+
+void GameManager::GameOver() {
+    if (_levelOutcome == LevelOutcome::Running) _levelOutcome = LevelOutcome::Lost;
+    Time::SetTimeScale(0);
+    if (TaskController* missions = taskController.Get()) SetShown(missions->gameGUI, false);
+    SetShown(commonGUI, false);
+    SetShown(lose_screen, true);
+    TurnOffCarsGUI();
+    YouLose.Invoke();
+    PlaySound("fail");
+}
+
+void GameManager::Pause() {
+    Time::SetTimeScale(0);
+}
+
+void GameManager::Play() {
+    Time::SetTimeScale(1);
+}
+
+void GameManager::Restart() {
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene("game");
+}
+
+void GameManager::Menu() {
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene("menu");
+}
+
+void GameManager::NextLevel() {
+    Time::SetTimeScale(1);
+    ++PlayerData::missionLevel;
+    SaveState();
+    SceneManager::LoadScene("game");
+}
+
+void GameManager::LoadLast() {
+    PlayerData::missionLevel = PlayerData::highestLevel;
+    SceneManager::LoadScene("game");
+}
+
+void GameManager::UpgradeFlag() {
+    if (PlayerData* pd = PlayerData::instance) pd->goToUpgradeMenuFlag = true;
+    SceneManager::LoadScene("menu");
+}
+
+void GameManager::Save() {
+    SaveState();
+}
+
+void GameManager::TutorialCompleted() {
+    if (PlayerData* pd = PlayerData::instance) pd->TutorialCompleted();
+    SaveState();
+}
+
+void GameManager::TutorialCompletedTimber() {
+    if (PlayerData* pd = PlayerData::instance) pd->TutorialCompletedTimber();
+    SaveState();
+}
+
+void GameManager::TutorialCompletedTow() {
+    if (PlayerData* pd = PlayerData::instance) pd->TutorialCompletedTow();
+    SaveState();
+}
+
+void GameManager::CheckTutorialComplition() {
+    StartRoutine(CompletedTutorialSubstitute(), "CompletedTutorialSubstitute");
+}
+
+Routine GameManager::CompletedTutorialSubstitute() {
+    co_await Wait::NextFrame();
+    TutorialCompleted();
+}
+
+}  // namespace farm

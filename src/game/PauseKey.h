@@ -1,0 +1,24 @@
+#pragma once
+// The keyboard's way into the pause window: Escape opens it while the game runs and closes it
+// again. It sits on the HUD's pause button, so it is quiet whenever that button is hidden (a won
+// level); a window that already holds the game still (lost, shop) keeps Escape from opening it.
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace farm {
+
+class SceneObject;
+
+class PauseKey : public Component {
+public:
+    static constexpr std::string_view kTypeName = "PauseKey";
+    Ref<SceneObject> window;
+    static void Describe(Fields<PauseKey>& f) { f("window", &PauseKey::window); }
+
+    void Update() override;
+};
+
+}  // namespace farm
