@@ -23,8 +23,8 @@ public:
     Ref<SceneObject> timerObj;
     float residualTime = 0;  // seconds left
     bool timerActive = false;
-    std::vector<int> levels;   // timed mission levels
-    std::vector<float> time;   // seconds allowed, by the index in `levels`
+    std::vector<int> levels;  // timed mission levels
+    std::vector<float> time;  // seconds allowed, by the index in `levels`
 
     static void Describe(Fields<Timer>& f);
 

@@ -21,7 +21,8 @@ void WinScreen::Describe(Fields<WinScreen>& f) {
 void WinScreen::OnEnable() {
     Button* next = nextLevelButton.Get();
     if (!next) return;
-    const TaskController* missions = GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    const TaskController* missions =
+        GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
     const long tasks = missions ? static_cast<long>(missions->tasks.size()) : 0;
     next->SetInteractable(PlayerData::missionLevel < tasks - 1);
 }
@@ -52,7 +53,8 @@ Routine WinScreen::cr_MoneyTick() {
     const float length = money_anim_time;
     float t = 0;
     while (t < length) {
-        if (Text* text = money.Get()) text->text = std::to_string(static_cast<int>(t / length * static_cast<float>(_reward)));
+        if (Text* text = money.Get())
+            text->text = std::to_string(static_cast<int>(t / length * static_cast<float>(_reward)));
         t += Time::unscaledDeltaTime();
         co_await Wait::NextFrame();
     }

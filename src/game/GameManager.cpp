@@ -50,8 +50,13 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
     f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
     f("winMenu", &G::winMenu)("taskCompletionMenu", &G::taskCompletionMenu);
-    f.Action("Pause", &G::Pause).Action("Play", &G::Play).Action("Restart", &G::Restart).Action("Menu", &G::Menu);
-    f.Action("NextLevel", &G::NextLevel).Action("LoadLast", &G::LoadLast).Action("UpgradeFlag", &G::UpgradeFlag);
+    f.Action("Pause", &G::Pause)
+        .Action("Play", &G::Play)
+        .Action("Restart", &G::Restart)
+        .Action("Menu", &G::Menu);
+    f.Action("NextLevel", &G::NextLevel)
+        .Action("LoadLast", &G::LoadLast)
+        .Action("UpgradeFlag", &G::UpgradeFlag);
     f.Action("Save", &G::Save).Action("TutorialCompleted", &G::TutorialCompleted);
     f.Action("TutorialCompletedTimber", &G::TutorialCompletedTimber);
     f.Action("TutorialCompletedTow", &G::TutorialCompletedTow);

@@ -136,7 +136,7 @@ void GameManager::CheckTutorialComplition() {
 }
 
 Routine GameManager::CompletedTutorialSubstitute() {
-    co_await Wait::NextFrame();
+    co_await Wait::Frames(1);  // the next frame, not later in this one
     TutorialCompleted();
 }
 

@@ -22,8 +22,10 @@ size_t Slot(ItemType item) {
 
 void TaskController::Describe(Fields<TaskController>& f) {
     using T = TaskController;
-    f("tasks", &T::tasks)("win_screen", &T::win_screen)("textManagerCareerRegime", &T::textManagerCareerRegime);
-    f("textManager", &T::textManager)("gameGUI", &T::gameGUI)("arrow", &T::arrow)("targetMarker", &T::targetMarker);
+    f("tasks", &T::tasks)("win_screen", &T::win_screen)("textManagerCareerRegime",
+                                                        &T::textManagerCareerRegime);
+    f("textManager", &T::textManager)("gameGUI", &T::gameGUI)("arrow", &T::arrow)("targetMarker",
+                                                                                  &T::targetMarker);
     f("arrowHeight", &T::arrowHeight);
     f.Action("CompleteMission", &T::CompleteMission);
 }

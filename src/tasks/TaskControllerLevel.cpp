@@ -85,7 +85,8 @@ void TaskController::ShowTaskText() {
     const std::string text = currentTask.DescriptionText();
     const GameRegime regime = PlayerData::GetGameRegime();
     TextManager* shown = (regime == GameRegime::Free ? textManager : textManagerCareerRegime).Get();
-    if (PlayerData::missionLevel != 1 || PlayerData::tutorialCompleted != 0 || regime != GameRegime::Missions) {
+    if (PlayerData::missionLevel != 1 || PlayerData::tutorialCompleted != 0 ||
+        regime != GameRegime::Missions) {
         if (shown) shown->ShowText(text);
         return;
     }

@@ -27,7 +27,7 @@ endmacro()
 if(CASE STREQUAL "game_writes_a_save")
   # A Free game without a save writes one on its first frame.
   file(REMOVE_RECURSE ${WORK})
-  execute_process(COMMAND ${SIM} --regime free --frames 5 --data-dir ${WORK}/game --log-level error
+  execute_process(COMMAND ${SIM} --regime free --frames 1 --data-dir ${WORK}/game --log-level error
                   RESULT_VARIABLE status)
   expect("farm-sim exit code" "${status}" 0)
   if(NOT EXISTS ${SAVE})

@@ -51,7 +51,7 @@ def countdown():
 
 def game_frame():
     """The pause button and the gold: hidden together when a level is won."""
-    pause = button("Pause", "II", rect((0.5, 1), (0.5, 1), (-150, -20), (70, 56), (0.5, 1)),
+    pause = button("Pause", "II", rect((1, 1), (1, 1), (-240, -20), (60, 56), (1, 1)),
                    [gm("Pause"), show("PauseWindow", True)], color=(0.1, 0.1, 0.1, 0.8))
     # Escape works the same window; it sits on the button so that it is quiet when the button is.
     pause["components"].append({"type": "PauseKey", "window": "/GameCanvas/PauseWindow"})

@@ -35,8 +35,9 @@ endfunction()
 # The assembly is named like the library our writer records, so .NET finds our classes in it.
 step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE} ${RECORDS})
 
-# (a) The game's first Free start writes the save at once; .NET reads it.
-step(${SIM} --regime free --seconds 1 --data-dir ${WORK}/free --log-level error)
+# (a) The game's first Free start writes the save on its first frame (the next one saves again, with
+# the tutorial flag set); .NET reads it.
+step(${SIM} --regime free --frames 1 --data-dir ${WORK}/free --log-level error)
 if(NOT EXISTS ${WORK}/free/playerDatav0_2.dat)
   message(FATAL_ERROR "a first Free start wrote no ${WORK}/free/playerDatav0_2.dat")
 endif()

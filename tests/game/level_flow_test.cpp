@@ -1,0 +1,227 @@
+// Winning, losing and the windows of a mission level, in the bundled game scene.
+
+#include "GameSceneFixture.h"
+#include "feedback/TextManager.h"
+#include "feedback/Timer.h"
+#include "feedback/WinScreen.h"
+#include "game/LoseVolumes.h"
+#include "game/PauseKey.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "tasks/Checkpoint.h"
+#include "tasks/TaskController.h"
+
+namespace farm::test {
+namespace {
+
+class LevelTest : public GameSceneTest {
+protected:
+    void Play(int level) {
+        PlayerData::missionLevel = level;
+        StartGame(GameRegime::Missions);
+        missions = gm->taskController.Get();
+        ASSERT_NE(missions, nullptr);
+    }
+    SceneObject* Window(const Ref<WinScreen>& w) const { return w->sceneObject(); }
+    Collider& PlayerCollider() const {
+        return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    }
+
+    TaskController* missions = nullptr;
+};
+
+struct Unlock {
+    int level, highest, highestAfter;
+};
+
+class UnlockTest : public LevelTest, public ::testing::WithParamInterface<Unlock> {};
+
+TEST_P(UnlockTest, WinningPaysAndUnlocksOnlyFromTheHighestLevelUpTo30) {
+    Play(1);
+    PlayerData::missionLevel = GetParam().level;
+    PlayerData::highestLevel = GetParam().highest;
+    const int gold = PlayerData::Gold();
+    missions->MissionCompleted.Invoke();
+    EXPECT_EQ(PlayerData::highestLevel, GetParam().highestAfter);
+    EXPECT_EQ(PlayerData::Gold(), gold + missions->currentTask.reward);
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), gold + missions->currentTask.reward);  // saved
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(Window(gm->winMenu)->activeSelf());
+    EXPECT_FALSE(gm->commonGameGUI->transform()->Find("Pause")->sceneObject()->activeSelf());
+    EXPECT_FALSE(gm->commonGUI->activeSelf());
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+    // The completion handler fires again on every later count: the level is paid once.
+    missions->MissionCompleted.Invoke();
+    EXPECT_EQ(PlayerData::Gold(), gold + missions->currentTask.reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
+                         ::testing::Values(Unlock{29, 29, 30}, Unlock{30, 30, 30}, Unlock{3, 7, 7}));
+
+TEST_F(LevelTest, LosingPaysNothingAndSavesNothing) {
+    Play(3);
+    int lost = 0;
+    gm->YouLose.Add([&] { ++lost; });
+    const int saved = Preferences::GetInt("GoldCurrent");
+    PlayerData::SetGold(saved + 55);  // earned in play, not saved yet
+    // The pond ends the game only for the player's vehicle.
+    GameOver* pond = FindObjectOfType<GameOver>();
+    ASSERT_NE(pond, nullptr);
+    pond->OnTriggerEnter(*pond->sceneObject()->GetComponent<BoxCollider>());
+    EXPECT_EQ(lost, 0);
+    pond->OnTriggerEnter(PlayerCollider());
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(PlayerData::Gold(), saved + 55);
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), saved);
+    EXPECT_TRUE(gm->lose_screen->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Lost);
+}
+
+TEST_F(LevelTest, LevelOneHoldsItsTextBackUntilTheTutorialSubstituteEndsIt) {
+    Play(1);
+    ASSERT_EQ(PlayerData::tutorialCompleted, 0);  // a new player
+    SceneObject* panel = gm->textManager->textObject.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PlayerData::tutorialCompleted, 1);
+    EXPECT_TRUE(panel->activeSelf());
+    const std::string shown = panel->GetComponentInChildren<Text>()->text;
+    EXPECT_NE(shown.find('\n'), std::string::npos);
+    EXPECT_EQ(shown.find("\\n"), std::string::npos);
+}
+
+TEST_F(LevelTest, AnyOtherLevelShowsItsTextAtOnce) {
+    Play(2);
+    EXPECT_TRUE(FindObject("GameCanvas/TaskPanel")->activeSelf());
+}
+
+struct NextButton {
+    int level;
+    bool clickable;
+};
+
+class NextButtonTest : public LevelTest, public ::testing::WithParamInterface<NextButton> {};
+
+TEST_P(NextButtonTest, TheLastTaskHasNoNextLevel) {
+    Play(GetParam().level);
+    gm->ShowWinMenu();
+    EXPECT_EQ(gm->winMenu->nextLevelButton->interactable(), GetParam().clickable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NextButtonTest,
+                         ::testing::Values(NextButton{1, true}, NextButton{4, false}));
+
+TEST_F(LevelTest, AStoredLevelWithoutATaskPlaysTheHighestOneBelowIt) {
+    Play(25);
+    const int last = static_cast<int>(missions->tasks.size()) - 1;
+    EXPECT_EQ(PlayerData::missionLevel, last);
+    EXPECT_EQ(missions->currentTask.special_name, missions->tasks[static_cast<size_t>(last)].special_name);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Mission level 25 has no task; playing level " + std::to_string(last)));
+}
+
+TEST_F(LevelTest, TheTaskPicksTheVehicleAndItsStart) {
+    Play(4);
+    EXPECT_EQ(gm->playerCar->type, CarType::Harvester);
+    const Transform* start = missions->currentTask.startPosition.Get();
+    EXPECT_LT(glm::length(gm->playerTransform->position() - start->position()), 1.0f);
+    EXPECT_TRUE(missions->arrow->sceneObject()->activeSelf());
+    EXPECT_TRUE(missions->targetMarker->activeSelf());
+}
+
+TEST_F(LevelTest, ACheckpointMovesTheTargetOnceAndOnlyForThePlayer) {
+    Play(1);
+    auto* stop = FindObject("Levels/Level1/Stop0")->GetComponent<Checkpoint>();
+    Transform* next = stop->newTarget.Get();
+    stop->OnTriggerEnter(*stop->sceneObject()->GetComponent<BoxCollider>());  // not the player
+    EXPECT_FALSE(stop->reached);
+    stop->OnTriggerEnter(PlayerCollider());
+    EXPECT_TRUE(next->sceneObject()->activeSelf());
+    EXPECT_FALSE(stop->sceneObject()->activeSelf());
+    EXPECT_LT(glm::length(missions->transform()->position() - next->position()), 0.01f);
+    // Again: nothing changes, even with the next stop hidden and the target moved away.
+    next->sceneObject()->SetActive(false);
+    missions->transform()->SetPosition(Vector3(0));
+    stop->OnTriggerEnter(PlayerCollider());
+    EXPECT_FALSE(next->sceneObject()->activeSelf());
+    EXPECT_EQ(missions->transform()->position(), Vector3(0));
+}
+
+TEST_F(LevelTest, TimeRunningOutAfterTheWinOnlyHidesTheCountdown) {
+    Play(2);
+    Timer* timer = FindObjectOfType<Timer>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->timerActive);
+    missions->CompleteMission();
+    Time::SetTimeScale(1);  // played on behind the window
+    engine.StepSeconds(62);
+    EXPECT_FALSE(timer->sceneObject()->activeSelf());
+    EXPECT_FALSE(gm->lose_screen->activeSelf());
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+}
+
+TEST_F(LevelTest, AnUntimedLevelHasNoCountdown) {
+    Play(1);
+    Timer* timer = FindObjectOfType<Timer>(true);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->timerActive);
+    EXPECT_FALSE(timer->sceneObject()->activeSelf());
+}
+
+TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
+    Play(2);
+    engine.StepSeconds(1.2);  // the start routine has set the game going
+    SceneObject* window = FindObjectOfType<PauseKey>()->window.Get();
+    auto press = [&] {
+        InputSystem::Current()->PressKey("escape");
+        engine.Step(1.0 / 60);
+        InputSystem::Current()->ReleaseKey("escape");
+        engine.Step(1.0 / 60);
+    };
+    press();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+    press();
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    gm->GameOver();  // a lost game stays still
+    press();
+    EXPECT_FALSE(window->activeSelf());
+}
+
+// A player's drive through the first level's route: steer towards the target with the axes.
+TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
+    Play(1);
+    const int gold = PlayerData::Gold();
+    InputSystem* input = InputSystem::Current();
+    for (int frame = 0; frame < 60 * 120 && gm->levelOutcome() == GameManager::LevelOutcome::Running;
+         ++frame) {
+        const Transform* car = gm->playerTransform.Get();
+        Vector3 toTarget = missions->transform()->position() - car->position();
+        const Vector3 forward = car->forward();
+        const float angle = std::atan2(glm::dot(glm::cross(forward, toTarget), Vector3(0, 1, 0)),
+                                       glm::dot(forward, toTarget));
+        // Positive: the target lies to the right, where "Horizontal" steers.
+        input->SetDeviceAxis("Horizontal", std::clamp(angle * 2.0f, -1.0f, 1.0f));
+        // Slow down for the bends, as a driver would.
+        const float speed = gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->speed();
+        const bool bend = std::abs(angle) > 0.5f;
+        input->SetDeviceAxis("Vertical", bend ? (speed > 4 ? 0.0f : 0.5f) : 0.8f);
+        if (bend && speed > 6)
+            input->PressKey("space");
+        else
+            input->ReleaseKey("space");
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+    EXPECT_EQ(PlayerData::Gold(), gold + missions->currentTask.reward);
+    EXPECT_EQ(PlayerData::highestLevel, 2);
+    EXPECT_TRUE(Window(gm->winMenu)->activeSelf());
+}
+
+}  // namespace
+}  // namespace farm::test
