@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "feedback/AudioManager.h"
 #include "feedback/InGamePopup.h"

@@ -1,6 +1,7 @@
 #include "services/TolvaAdsManager.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"

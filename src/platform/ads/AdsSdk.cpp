@@ -1,6 +1,7 @@
 #include "platform/ads/AdsSdk.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

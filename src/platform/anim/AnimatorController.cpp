@@ -1,5 +1,7 @@
 #include "platform/anim/AnimatorController.h"
 
+#include <nlohmann/json.hpp>
+
 namespace farm {
 namespace {
 

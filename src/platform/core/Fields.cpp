@@ -1,6 +1,7 @@
 #include "platform/core/Fields.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace farm {
 
@@ -12,6 +13,85 @@ std::string ReadContext::FieldPath() const {
     }
     return path;
 }
+
+namespace detail {
+
+std::string Dump(const Json& j) {
+    return j.dump();
+}
+
+void ReadBool(const Json& j, bool& v, ReadContext& ctx) {
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+    v = j.get<bool>();
+}
+
+void ReadString(const Json& j, std::string& v, ReadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+    v = j.get<std::string>();
+}
+
+namespace {
+
+template <class T>
+void ReadArithmetic(const Json& j, T& v, ReadContext& ctx) {
+    if constexpr (std::is_integral_v<T>) {
+        if (!j.is_number_integer()) ctx.Fail("expected an integer, got " + j.dump());
+    } else {
+        if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+    }
+    v = j.get<T>();
+}
+
+}  // namespace
+
+// clang-format off
+void ReadNumber(const Json& j, signed char& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, unsigned char& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, char& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, short& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, unsigned short& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, int& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, unsigned& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, long& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, unsigned long& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, long long& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, unsigned long long& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, float& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, double& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+void ReadNumber(const Json& j, long double& v, ReadContext& ctx) { ReadArithmetic(j, v, ctx); }
+// clang-format on
+
+bool IsNull(const Json& j) {
+    return j.is_null();
+}
+
+bool StringValue(const Json& j, std::string& text) {
+    if (!j.is_string()) return false;
+    text = j.get<std::string>();
+    return true;
+}
+
+bool IntegerValue(const Json& j, long long& value) {
+    if (!j.is_number_integer()) return false;
+    value = j.get<long long>();
+    return true;
+}
+
+size_t ArraySize(const Json& j, ReadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump());
+    return j.size();
+}
+
+const Json& Element(const Json& array, size_t index) {
+    return array[index];
+}
+
+void ForEachMember(const Json& j, ReadContext& ctx, MemberVisitor visit, void* state) {
+    if (!j.is_object()) ctx.Fail("expected an object, got " + j.dump());
+    for (auto it = j.begin(); it != j.end(); ++it) visit(state, it.key(), it.value());
+}
+
+}  // namespace detail
 
 void ReadFloats(const Json& j, std::span<float> out, size_t minimum, ReadContext& ctx) {
     if (!j.is_array() || j.size() < minimum || j.size() > out.size())

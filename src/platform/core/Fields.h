@@ -5,11 +5,15 @@
 //
 // The scene loader reads scene data through the list, and template copying copies through it.
 // Records (plain structs such as a task) declare theirs the same way and nest inside fields.
+//
+// Nearly every component header includes this one, so it sees the JSON library only through its
+// forward declarations; reading a JSON value goes through the out-of-line helpers in detail::.
+// Code that builds or inspects JSON itself includes <nlohmann/json.hpp>.
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -207,50 +211,74 @@ struct PlainCopy {
     static void Copy(const T& src, T& dst, const CopyContext&) { dst = src; }
 };
 
+namespace detail {
+
+// The JSON reads a field needs, compiled once in Fields.cpp. Each fails through `ctx` with the
+// value it got when the value has the wrong kind.
+std::string Dump(const Json& j);
+void ReadBool(const Json& j, bool& v, ReadContext& ctx);
+void ReadString(const Json& j, std::string& v, ReadContext& ctx);
+void ReadNumber(const Json& j, signed char& v, ReadContext& ctx);
+void ReadNumber(const Json& j, unsigned char& v, ReadContext& ctx);
+void ReadNumber(const Json& j, char& v, ReadContext& ctx);
+void ReadNumber(const Json& j, short& v, ReadContext& ctx);
+void ReadNumber(const Json& j, unsigned short& v, ReadContext& ctx);
+void ReadNumber(const Json& j, int& v, ReadContext& ctx);
+void ReadNumber(const Json& j, unsigned& v, ReadContext& ctx);
+void ReadNumber(const Json& j, long& v, ReadContext& ctx);
+void ReadNumber(const Json& j, unsigned long& v, ReadContext& ctx);
+void ReadNumber(const Json& j, long long& v, ReadContext& ctx);
+void ReadNumber(const Json& j, unsigned long long& v, ReadContext& ctx);
+void ReadNumber(const Json& j, float& v, ReadContext& ctx);
+void ReadNumber(const Json& j, double& v, ReadContext& ctx);
+void ReadNumber(const Json& j, long double& v, ReadContext& ctx);
+bool IsNull(const Json& j);
+/// Copies the text of a JSON string; false for any other kind.
+bool StringValue(const Json& j, std::string& text);
+/// The value of a JSON integer; false for any other kind.
+bool IntegerValue(const Json& j, long long& value);
+/// The length of a JSON array; fails for any other kind.
+size_t ArraySize(const Json& j, ReadContext& ctx);
+const Json& Element(const Json& array, size_t index);
+
+/// Calls `visit(state, key, value)` for each member of a JSON object; fails for any other kind.
+using MemberVisitor = void (*)(void* state, const std::string& key, const Json& value);
+void ForEachMember(const Json& j, ReadContext& ctx, MemberVisitor visit, void* state);
+
+}  // namespace detail
+
 template <>
 struct FieldTraits<bool> : PlainCopy<bool> {
-    static void Read(const Json& j, bool& v, ReadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
-        v = j.get<bool>();
-    }
+    static void Read(const Json& j, bool& v, ReadContext& ctx) { detail::ReadBool(j, v, ctx); }
 };
 
 template <class T>
 requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) struct FieldTraits<T> : PlainCopy<T> {
-    static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) ctx.Fail("expected an integer, got " + j.dump());
-        } else {
-            if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
-        }
-        v = j.get<T>();
-    }
+    static void Read(const Json& j, T& v, ReadContext& ctx) { detail::ReadNumber(j, v, ctx); }
 };
 
 template <>
 struct FieldTraits<std::string> : PlainCopy<std::string> {
-    static void Read(const Json& j, std::string& v, ReadContext& ctx) {
-        if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
-        v = j.get<std::string>();
-    }
+    static void Read(const Json& j, std::string& v, ReadContext& ctx) { detail::ReadString(j, v, ctx); }
 };
 
 template <NamedEnum E>
 struct FieldTraits<E> : PlainCopy<E> {
     static void Read(const Json& j, E& v, ReadContext& ctx) {
-        if (j.is_string()) {
-            if (!ParseEnum(j.get<std::string>(), v)) ctx.Fail("unknown value " + j.dump());
+        std::string name;
+        if (detail::StringValue(j, name)) {
+            if (!ParseEnum(name, v)) ctx.Fail("unknown value " + detail::Dump(j));
             return;
         }
-        if (j.is_number_integer()) {
-            auto raw = j.get<std::underlying_type_t<E>>();
-            for (const auto& [value, name] : EnumNames(E{}))
-                if (static_cast<std::underlying_type_t<E>>(value) == raw) {
+        long long raw = 0;
+        if (detail::IntegerValue(j, raw)) {
+            for (const auto& [value, valueName] : EnumNames(E{}))
+                if (static_cast<long long>(value) == raw) {
                     v = value;
                     return;
                 }
         }
-        ctx.Fail("unknown value " + j.dump());
+        ctx.Fail("unknown value " + detail::Dump(j));
     }
 };
 
@@ -279,13 +307,13 @@ struct FieldTraits<Color> : PlainCopy<Color> {
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump());
+        const size_t size = detail::ArraySize(j, ctx);
         // Sized before reading: deferred references keep pointers to the elements.
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        v.resize(size);
+        for (size_t i = 0; i < size; ++i) {
             ctx.PushField("[" + std::to_string(i) + "]");
-            FieldTraits<T>::Read(j[i], v[i], ctx);
+            FieldTraits<T>::Read(detail::Element(j, i), v[i], ctx);
             ctx.PopField();
         }
     }
@@ -312,7 +340,7 @@ struct FieldTraits<Ref<T>> {
     }
     static void Read(const Json& j, Ref<T>& v, ReadContext& ctx) {
         v.Reset();
-        if (j.is_null()) return;
+        if (detail::IsNull(j)) return;
         ctx.DeferReference(j, Target(), [&v](Object* o) { v = Ref<T>(dynamic_cast<T*>(o)); });
     }
     static void Copy(const Ref<T>& src, Ref<T>& dst, const CopyContext& ctx) {
@@ -325,15 +353,21 @@ struct FieldTraits<Ref<T>> {
 template <Described T>
 requires(!std::is_base_of_v<Object, T>) struct FieldTraits<T> {
     static void Read(const Json& j, T& v, ReadContext& ctx) {
-        if (!j.is_object()) ctx.Fail("expected an object, got " + j.dump());
-        const Fields<T>& fields = FieldsOf<T>();
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const FieldInfo<T>* f = fields.Find(it.key());
-            ctx.PushField(it.key());
-            if (!f) ctx.Fail("unknown field");
-            f->read(it.value(), v, ctx);
-            ctx.PopField();
-        }
+        struct Reading {
+            T& record;
+            ReadContext& ctx;
+        } reading{v, ctx};
+        detail::ForEachMember(
+            j, ctx,
+            [](void* state, const std::string& key, const Json& value) {
+                auto& [record, context] = *static_cast<Reading*>(state);
+                const FieldInfo<T>* f = FieldsOf<T>().Find(key);
+                context.PushField(key);
+                if (!f) context.Fail("unknown field");
+                f->read(value, record, context);
+                context.PopField();
+            },
+            &reading);
     }
     static void Copy(const T& src, T& dst, const CopyContext& ctx) {
         for (const auto& f : FieldsOf<T>().List()) f.copy(src, dst, ctx);

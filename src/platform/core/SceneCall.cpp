@@ -1,5 +1,7 @@
 #include "platform/core/SceneCall.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

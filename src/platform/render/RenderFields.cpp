@@ -1,5 +1,7 @@
 #include "platform/render/RenderFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"

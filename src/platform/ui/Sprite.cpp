@@ -1,5 +1,7 @@
 #include "platform/ui/Sprite.h"
 
+#include <nlohmann/json.hpp>
+
 namespace farm {
 
 Sprite Sprite::FromTexture(std::string texture) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/RegisterAnim.h"

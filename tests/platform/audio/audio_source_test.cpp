@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -133,7 +134,8 @@ protected:
                              "sound.json", engine.templates());
     }
     // One folder per test process: ctest runs the cases side by side.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("farm_audio_test_" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farm_audio_test_" + std::to_string(::getpid()));
     Engine engine{EngineOptions{dir.string()}};
 };
 

@@ -1,4 +1,6 @@
 #include "PhysicsFixture.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/physics/ConfigurableJoint.h"

@@ -1,4 +1,6 @@
 #include "platform/terrain/Terrain.h"
+
+#include <nlohmann/json.hpp>
 #include "PhysicsFixture.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"

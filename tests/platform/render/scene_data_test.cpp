@@ -1,4 +1,5 @@
 #include <stb_image_write.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

@@ -1,5 +1,6 @@
 // Terrains as walkable ground: a navigation mesh over hills follows their surface.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <vector>

@@ -2,6 +2,7 @@
 // An engine with an 800 x 600 screen, the widget types registered, and scenes built from JSON.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

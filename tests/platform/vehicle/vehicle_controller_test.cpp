@@ -1,6 +1,7 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
