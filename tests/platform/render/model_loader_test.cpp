@@ -1,6 +1,7 @@
 // glTF models from small hand-made files: what a sound file gives, and the reasons a hostile or
 // damaged one is refused (the parser itself checks none of the indices and ranges).
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
