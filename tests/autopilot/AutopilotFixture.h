@@ -4,6 +4,7 @@
 // stepped at a fixed 1/60 s with the autopilot's input fed between them.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
