@@ -58,6 +58,15 @@ void Autopilot::Hold() {
     _state = AutopilotState::Idle;
 }
 
+NavMeshData* Autopilot::MeshFor(Vector2 goal) {
+    if (!_settings.ownNavMesh) return nullptr;
+    if (!_mesh.Covers(_seen.rearAxle, goal, _seen.halfWidth)) {
+        const VehicleController* vehicle = _vehicle.Get();
+        _mesh.Build(_seen.rearAxle, goal, _seen.halfWidth, vehicle ? vehicle->sceneObject() : nullptr);
+    }
+    return _mesh.data();
+}
+
 bool Autopilot::PlanJob() {
     if (!See()) {
         _state = AutopilotState::Failed;
@@ -68,7 +77,8 @@ bool Autopilot::PlanJob() {
     switch (_job) {
         case Job::Drive:
             _path.Clear(false);
-            _routes.Plan(from, _detours, _goal, planTurnRadius(), _seen.halfWidth, _path);
+            _routeOnMesh = _routes.Plan(from, _detours, _goal, planTurnRadius(), _seen.halfWidth,
+                                        MeshFor(Flat(_goal)), _path);
             break;
         case Job::Cover: {
             _path.Clear(false);
@@ -80,7 +90,7 @@ bool Autopilot::PlanJob() {
             CoverageEntry(_area, coverage, _seen.rearAxle, entry, entryHeading);
             if (glm::distance(entry, _seen.rearAxle) > 1.0f)
                 _routes.Plan(from, {}, Lift(entry, _seen.position.y), coverage.turnRadius, _seen.halfWidth,
-                             _path);
+                             MeshFor(entry), _path);
             PlanCoverage(_area, coverage, _seen.rearAxle, _path);
             break;
         }
@@ -108,17 +118,28 @@ void Autopilot::StartRecovery() {
         _state = AutopilotState::Failed;
         return;
     }
-    _state = AutopilotState::Recovering;
-    _recoverTime = 0;
-    _recoverFrom = _seen.rearAxle;
-    // Alternate sides, further out every second try.
-    const float side = (_recoveries % 2 == 1) ? 1.0f : -1.0f;
-    _recoverSteer = _path.reverse() ? side : -side;  // the nose swings towards `side`
-    if (_job == Job::Drive) {
+    // Alternate sides, further out every second try, while no mesh shows the way round.
+    float side = (_recoveries % 2 == 1) ? 1.0f : -1.0f;
+    if (_job == Job::Drive && !_routeOnMesh) {
         const float lateral = 5.0f * float((_recoveries + 1) / 2);
         const Vector2 blocked = _seen.Ahead(_seen.wheelbase + 2.0f);
         _detours.assign(1, Lift(blocked + RightOf(_seen.heading) * (side * lateral), _seen.position.y));
     }
+    // What is in the way may be new (a car parked since the plan): look again, and back off
+    // turning the nose the way the new route leaves.
+    _mesh.Forget();
+    const int tries = _recoveries;
+    if (_job == Job::Drive && PlanJob()) {
+        const Vector2 aim = _path.PointAt(std::min(8.0f, _path.length()), 0);
+        const float lateral = glm::dot(aim - _seen.rearAxle, RightOf(_seen.heading));
+        if (std::abs(lateral) > 0.5f) side = lateral > 0 ? 1.0f : -1.0f;
+    }
+    _recoveries = tries;
+    _state = AutopilotState::Recovering;
+    _recoverTime = 0;
+    _recoverFrom = _seen.rearAxle;
+    _recoverSteer =
+        _path.reverse() ? side : -side;  // backing with the wheels one way swings the nose the other
 }
 
 void Autopilot::Recover(float dt) {

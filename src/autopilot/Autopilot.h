@@ -11,6 +11,7 @@
 
 #include "autopilot/CoveragePlan.h"
 #include "autopilot/DrivePath.h"
+#include "autopilot/DrivingNavMesh.h"
 #include "autopilot/InputHands.h"
 #include "autopilot/PathTracker.h"
 #include "autopilot/RoutePlanner.h"
@@ -35,6 +36,9 @@ struct AutopilotSettings {
     float recoverSeconds = 2.0f;   // backing off an obstacle, at most
     float recoverDistance = 3.5f;  // metres backing off, at most
     int maxRecoveries = 6;
+    /// Plan over a mesh of its own, built from what stands in the scene (else the scene's mesh,
+    /// if it has one, or straight lines).
+    bool ownNavMesh = true;
 };
 
 class Autopilot {
@@ -69,6 +73,7 @@ private:
     enum class Job { None, Drive, Cover, Back };
     bool See();
     bool PlanJob();
+    NavMeshData* MeshFor(Vector2 goal);
     void StartRecovery();
     void Recover(float dt);
 
@@ -89,6 +94,8 @@ private:
     DrivePath _path;
     PathTracker _tracker;
     RoutePlanner _routes;
+    DrivingNavMesh _mesh;
+    bool _routeOnMesh = false;
     StuckMonitor _stuck;
     std::vector<Vector3> _detours;
     int _recoveries = 0;

@@ -54,7 +54,9 @@ DriveCommand PathTracker::Update(const DrivePath& path, const VehicleState& vehi
     }
     const float direction = path.reverse() ? -1.0f : 1.0f;
     const float alongSpeed = vehicle.speed * direction;
-    _progress = path.Project(vehicle.rearAxle, _hint);
+    // A short window: the projection moves on with the vehicle and never jumps to a later stretch
+    // of the path that happens to pass close by.
+    _progress = path.Project(vehicle.rearAxle, _hint, 3.0f + std::abs(vehicle.speed) * 0.5f);
     const Vector2 onPath = path.PointAt(_progress, _hint);
     _crossTrack = glm::dot(vehicle.rearAxle - onPath, RightOf(vehicle.heading));
 

@@ -10,6 +10,10 @@
 #include "autopilot/DrivePath.h"
 #include "platform/nav/NavMeshPath.h"
 
+namespace farm {
+class NavMeshData;
+}
+
 namespace farm::autopilot {
 
 class RoutePlanner {
@@ -17,12 +21,13 @@ public:
     RoutePlanner() { _corners.reserve(NavMeshPath::kMaxCorners + 8); }
 
     /// Appends the route from `from` through `detours` to `goal` to `path`, for a vehicle
-    /// `halfWidth` metres wide either side. Returns true when the navigation mesh gave every leg.
+    /// `halfWidth` metres wide either side, over `mesh` (else the scene's active one). Returns
+    /// true when the navigation mesh gave every leg.
     bool Plan(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal, float turnRadius,
-              float halfWidth, DrivePath& path);
+              float halfWidth, NavMeshData* mesh, DrivePath& path);
 
 private:
-    bool AddLeg(const Vector3& from, const Vector3& to);
+    bool AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to);
 
     NavMeshPath _nav;
     std::vector<Vector2> _corners;

@@ -83,6 +83,14 @@ public:
         pilot.SetVehicle(vehicle);
     }
 
+    /// Puts up objects (JSON of scene objects, comma-separated) in the running scene.
+    void PutUp(const std::string& objects) {
+        auto loaded =
+            LoadSceneJson(Json::parse("{\"objects\": [" + objects + "]}"), "extra.json", engine.templates());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+    }
+
     /// Plays frames until the autopilot is done (arrived or failed) or `seconds` of game time pass;
     /// `eachFrame` sees every frame.
     int Play(double seconds, const std::function<void()>& eachFrame = {}) {

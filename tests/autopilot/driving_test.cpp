@@ -99,12 +99,13 @@ TEST_F(AutopilotTest, BacksUpUntilTheHitchIsAtAPointBehind) {
     EXPECT_TRUE(backwards) << "it never drove forwards";
 }
 
-TEST_F(AutopilotTest, BacksOffAWallItRanIntoAndDrivesRoundIt) {
-    // No navigation mesh: the straight way runs into the wall.
-    Load(Wall("Wall", {0, 1.5f, 14}, {8, 3, 1}));
+TEST_F(AutopilotTest, BacksOffAWallPutUpAfterItPlannedAndDrivesRoundIt) {
+    Load();
     ASSERT_TRUE(pilot.DriveTo({0, 0, 28}, 1.0f));
+    PutUp(Wall("Wall", {0, 1.5f, 14}, {8, 3, 1}));
     Play(120);
-    EXPECT_EQ(pilot.state(), AutopilotState::Arrived);
+    EXPECT_EQ(pilot.state(), AutopilotState::Arrived)
+        << "at " << Position().x << ", " << Position().z << " after " << pilot.recoveries() << " recoveries";
     EXPECT_GE(pilot.recoveries(), 1);
 }
 
@@ -133,8 +134,9 @@ TEST(AutopilotDeterminism, TwoRunsTakeTheSameFramesToTheSamePlace) {
     };
     auto run = [] {
         AutopilotWorld world;
-        world.Load(Wall("Wall", {0, 1.5f, 14}, {8, 3, 1}));
+        world.Load();
         world.pilot.DriveTo({6, 0, 28}, 1.0f);
+        world.PutUp(Wall("Wall", {0, 1.5f, 14}, {8, 3, 1}));
         const int frames = world.Play(120);
         return Outcome{frames, world.Position()};
     };
