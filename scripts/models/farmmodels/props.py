@@ -21,16 +21,16 @@ def fence():
 
 def tree():
     root = Node("Tree")
-    root.child("Trunk").mesh.cylinder((0, 1.5, 0), 0.25, 3, BARK, axis="y", segments=6, radius2=0.18)
+    root.child("Trunk").mesh.cylinder((0, 1.5, 0), 0.25, 3, BARK, axis="y", segments=5, radius2=0.18)
     crown = root.child("Crown").mesh
-    crown.sphere((0, 4.2, 0), 2.2, LEAF, rings=4, segments=7, squash=(1, 0.85, 1))
-    crown.sphere((0.9, 3.5, 0.6), 1.3, (0.26, 0.54, 0.2), rings=3, segments=6)
+    crown.sphere((0, 4.2, 0), 2.2, LEAF, rings=3, segments=6, squash=(1, 0.9, 1))
+    crown.sphere((0.9, 3.5, 0.6), 1.3, (0.26, 0.54, 0.2), rings=3, segments=5)
     return root
 
 
 def pine():
     root = Node("Pine")
-    root.child("Trunk").mesh.cylinder((0, 1.0, 0), 0.2, 2, BARK, axis="y", segments=6)
+    root.child("Trunk").mesh.cylinder((0, 1.0, 0), 0.2, 2, BARK, axis="y", segments=5)
     crown = root.child("Crown").mesh
     for y, r, h in ((2.4, 1.8, 2.6), (3.8, 1.4, 2.2), (5.0, 0.9, 1.8)):
         crown.cylinder((0, y, 0), r, h, PINE, axis="y", segments=7, radius2=0.0)

@@ -2,8 +2,8 @@
 
 from .shapes import mesh
 from .vehicles import VEHICLES, vehicle
-from .world import world
-from .terrain import ground, water
+from .world import world, SCENERY_DISTANCE
+from .terrain import environment, ground, sun, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
@@ -14,11 +14,8 @@ def scene():
     objects = [
         {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
         ads_manager(),
-        {"name": "Environment", "components": [
-            {"type": "RenderSettings", "ambientLight": [0.45, 0.5, 0.6], "fog": True,
-             "fogColor": [0.75, 0.82, 0.9], "fogDensity": 0.004}]},
-        {"name": "Sun", "rotation": [50, -30, 0], "components": [
-            {"component": "Light", "type": "Directional", "intensity": 1.1, "color": [1, 0.97, 0.9]}]},
+        environment(),
+        sun(),
         ground(),
         water(),
         {"name": "World", "children": world()},
@@ -27,8 +24,8 @@ def scene():
     objects += [
         {"name": "PlayerMark", "position": [0, 200, 0], "components": mesh("sphere", [1, 0.2, 0.2], radius=3)},
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 8, -14], "components": [
-            {"type": "Camera", "fieldOfView": 60, "farClipPlane": 800, "clearFlags": "SolidColor",
-             "backgroundColor": [0.55, 0.72, 0.92]},
+            {"type": "Camera", "fieldOfView": 60, "farClipPlane": 800, "clearFlags": "Skybox",
+             "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 14 + [SCENERY_DISTANCE]},
             {"type": "ChaseCamera", "distance": 12, "height": 5, "heightOffset": 2}]},
         {"name": "Pool", "components": [{"type": "MonoPull"}], "children": [
             {"name": "Popup", "children": [

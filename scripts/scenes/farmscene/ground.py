@@ -177,8 +177,8 @@ def splat_weights(x, z, field):
     gravel = 0.0
     if flat_distance(x, z) <= 0.0:
         # The yard between the buildings is gravel, fading out to grass at its edges.
-        yard = math.hypot((x - 30) / 75.0, (z - 20) / 55.0)
-        gravel = 1.0 - smoothstep(0.7, 1.0, yard)
+        yard = math.hypot((x - 32) / 48.0, (z - 30) / 34.0)
+        gravel = 0.85 * (1.0 - smoothstep(0.6, 1.0, yard))
     shore = 1.0 - smoothstep(2.0, 8.0, min(pond_distance(x, z) - POND[2], river_distance(x, z) - 8.0))
     gravel = max(gravel, shore * 0.8)
     dirt = max(dirt, 0.0)
@@ -190,9 +190,9 @@ def splat_weights(x, z, field):
 
 
 def splat_pixels(field):
-    """RGBA rows, first row at the terrain's minimum z (the engine's texture rows run that way)."""
+    """RGBA rows as a PNG holds them: the top row at the terrain's far edge (maximum z)."""
     rows = []
-    for j in range(SPLAT_SIZE):
+    for j in reversed(range(SPLAT_SIZE)):
         z = ORIGIN[1] + (j + 0.5) * SIZE / SPLAT_SIZE
         row = bytearray()
         for i in range(SPLAT_SIZE):

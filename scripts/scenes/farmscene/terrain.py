@@ -1,4 +1,5 @@
-"""The terrain object and the water lying on it (heights and paint come from ground.py)."""
+"""The terrain, the water lying on it, the sky, the sun and the air (heights and paint come from
+ground.py; the pictures from scripts/scenes/make_terrain_textures.py)."""
 import math
 
 from .ground import (BASE, ORIGIN, POND, RESOLUTION, RIVER_BEND, RIVER_WAVE, RIVER_X, SAMPLES, SCALE, SIZE,
@@ -6,6 +7,22 @@ from .ground import (BASE, ORIGIN, POND, RESOLUTION, RIVER_BEND, RIVER_WAVE, RIV
 from .shapes import mesh
 
 WATER = [0.22, 0.42, 0.55, 0.85]
+TEXTURES = "scenes/textures/terrain/"
+
+
+def environment():
+    """A clear summer day: blue sky fading to a pale horizon, a light haze over the distance."""
+    return {"name": "Environment", "components": [
+        {"type": "RenderSettings", "ambientLight": [0.62, 0.68, 0.78], "fog": True,
+         "fogColor": [0.78, 0.85, 0.92], "fogMode": "Exponential", "fogDensity": 0.003,
+         "skybox": {"shader": "Skybox/Procedural",
+                    "colors": {"_SkyTint": [0.32, 0.55, 0.9], "_GroundColor": [0.45, 0.5, 0.4]}}}]}
+
+
+def sun():
+    return {"name": "Sun", "rotation": [50, -30, 0], "components": [
+        {"component": "Light", "type": "Directional", "intensity": 1.25, "color": [1, 0.96, 0.88],
+         "shadows": "Soft"}]}
 
 
 def water():
@@ -32,5 +49,8 @@ def water():
 def ground():
     return {"name": "Ground", "layer": "Terrain", "position": [ORIGIN[0], BASE, ORIGIN[1]], "components": [
         {"type": "Terrain", "terrainData": {"heightmapResolution": RESOLUTION, "size": [SIZE, SCALE, SIZE],
-                                            "source": "Heights", "heights": SAMPLES}},
+                                            "source": "Heights", "heights": SAMPLES},
+         "splatMap": TEXTURES + "splat.png",
+         "layerTextures": [TEXTURES + name + ".png" for name in ("grass", "dirt", "soil", "gravel")],
+         "layerTileSize": 6},
         {"type": "TerrainCollider"}]}

@@ -40,6 +40,9 @@ PROPS = [
     ("broken_logging_truck", 110, -30, 160), ("rock", -25, -35, 0), ("rock", 65, -5, 40),
 ]
 
+# Metres beyond which the camera leaves the scenery out (the haze hides it there).
+SCENERY_DISTANCE = 190
+
 COWS = [(74 + (i % 3) * 2.5, 26 + (i // 3) * 3.0, 40 * i) for i in range(6)]
 
 
@@ -67,10 +70,12 @@ def fence_line(name, start, end):
 
 
 def nature():
-    """Trees and rocks scattered over the land outside the yard and the roads."""
+    """Trees and rocks scattered over the land outside the yard and the roads, on the "Scenery"
+    layer, which the camera stops drawing where the haze has all but hidden it."""
     objects = []
     for i, (kind, x, z, rot) in enumerate(scatter_points()):
-        objects.append(model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i)))
+        objects.append(model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i),
+                             layer="Scenery"))
     return objects
 
 

@@ -4,7 +4,9 @@
 // height plus the terrain's height sample". Terrains are not rotated or scaled. An enabled terrain
 // lists itself with the render registry, so the renderer draws it without looking for it.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/terrain/TerrainData.h"
@@ -15,7 +17,16 @@ class Terrain final : public Component {
 public:
     static constexpr std::string_view kTypeName = "Terrain";
     TerrainData terrainData;
-    static void Describe(Fields<Terrain>& f) { f("terrainData", &Terrain::terrainData); }
+    /// The look: a splat map (an asset-relative PNG stretched over the whole terrain) whose red,
+    /// green, blue and alpha weigh the four layer textures, each repeating every `layerTileSize`
+    /// metres. Without them the terrain is a plain grass colour.
+    std::string splatMap;
+    std::vector<std::string> layerTextures;
+    float layerTileSize = 8;
+    static void Describe(Fields<Terrain>& f) {
+        f("terrainData", &Terrain::terrainData)("splatMap", &Terrain::splatMap)(
+            "layerTextures", &Terrain::layerTextures)("layerTileSize", &Terrain::layerTileSize);
+    }
 
     /// Height at a world position (x and z used) above the terrain's world height, bilinear between
     /// samples; positions off the terrain take the nearest edge.

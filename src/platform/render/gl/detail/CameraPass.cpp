@@ -2,19 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderAssets.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/gl/detail/GlShaders.h"
 #include "platform/render/gl/detail/LightSetup.h"
 #include "platform/terrain/Terrain.h"
@@ -24,6 +28,13 @@ namespace {
 
 /// Queues from here on draw blended, after the opaque geometry.
 constexpr int kTransparentQueue = 2500;
+/// The sun's shadow map: texels per side, and the half-width in metres of the square it covers
+/// around the point the camera looks at (about 9 cm a texel).
+constexpr int kShadowSize = 1024;
+constexpr float kShadowRadius = 48.0f;
+/// Texture units: 0 the mesh's own, 1..5 the terrain's splat map and layers, 6 the shadow map.
+constexpr GLint kTerrainUnit = 1;
+constexpr GLint kShadowUnit = 6;
 
 using Planes = std::array<Vector4, 6>;
 
@@ -69,6 +80,8 @@ void* Offset(size_t bytes) {
 
 CameraPass::~CameraPass() {
     if (!_ready) return;
+    glDeleteFramebuffers(1, &_shadowFramebuffer);
+    glDeleteTextures(1, &_shadowTexture);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_dynamicBuffer);
     glDeleteVertexArrays(1, &_dynamicVao);
@@ -82,6 +95,28 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
         return error = "dynamic " + error, false;
     if (!_skyProgram.Build(shaders::kScreenVertex, shaders::kSkyFragment, error))
         return error = "sky " + error, false;
+    if (!_terrainProgram.Build(shaders::kMeshVertex, shaders::kTerrainFragment, error))
+        return error = "terrain " + error, false;
+    if (!_shadowProgram.Build(shaders::kShadowVertex, shaders::kShadowFragment, error))
+        return error = "shadow " + error, false;
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &_shadowFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    _shadowReady = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGenBuffers(1, &_instanceBuffer);
     glGenBuffers(1, &_dynamicBuffer);
     glGenVertexArrays(1, &_dynamicVao);
@@ -112,6 +147,15 @@ void CameraPass::DrawScreenTriangle() const {
 void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     if (!_ready) return;
     _drawCalls = 0;
+    const LightUniforms lights = GatherLights(camera);
+    bool shadows = false;
+    if (lights.sun && _shadowReady && camera.clearFlags != CameraClearFlags::Depth &&
+        camera.clearFlags != CameraClearFlags::Nothing) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        shadows = DrawShadowMap(camera, lights.directionalDirection[0]);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    }
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
@@ -126,9 +170,12 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // left-handed engine: front faces wind clockwise on screen
+    glActiveTexture(GLenum(GL_TEXTURE0 + kShadowUnit));
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glActiveTexture(GL_TEXTURE0);
-    UseMeshProgram(camera, viewProj);
+    UseMeshProgram(camera, viewProj, lights, shadows);
     DrawTerrains(camera);
+    _meshProgram.Use();
     DrawOpaque();
     DrawBlended();
 
@@ -176,20 +223,28 @@ void CameraPass::Clear(const Camera& camera, const Matrix4& viewProj) {
     }
 }
 
-void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj) {
+void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
+                                bool shadows) {
     const Vector3 eye = camera.transform()->position();
-    const FogUniforms fog = GatherFog();
     _dynamicProgram.Use();
     _dynamicProgram.Set("uViewProj", viewProj);
     _dynamicProgram.Set("uCameraPosition", eye);
     _dynamicProgram.Set("uTexture", 0);
-    Apply(_dynamicProgram, fog);
-    _meshProgram.Use();
-    _meshProgram.Set("uViewProj", viewProj);
-    _meshProgram.Set("uCameraPosition", eye);
-    _meshProgram.Set("uTexture", 0);
-    Apply(_meshProgram, GatherLights(camera));
-    Apply(_meshProgram, fog);
+    Apply(_dynamicProgram, GatherFog(false));
+    const FogUniforms fog = GatherFog(true);
+    for (GlProgram* program : {&_terrainProgram, &_meshProgram}) {
+        program->Use();
+        program->Set("uViewProj", viewProj);
+        program->Set("uCameraPosition", eye);
+        program->Set("uTexture", 0);
+        program->Set("uUvScaleOffset", Vector4(1, 1, 0, 0));
+        program->Set("uShadowMap", kShadowUnit);
+        program->Set("uShadowOn", shadows ? 1 : 0);
+        program->Set("uShadowViewProj", _shadowViewProj);
+        program->Set("uShadowTexel", 1.0f / float(kShadowSize));
+        Apply(*program, lights);
+        Apply(*program, fog);
+    }
 }
 
 // ---- what the camera sees --------------------------------------------------------------------
@@ -323,6 +378,7 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
 void CameraPass::DrawTerrains(const Camera& camera) {
     const RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;
+    _terrainProgram.Use();
     for (const Terrain* terrain : registry->terrains()) {
         if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
         const GlMesh* mesh = _meshes.Get(*terrain);
@@ -331,10 +387,115 @@ void CameraPass::DrawTerrains(const Camera& camera) {
         item.mesh = mesh;
         item.texture = _textures.white();
         item.instance = {glm::translate(Matrix4(1.0f), terrain->GetPosition()), Color::White()};
+        BindTerrainLook(*terrain);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &item.instance, GL_STREAM_DRAW);
-        DrawMeshRun(item, 0, 1);
+        glBindVertexArray(mesh->vao);
+        constexpr GLsizei stride = sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(column * sizeof(Vector4)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, color)));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++_drawCalls;
     }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void CameraPass::BindTerrainLook(const Terrain& terrain) {
+    RenderAssets* assets = RenderAssets::Current();
+    // A terrain is painted when its splat map and all four layers load; else it keeps its grass.
+    std::array<std::shared_ptr<Texture2D>, 5> look{};
+    bool painted = assets && !terrain.splatMap.empty() && terrain.layerTextures.size() >= 4;
+    if (painted) {
+        look[0] = assets->LoadTexture(terrain.splatMap);
+        for (size_t i = 0; i < 4; ++i) look[i + 1] = assets->LoadTexture(terrain.layerTextures[i]);
+        painted = std::all_of(look.begin(), look.end(), [](const auto& t) { return t != nullptr; });
+    }
+    _terrainProgram.Set("uPainted", painted ? 1 : 0);
+    _terrainProgram.Set("uTileSize", std::max(terrain.layerTileSize, 0.1f));
+    static constexpr std::array<const char*, 5> kNames{"uSplat", "uLayer0", "uLayer1", "uLayer2", "uLayer3"};
+    for (size_t i = 0; i < look.size(); ++i) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit + GLint(i)));
+        glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(look[i].get()) : _textures.white());
+        _terrainProgram.Set(kNames[i], kTerrainUnit + GLint(i));
+    }
+}
+
+bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) {
+    const RenderRegistry* registry = RenderRegistry::Current();
+    if (!registry) return false;
+    const Transform* eye = camera.transform();
+    const Vector3 sun = glm::normalize(towardsSun);
+    const Vector3 up = std::abs(sun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    const Matrix4 view = glm::lookAt(sun * 200.0f, Vector3(0.0f), up);
+    // The square follows what the camera looks at, moved in whole texels so edges don't crawl.
+    Vector3 focus = Vector3(view * Vector4(eye->position() + eye->forward() * (kShadowRadius * 0.7f), 1.0f));
+    const float texel = 2.0f * kShadowRadius / float(kShadowSize);
+    focus.x = std::floor(focus.x / texel) * texel;
+    focus.y = std::floor(focus.y / texel) * texel;
+    const Matrix4 projection =
+        glm::ortho(focus.x - kShadowRadius, focus.x + kShadowRadius, focus.y - kShadowRadius,
+                   focus.y + kShadowRadius, -focus.z - 300.0f, -focus.z + 300.0f);
+    _shadowViewProj = projection * view;
+
+    const Planes planes = FrustumPlanes(_shadowViewProj);
+    _casters.clear();
+    for (const Renderer* r : registry->renderers()) {
+        if (r->kind() != RendererKind::Mesh || !r->castShadows) continue;
+        if (((camera.cullingMask >> r->sceneObject()->layer()) & 1u) == 0) continue;
+        const Material* material = r->sharedMaterial().get();
+        if (material &&
+            (material->effectiveRenderQueue() >= kTransparentQueue || material->color().a < 0.999f))
+            continue;
+        if (!Visible(planes, r->bounds())) continue;
+        const MeshFilter* filter = r->GetComponent<MeshFilter>();
+        const GlMesh* mesh = filter ? _meshes.Get(filter->mesh) : nullptr;
+        if (!mesh) continue;
+        MeshItem item;
+        item.mesh = mesh;
+        item.instance.model = r->transform()->localToWorldMatrix();
+        _casters.push_back(item);
+    }
+    if (_casters.empty()) return false;
+    std::sort(_casters.begin(), _casters.end(),
+              [](const MeshItem& a, const MeshItem& b) { return a.mesh < b.mesh; });
+    _instances.clear();
+    for (const MeshItem& item : _casters) _instances.push_back(item.instance);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);  // thin parts and open shapes cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    _shadowProgram.Use();
+    _shadowProgram.Set("uViewProj", _shadowViewProj);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_instances.size() * sizeof(Instance)), _instances.data(),
+                 GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(Instance);
+    size_t start = 0;
+    for (size_t i = 1; i <= _casters.size(); ++i) {
+        if (i < _casters.size() && _casters[i].mesh == _casters[start].mesh) continue;
+        const GlMesh* mesh = _casters[start].mesh;
+        glBindVertexArray(mesh->vao);
+        const size_t base = start * sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  Offset(base + column * sizeof(Vector4)));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(i - start));
+        ++_drawCalls;
+        start = i;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    return true;
 }
 
 void CameraPass::DrawOpaque() {

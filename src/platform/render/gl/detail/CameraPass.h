@@ -1,8 +1,9 @@
 #pragma once
-// Draws one camera's view into the bound framebuffer: clear (sky, colour, depth or nothing), the
-// terrains, opaque meshes in instanced batches, then everything see-through back to front (meshes
-// with blending, sprites, lines, particles, 3D text). Honours the culling mask and the per-layer
-// cull distances, and skips what lies outside the view.
+// Draws one camera's view into the bound framebuffer: the sun's shadow map (a square around what
+// the camera looks at, the casters in instanced batches), clear (sky, colour, depth or nothing),
+// the terrains painted by their splat maps, opaque meshes in instanced batches, then everything
+// see-through back to front (meshes with blending, sprites, lines, particles, 3D text). Honours the
+// culling mask and the per-layer cull distances, and skips what lies outside the view.
 
 #include <cstdint>
 #include <string>
@@ -14,12 +15,14 @@
 #include "platform/render/gl/detail/GlMeshCache.h"
 #include "platform/render/gl/detail/GlProgram.h"
 #include "platform/render/gl/detail/GlTextureCache.h"
+#include "platform/render/gl/detail/LightSetup.h"
 #include "platform/render/gl/detail/TextLayout.h"
 
 namespace farm {
 class Camera;
 class Material;
 class Renderer;
+class Terrain;
 }  // namespace farm
 
 namespace farm::gl {
@@ -79,14 +82,24 @@ private:
     void CollectMesh(const Renderer& renderer, float distance);
     void CollectDynamic(const Renderer& renderer, float distance, const Camera& camera);
     void DrawTerrains(const Camera& camera);
+    /// Renders the sun's depth around the camera's view; false when nothing casts shadows.
+    bool DrawShadowMap(const Camera& camera, const Vector3& towardsSun);
+    void BindTerrainLook(const Terrain& terrain);
     void DrawOpaque();
     void DrawBlended();
     void DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count);
-    void UseMeshProgram(const Camera& camera, const Matrix4& viewProj);
+    void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
+                        bool shadows);
 
     GlProgram _meshProgram;
     GlProgram _dynamicProgram;
     GlProgram _skyProgram;
+    GlProgram _terrainProgram;
+    GlProgram _shadowProgram;
+    GLuint _shadowFramebuffer = 0;
+    GLuint _shadowTexture = 0;
+    Matrix4 _shadowViewProj{1.0f};
+    bool _shadowReady = false;
     GlTextureCache _textures;
     GlMeshCache _meshes;
     TextLayout _text;
@@ -98,6 +111,7 @@ private:
 
     // Per frame, kept to avoid allocating once grown.
     std::vector<MeshItem> _opaque;
+    std::vector<MeshItem> _casters;
     std::vector<MeshItem> _blendedMeshes;
     std::vector<BlendedDraw> _blended;
     std::vector<Instance> _instances;

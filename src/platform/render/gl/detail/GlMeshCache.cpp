@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/terrain/Terrain.h"
 #include "platform/render/Mesh.h"
+#include "platform/terrain/Terrain.h"
 
 namespace farm::gl {
 namespace {

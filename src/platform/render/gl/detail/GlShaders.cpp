@@ -33,56 +33,131 @@ out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // Placements scale evenly: the model matrix turns normals right once they are normalised,
+    // and a per-vertex inverse is what a software rasteriser can least afford.
+    vNormal = mat3(iModel) * aNormal;
     vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vColor = aColor * iColor;
     gl_Position = uViewProj * world;
 }
 )";
 
-const std::string_view kMeshFragment = "#version 330 core\n" FARM_FOG_GLSL R"(
-const int kMaxDirectional = 4;
-const int kMaxPoint = 8;
+// Colours are authored as seen on screen (sRGB); light adds up in linear space and the result goes
+// back to the screen's curve. Gamma 2 (a square and a square root) is close to sRGB and far cheaper
+// than pow() for a software rasteriser.
+#define FARM_LIGHT_GLSL                                                                                 \
+    "const int kMaxDirectional = 4;\n"                                                                  \
+    "const int kMaxPoint = 8;\n"                                                                        \
+    "uniform vec3 uAmbient;       // from the sky, linear\n"                                            \
+    "uniform vec3 uGroundAmbient; // bounced off the ground, linear\n"                                  \
+    "uniform int uDirectionalCount;\n"                                                                  \
+    "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                       \
+    "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                \
+    "uniform int uPointCount;\n"                                                                        \
+    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                    \
+    "uniform vec3 uPointColor[kMaxPoint];\n"                                                            \
+    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"         \
+    "uniform int uShadowOn;\n"                                                                          \
+    "uniform sampler2DShadow uShadowMap;\n"                                                             \
+    "uniform mat4 uShadowViewProj;\n"                                                                   \
+    "uniform float uShadowTexel;\n"                                                                     \
+    "vec3 ToLinear(vec3 c) { return c * c; }\n"                                                         \
+    "vec3 ToScreen(vec3 c) { return sqrt(max(c, vec3(0.0))); }\n"                                       \
+    "float SunShadow(vec3 world, vec3 n) {\n"                                                           \
+    "    if (uShadowOn == 0) return 1.0;\n"                                                             \
+    "    vec4 p = uShadowViewProj * vec4(world + n * 0.08, 1.0);\n"                                     \
+    "    vec3 s = p.xyz / p.w * 0.5 + 0.5;\n"                                                           \
+    "    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;\n"         \
+    "    s.z -= 0.0015;\n"                                                                              \
+    "    // Four filtered taps: each compares 2 x 2 texels, so edges fade over 3 texels.\n"             \
+    "    float d = uShadowTexel * 0.75;\n"                                                              \
+    "    float lit = texture(uShadowMap, s + vec3(-d, -d, 0.0)) + texture(uShadowMap, s + vec3(d, -d, " \
+    "0.0))\n"                                                                                           \
+    "              + texture(uShadowMap, s + vec3(-d, d, 0.0)) + texture(uShadowMap, s + vec3(d, d, "   \
+    "0.0));\n"                                                                                          \
+    "    return lit * 0.25;\n"                                                                          \
+    "}\n"                                                                                               \
+    "vec3 Lighting(vec3 n, vec3 world) {\n"                                                             \
+    "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                \
+    "    for (int i = 0; i < uDirectionalCount; ++i) {\n"                                               \
+    "        float facing = max(dot(n, uDirectionalDirection[i]), 0.0);\n"                              \
+    "        if (i == 0 && facing > 0.0) facing *= SunShadow(world, n);\n"                              \
+    "        light += uDirectionalColor[i] * facing;\n"                                                 \
+    "    }\n"                                                                                           \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                     \
+    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                      \
+    "        float d = length(toLight);\n"                                                              \
+    "        vec3 l = toLight / max(d, 1e-4);\n"                                                        \
+    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                      \
+    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                       \
+    "        attenuation *= attenuation;\n"                                                             \
+    "        if (uPointSpot[i].w > -1.5)\n"                                                             \
+    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2),\n"          \
+    "                                      dot(-l, uPointSpot[i].xyz));\n"                              \
+    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                            \
+    "    }\n"                                                                                           \
+    "    return light;\n"                                                                               \
+    "}\n"
+
+const std::string_view kMeshFragment = "#version 330 core\n" FARM_FOG_GLSL FARM_LIGHT_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uLit;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light
-uniform vec3 uDirectionalColor[kMaxDirectional];
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[kMaxPoint];
-uniform vec3 uPointColor[kMaxPoint];
-uniform vec4 uPointSpot[kMaxPoint]; // direction the cone points, cos of half its angle (-2: no cone)
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 color = albedo.rgb;
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        vec3 light = uAmbient;
-        for (int i = 0; i < uDirectionalCount; ++i)
-            light += uDirectionalColor[i] * max(dot(n, uDirectionalDirection[i]), 0.0);
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-            float d = length(toLight);
-            vec3 l = toLight / max(d, 1e-4);
-            float r = d / max(uPointPositionRange[i].w, 1e-4);
-            float attenuation = clamp(1.0 - r * r, 0.0, 1.0);
-            attenuation *= attenuation;
-            if (uPointSpot[i].w > -1.5)
-                attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2),
-                                          dot(-l, uPointSpot[i].xyz));
-            light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;
-        }
-        color *= light;
-    }
-    fragColor = vec4(ApplyFog(color, distance(vWorld, uCameraPosition)), albedo.a);
+    vec3 color = ToLinear(albedo.rgb);
+    if (uLit != 0) color *= Lighting(normalize(vNormal), vWorld);
+    color = ApplyFog(color, distance(vWorld, uCameraPosition));
+    fragColor = vec4(ToScreen(color), albedo.a);
 }
+)";
+
+const std::string_view kTerrainFragment = "#version 330 core\n" FARM_FOG_GLSL FARM_LIGHT_GLSL R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform int uPainted;
+uniform sampler2D uSplat;
+uniform sampler2D uLayer0;
+uniform sampler2D uLayer1;
+uniform sampler2D uLayer2;
+uniform sampler2D uLayer3;
+uniform float uTileSize;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec3 albedo = vColor.rgb;
+    if (uPainted != 0) {
+        vec4 w = texture(uSplat, vUv);
+        vec2 tile = vWorld.xz / uTileSize;
+        vec3 c = texture(uLayer0, tile).rgb * w.r + texture(uLayer1, tile).rgb * w.g +
+                 texture(uLayer2, tile).rgb * w.b + texture(uLayer3, tile).rgb * w.a;
+        // A second, larger scale breaks up the repetition of the tiles.
+        float large = texture(uLayer0, tile * 0.071).g;
+        albedo = c / max(w.r + w.g + w.b + w.a, 1e-3) * (0.8 + 0.4 * large);
+    }
+    vec3 color = ToLinear(albedo) * Lighting(normalize(vNormal), vWorld);
+    color = ApplyFog(color, distance(vWorld, uCameraPosition));
+    fragColor = vec4(ToScreen(color), 1.0);
+}
+)";
+
+// Depth only, from the sun: where shadows fall.
+const std::string_view kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 iModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (iModel * vec4(aPosition, 1.0)); }
+)";
+
+const std::string_view kShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const std::string_view kDynamicVertex = R"(#version 330 core
@@ -149,5 +224,6 @@ void main() { fragColor = texture(_MainTex, vUv); }
 )";
 
 #undef FARM_FOG_GLSL
+#undef FARM_LIGHT_GLSL
 
 }  // namespace farm::gl::shaders

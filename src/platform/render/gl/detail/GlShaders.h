@@ -10,6 +10,11 @@ namespace farm::gl::shaders {
 
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;
+/// The mesh vertex program's output, painted by a splat map over four tiling layers.
+extern const std::string_view kTerrainFragment;
+/// Depth from the sun's point of view, for the mesh layout.
+extern const std::string_view kShadowVertex;
+extern const std::string_view kShadowFragment;
 extern const std::string_view kDynamicVertex;
 extern const std::string_view kDynamicFragment;
 extern const std::string_view kScreenVertex;

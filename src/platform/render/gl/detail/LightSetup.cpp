@@ -13,9 +13,13 @@
 namespace farm::gl {
 namespace {
 
+/// Light colours are authored as seen; the lit programs add light up in linear space (gamma 2).
 Vector3 Rgb(const Color& c, float intensity) {
-    return Vector3(c.r, c.g, c.b) * intensity;
+    return Vector3(c.r * c.r, c.g * c.g, c.b * c.b) * intensity;
 }
+
+/// What the ground throws back up: the sky's light, browner and dimmer.
+constexpr Vector3 kGroundBounce{0.55f, 0.5f, 0.4f};
 
 }  // namespace
 
@@ -24,6 +28,7 @@ LightUniforms GatherLights(const Camera& camera) {
     const RenderRegistry* registry = RenderRegistry::Current();
     const RenderSettingsData& settings = RenderSettings::data();
     out.ambient = Rgb(settings.ambientLight, settings.ambientIntensity);
+    out.groundAmbient = out.ambient * kGroundBounce;
     if (!registry) return out;
     const Vector3 eye = camera.transform()->position();
     // Point and spot lights beyond the first eight: keep the nearest, without allocating.
@@ -34,6 +39,17 @@ LightUniforms GatherLights(const Camera& camera) {
         const Transform* t = light->transform();
         if (light->type == LightType::Directional) {
             if (out.directionalCount >= LightUniforms::kMaxDirectional) continue;
+            // The first light casts the shadows: put a shadowed sun first.
+            if (light->shadows != LightShadows::None && out.directionalCount > 0 && !out.sun) {
+                out.directionalDirection[size_t(out.directionalCount)] = out.directionalDirection[0];
+                out.directionalColor[size_t(out.directionalCount)] = out.directionalColor[0];
+                ++out.directionalCount;
+                out.directionalDirection[0] = -t->forward();
+                out.directionalColor[0] = Rgb(light->color, light->intensity);
+                out.sun = light;
+                continue;
+            }
+            if (light->shadows != LightShadows::None && !out.sun) out.sun = light;
             const auto i = size_t(out.directionalCount++);
             out.directionalDirection[i] = -t->forward();
             out.directionalColor[i] = Rgb(light->color, light->intensity);
@@ -61,17 +77,18 @@ LightUniforms GatherLights(const Camera& camera) {
     return out;
 }
 
-FogUniforms GatherFog() {
+FogUniforms GatherFog(bool linear) {
     const RenderSettingsData& s = RenderSettings::data();
     FogUniforms fog;
     fog.mode = s.fog ? int(s.fogMode) : 0;
-    fog.color = Vector3(s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    fog.color = linear ? Rgb(s.fogColor, 1.0f) : Vector3(s.fogColor.r, s.fogColor.g, s.fogColor.b);
     fog.params = Vector3(s.fogDensity, s.fogStartDistance, s.fogEndDistance);
     return fog;
 }
 
 void Apply(GlProgram& program, const LightUniforms& l) {
     program.Set("uAmbient", l.ambient);
+    program.Set("uGroundAmbient", l.groundAmbient);
     program.Set("uDirectionalCount", l.directionalCount);
     glUniform3fv(program.Location("uDirectionalDirection"), LightUniforms::kMaxDirectional,
                  glm::value_ptr(l.directionalDirection[0]));

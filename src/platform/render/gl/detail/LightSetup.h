@@ -1,6 +1,7 @@
 #pragma once
 // The scene's lights and the render settings as the mesh program's uniforms: up to 4 directional
-// lights and 8 point or spot lights (the nearest to the camera), ambient light and fog.
+// lights and 8 point or spot lights (the nearest to the camera), ambient light from the sky and
+// from the ground, and fog. Colours go to the lit programs in linear space.
 
 #include <array>
 #include <cstdint>
@@ -9,7 +10,8 @@
 
 namespace farm {
 class Camera;
-}
+class Light;
+}  // namespace farm
 
 namespace farm::gl {
 
@@ -26,6 +28,9 @@ struct LightUniforms {
     std::array<Vector3, kMaxPoint> pointColor{};
     std::array<Vector4, kMaxPoint> pointSpot{};
     Vector3 ambient{0};
+    Vector3 groundAmbient{0};
+    /// The directional light whose shadows are drawn (always the first one), or nullptr.
+    const Light* sun = nullptr;
 };
 
 struct FogUniforms {
@@ -36,7 +41,8 @@ struct FogUniforms {
 
 /// Lights that shine on `layerMask` as seen from `camera`.
 LightUniforms GatherLights(const Camera& camera);
-FogUniforms GatherFog();
+/// `linear`: for the lit programs, which mix fog in linear space.
+FogUniforms GatherFog(bool linear);
 
 void Apply(GlProgram& program, const LightUniforms& lights);
 void Apply(GlProgram& program, const FogUniforms& fog);
