@@ -1,5 +1,6 @@
 #include "economy/RegisterEconomy.h"
 
+#include "economy/CarInteraction.h"
 #include "economy/ShopCargo.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -7,6 +8,7 @@ namespace farm {
 
 void RegisterEconomyComponents() {
     ComponentRegistry::Instance().Register<ShopCargo>();
+    ComponentRegistry::Instance().Register<CarInteraction>();
 }
 
 }  // namespace farm

@@ -29,6 +29,30 @@ protected:
         return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
     }
 
+    /// Drives as a player would, through the input axes: steer for the target, slow for bends.
+    void DriveTowardsTheTarget(const std::function<bool()>& done, int maxFrames = 60 * 120) {
+        InputSystem* input = InputSystem::Current();
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            const Transform* car = gm->playerTransform.Get();
+            const Vector3 toTarget = missions->transform()->position() - car->position();
+            const Vector3 forward = car->forward();
+            const float angle = std::atan2(glm::dot(glm::cross(forward, toTarget), Vector3(0, 1, 0)),
+                                           glm::dot(forward, toTarget));
+            // Positive: the target lies to the right, where "Horizontal" steers.
+            input->SetDeviceAxis("Horizontal", std::clamp(angle * 2.0f, -1.0f, 1.0f));
+            const float speed = car->sceneObject()->GetComponent<VehicleController>()->speed();
+            const bool bend = std::abs(angle) > 0.5f;
+            input->SetDeviceAxis("Vertical", bend ? (speed > 4 ? 0.0f : 0.5f) : 0.8f);
+            if (bend && speed > 6)
+                input->PressKey("space");
+            else
+                input->ReleaseKey("space");
+            engine.Step(1.0 / 60);
+        }
+        input->SetDeviceAxis("Vertical", 0);
+        input->SetDeviceAxis("Horizontal", 0);
+    }
+
     TaskController* missions = nullptr;
 };
 
@@ -197,31 +221,37 @@ TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
 TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
     Play(1);
     const int gold = PlayerData::Gold();
-    InputSystem* input = InputSystem::Current();
-    for (int frame = 0; frame < 60 * 120 && gm->levelOutcome() == GameManager::LevelOutcome::Running;
-         ++frame) {
-        const Transform* car = gm->playerTransform.Get();
-        Vector3 toTarget = missions->transform()->position() - car->position();
-        const Vector3 forward = car->forward();
-        const float angle = std::atan2(glm::dot(glm::cross(forward, toTarget), Vector3(0, 1, 0)),
-                                       glm::dot(forward, toTarget));
-        // Positive: the target lies to the right, where "Horizontal" steers.
-        input->SetDeviceAxis("Horizontal", std::clamp(angle * 2.0f, -1.0f, 1.0f));
-        // Slow down for the bends, as a driver would.
-        const float speed = gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->speed();
-        const bool bend = std::abs(angle) > 0.5f;
-        input->SetDeviceAxis("Vertical", bend ? (speed > 4 ? 0.0f : 0.5f) : 0.8f);
-        if (bend && speed > 6)
-            input->PressKey("space");
-        else
-            input->ReleaseKey("space");
-        engine.Step(1.0 / 60);
-    }
+    DriveTowardsTheTarget([&] { return gm->levelOutcome() != GameManager::LevelOutcome::Running; });
     EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
     EXPECT_EQ(PlayerData::Gold(), gold + missions->currentTask.reward);
     EXPECT_EQ(PlayerData::highestLevel, 2);
     EXPECT_TRUE(Window(gm->winMenu)->activeSelf());
 }
+
+struct ServiceLevel {
+    int level;
+    Ref<SceneObject> GameManager::*button;
+};
+
+class ServiceLevelTest : public LevelTest, public ::testing::WithParamInterface<ServiceLevel> {};
+
+// Refuel and repair levels: drive to the lit service point and press the service it offers.
+TEST_P(ServiceLevelTest, IsWonByDrivingToTheServiceAndPayingForIt) {
+    Play(GetParam().level);
+    SceneObject* offered = (gm->*GetParam().button).Get();
+    ASSERT_NE(offered, nullptr);
+    engine.StepFrames(5);  // the starting condition has worn the vehicle down
+    const int gold = PlayerData::Gold();
+    DriveTowardsTheTarget([&] { return offered->activeSelf(); });
+    ASSERT_TRUE(offered->activeSelf());
+    offered->GetComponent<Button>()->Press();
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+    EXPECT_EQ(PlayerData::Gold(), gold - 100 + missions->currentTask.reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ServiceLevelTest,
+                         ::testing::Values(ServiceLevel{5, &GameManager::interactionButtonGO},
+                                           ServiceLevel{6, &GameManager::interactionRepairButtonGO}));
 
 }  // namespace
 }  // namespace farm::test

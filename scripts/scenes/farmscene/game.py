@@ -8,6 +8,7 @@ from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
 from .levels import levels_root
+from .service_points import service_points
 
 
 def scene():
@@ -36,6 +37,7 @@ def scene():
         task_controller(),
         target_arrow(),
         levels_root(),
+        service_points(),
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
         sound_manager(),
         game_manager(),

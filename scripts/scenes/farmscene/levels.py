@@ -2,10 +2,12 @@
 
 A row: the vehicle, what counts and how many, the reward, seconds allowed (None: untimed), where
 the vehicle starts (x, z, heading in degrees), the route (x, z) stops, the last one the finish,
-the radius of its stops, the text, and hazards (x, z, width, depth) that end the game.
+or instead a target (a service point the arrow leads to, where the counted action happens), the
+radius of its stops, the text, and hazards (x, z, width, depth) that end the game.
 Level numbers are the row's place in the table, from 1; entry 0 of the task list is never played.
 """
 
+from .ground import height
 from .shapes import mesh
 
 LEVELS = [
@@ -21,6 +23,12 @@ LEVELS = [
     dict(vehicle="Harvester", action="No", quantity=0, reward=200, seconds=90, start=(10, -5, 180),
          route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
          text="Bring the harvester to the wheat field\\nbefore the time runs out."),
+    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=120, seconds=None, start=(0, -5, 0),
+         target="FuelStationZone", radius=8, name="Empty tank",
+         text="The tank is nearly empty!\\nDrive to the filling station and refill."),
+    dict(vehicle="JCB", action="Repaired", quantity=1, reward=150, seconds=None, start=(20, -5, 0),
+         target="RepairShopZone", radius=9, name="Broken loader",
+         text="The front loader is badly worn.\\nTake it to the repair shop and have it repaired."),
 ]
 
 
@@ -28,22 +36,26 @@ def level_objects(n, level):
     """The start place, the route stops (hidden until the level shows them) and the hazards."""
     x, z, heading = level["start"]
     stops = []
-    route = level["route"]
+    route = level.get("route", [])
     r = level["radius"]
     for i, (sx, sz) in enumerate(route):
         last = i == len(route) - 1
         behaviour = {"type": "FinishMission"} if last else {
             "type": "Checkpoint", "newTarget": {"ref": stop_path(n, i + 1), "component": "Transform"}}
-        stops.append({"name": stop_name(i, last), "active": False, "position": [sx, 0, sz], "components": [
+        stops.append({"name": stop_name(i, last), "active": False, "position": ground(sx, sz), "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 2.5, 0], "size": [2 * r, 5, 2 * r]},
             behaviour]})
-    hazards = [{"name": "Pond%d" % i, "position": [hx, 0.08, hz], "components":
+    hazards = [{"name": "Pond%d" % i, "position": ground(hx, hz, 0.08), "components":
                 mesh("plane", [0.15, 0.35, 0.75], width=w, depth=d) +
                 [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w, 2, d]},
                  {"type": "GameOver"}]}
                for i, (hx, hz, w, d) in enumerate(level.get("hazards", []))]
-    start = {"name": "Start", "position": [x, 1.2, z], "rotation": [0, heading, 0]}
+    start = {"name": "Start", "position": ground(x, z, 1.2), "rotation": [0, heading, 0]}
     return {"name": "Level%d" % n, "children": [start] + stops + hazards}
+
+
+def ground(x, z, above=0.0):
+    return [x, round(height(x, z) + above, 3), z]
 
 
 def stop_name(i, last):
@@ -56,13 +68,14 @@ def stop_path(n, i):
 
 
 def task(n, level):
-    first = {"ref": stop_path(n, 0), "component": "Transform"}
-    return {"position": first, "radius": level["radius"], "reward": level["reward"],
+    served = "target" in level
+    first = {"ref": "/ServicePoints/" + level["target"] if served else stop_path(n, 0), "component": "Transform"}
+    shown = {} if served else {"setObjectsActiveForTask": {"objects": [stop_path(n, 0)]}}
+    return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
             "special_name": level["name"], "description": level["text"],
             "startPosition": {"ref": "/Levels/Level%d/Start" % n, "component": "Transform"},
             "carType": level["vehicle"], "actionRequired": level["action"],
-            "quantityActionRequired": level["quantity"],
-            "setObjectsActiveForTask": {"objects": [stop_path(n, 0)]}}
+            "quantityActionRequired": level["quantity"]}, **shown)
 
 
 def numbered():

@@ -19,9 +19,30 @@ def row_button(name, label, x, calls, color=(0.15, 0.45, 0.2, 0.95)):
     return button(name, label, rect((x, 0.12), (x, 0.12), (0, 0), (230, 70), (0.5, 0)), calls, color=color)
 
 
+BOX = ((0.22, 0.18), (0.78, 0.86))  # where a window's box stands on the screen
+
+
+def inside_box(element):
+    """Moves an element's anchors from the box's own space to the screen's."""
+    (x0, y0), (x1, y1) = BOX
+    for c in element["components"]:
+        if c.get("type") == "RectTransform":
+            for key in ("anchorMin", "anchorMax"):
+                ax, ay = c[key]
+                c[key] = [round(x0 + ax * (x1 - x0), 4), round(y0 + ay * (y1 - y0), 4)]
+    return element
+
+
 def window(name, title, children, color):
-    return panel(name, [text("Title", title, rect((0, 0.72), (1, 0.92)), size=48)] + children,
-                 rect((0.22, 0.18), (0.78, 0.86)), active=False, color=color)
+    # The window covers the whole screen with a shade that takes every click, so nothing behind
+    # it (the pause or rescue button) can be pressed while it is open.
+    shade = panel(name, [panel("Box", r=rect(*BOX), color=color)] +
+                  [inside_box(e) for e in [text("Title", title, rect((0, 0.72), (1, 0.92)), size=48)] + children],
+                  active=False, color=(0, 0, 0, 0.45))
+    for c in shade["components"]:
+        if c.get("type") == "Image":
+            c["raycastTarget"] = True
+    return shade
 
 
 def win_screen(name, title, buttons, next_level=None):

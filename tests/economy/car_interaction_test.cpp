@@ -1,0 +1,63 @@
+// The filling station and the repair shop of the bundled game scene.
+
+#include "economy/CarInteraction.h"
+#include "feedback/PopupInfo.h"
+#include "game/GameSceneFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace farm::test {
+namespace {
+
+struct Visit {
+    const char* name;
+    CarEvents kind;
+    float percent;
+    int gold;
+    bool offered, pressable;
+};
+
+class ServicePointTest : public GameSceneTest, public ::testing::WithParamInterface<Visit> {};
+
+TEST_P(ServicePointTest, OffersItsServiceBelow80PercentAndOnlyPressableWith100Gold) {
+    StartGame(GameRegime::Free);
+    CarInteraction* point = nullptr;
+    for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+        if (p->carStat == GetParam().kind) point = p;
+    ASSERT_NE(point, nullptr);
+    const bool refill = GetParam().kind == CarEvents::Refilling;
+    if (refill)
+        PlayerData::SetFuel(PlayerData::MaxFuel * GetParam().percent / 100);
+    else
+        PlayerData::SetDurability(PlayerData::MaxDurability * GetParam().percent / 100);
+    PlayerData::SetGold(GetParam().gold);
+    Collider& vehicle = *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    point->OnTriggerEnter(vehicle);
+    SceneObject* offered = (refill ? gm->interactionButtonGO : gm->interactionRepairButtonGO).Get();
+    EXPECT_EQ(offered->activeSelf(), GetParam().offered);
+    if (!GetParam().offered) {
+        EXPECT_EQ(gm->popupInfo->label->text,
+                  refill ? "You don't need to refill" : "You don't need to repair");
+        return;
+    }
+    Button* button = offered->GetComponent<Button>();
+    EXPECT_EQ(button->interactable(), GetParam().pressable);
+    button->Press();
+    EXPECT_EQ(PlayerData::Gold(), GetParam().pressable ? GetParam().gold - 100 : GetParam().gold);
+    point->OnTriggerEnter(vehicle);
+    point->OnTriggerExit(vehicle);
+    EXPECT_FALSE(offered->activeSelf());  // withdrawn on the way out
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ServicePointTest,
+    ::testing::Values(Visit{"FullEnoughTank", CarEvents::Refilling, 80, 500, false, false},
+                      Visit{"LowTank", CarEvents::Refilling, 79.9f, 500, true, true},
+                      Visit{"LowTankNoGold", CarEvents::Refilling, 10, 99, true, false},
+                      Visit{"WornEnough", CarEvents::Repairing, 80, 500, false, false},
+                      Visit{"ExactlyTheRepairPrice", CarEvents::Repairing, 50, 100, true, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace farm::test
