@@ -130,6 +130,7 @@ struct NextButton {
 
 class NextButtonTest : public LevelTest, public ::testing::WithParamInterface<NextButton> {};
 
+// 999 has no task: the last level is played.
 TEST_P(NextButtonTest, TheLastTaskHasNoNextLevel) {
     Play(GetParam().level);
     gm->ShowWinMenu();
@@ -137,7 +138,7 @@ TEST_P(NextButtonTest, TheLastTaskHasNoNextLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextButtonTest,
-                         ::testing::Values(NextButton{1, true}, NextButton{4, false}));
+                         ::testing::Values(NextButton{1, true}, NextButton{999, false}));
 
 TEST_F(LevelTest, AStoredLevelWithoutATaskPlaysTheHighestOneBelowIt) {
     Play(25);
