@@ -16,7 +16,7 @@ def show(path, shown):
 
 
 def row_button(name, label, x, calls, color=(0.15, 0.45, 0.2, 0.95)):
-    return button(name, label, rect((x, 0.12), (x, 0.12), (0, 0), (230, 70), (0.5, 0)), calls, color=color)
+    return button(name, label, rect((x, 0.12), (x, 0.12), (0, 0), (190, 70), (0.5, 0)), calls, color=color)
 
 
 BOX = ((0.22, 0.18), (0.78, 0.86))  # where a window's box stands on the screen
@@ -47,11 +47,12 @@ def window(name, title, children, color):
 
 def win_screen(name, title, buttons, next_level=None):
     w = window(name, title, [
+        text("Praise", "Well done!", rect((0, 0.62), (1, 0.72)), size=28, color=(0.8, 1, 0.8, 1)),
         panel("WinPanel", [
             panel("Bonus", [text("Label", "Reward", rect((0, 0.55), (1, 1)), size=24),
                             text("Amount", "0", rect((0, 0), (1, 0.6)), size=40, color=(1, 0.85, 0.2, 1))],
                   rect((0.3, 0), (0.7, 1)), color=(0.2, 0.15, 0, 0.6))],
-              rect((0.1, 0.42), (0.9, 0.66)), color=(0, 0, 0, 0))] + buttons,
+              rect((0.1, 0.34), (0.9, 0.58)), color=(0, 0, 0, 0))] + buttons,
         color=(0.05, 0.2, 0.08, 0.92))
     w["components"] += [
         {"type": "Animator", "updateMode": "UnscaledTime", "controller": {
@@ -88,9 +89,9 @@ def windows():
         game_frame(),
         countdown(),
         win_screen("WinMenu", "Level complete!", [
-            row_button("NextLevelButton", "Next level", 0.78, [gm("NextLevel")]),
+            row_button("NextLevelButton", "Next level", 0.8, [gm("NextLevel")]),
             row_button("RestartButton", "Play again", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
-            row_button("MenuButton", "Menu", 0.22, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            row_button("MenuButton", "Menu", 0.2, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             next_level="./NextLevelButton"),
         win_screen("TaskCompletionMenu", "Task complete!", [
             row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)])]),
@@ -100,8 +101,8 @@ def windows():
             row_button("MenuButton", "Menu", 0.68, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             color=(0.35, 0.04, 0.04, 0.92)),
         window("PauseWindow", "Paused", [
-            row_button("ResumeButton", "Resume", 0.22, [show("PauseWindow", False), gm("Play")]),
+            row_button("ResumeButton", "Resume", 0.2, [show("PauseWindow", False), gm("Play")]),
             row_button("RestartButton", "Restart", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
-            row_button("MenuButton", "Menu", 0.78, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            row_button("MenuButton", "Menu", 0.8, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             color=(0.08, 0.08, 0.12, 0.92)),
     ]
