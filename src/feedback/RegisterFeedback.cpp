@@ -1,6 +1,7 @@
 #include "feedback/RegisterFeedback.h"
 
 #include "feedback/AudioManager.h"
+#include "feedback/Dashboard.h"
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
@@ -18,6 +19,7 @@ void RegisterFeedbackComponents() {
     r.Register<AudioManager>();
     r.Register<WinScreen>();
     r.Register<Timer>();
+    r.Register<Dashboard>();
 }
 
 }  // namespace farm

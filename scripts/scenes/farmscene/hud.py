@@ -1,26 +1,27 @@
 """The game scene's canvases: common HUD, per-vehicle panels, offered buttons, windows."""
 
-from .ui import rect, text, button, panel, call
+from .ui import rect, text, button, panel, call, icon
 from .windows import windows as level_windows
 
 
 def hud():
     common = panel("CommonGUI", [
-        button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -20), (200, 60), (1, 1))),
-        button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -90), (200, 60), (1, 1)),
-               [call("/GameManager", "ChangeLight", "GameManager")]),
-        button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -160), (200, 60), (1, 1)),
-               [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9)),
+        button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -90), (230, 60), (1, 1)),
+               picture="arrow", size=22),
+        button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -160), (230, 60), (1, 1)),
+               [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22),
+        button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -230), (230, 60), (1, 1)),
+               [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
+               size=22),
+        # Which lights are on: the lamp greyed, dipped or full.
         panel("LightIcons", [
-            panel("LightOff", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(0.3, 0.3, 0.3, 1)),
-            panel("LightNear", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(1, 1, 0.6, 1), active=False),
-            panel("LightFar", r=rect((0, 0), (0, 0), (0, 0), (40, 40), (0, 0)), color=(1, 1, 1, 1), active=False)],
-              r=rect((1, 1), (1, 1), (-230, -90), (40, 40), (1, 1)), color=(0, 0, 0, 0)),
+            icon("LightOff", "lamp", rect((0, 0), (0, 0), (0, 0), (44, 44), (0, 0)), color=(0.35, 0.35, 0.35, 0.9)),
+            icon("LightNear", "lamp", rect((0, 0), (0, 0), (0, 0), (44, 44), (0, 0)), color=(1, 0.9, 0.5, 1),
+                 active=False),
+            icon("LightFar", "lamp", rect((0, 0), (0, 0), (0, 0), (44, 44), (0, 0)), active=False)],
+              r=rect((1, 1), (1, 1), (-260, -168), (44, 44), (1, 1)), color=(0, 0, 0, 0)),
     ], color=(0, 0, 0, 0))
-    car_gui = panel("CommonCarGUI", [
-        text("FuelText", "100%", rect((0, 1), (0, 1), (20, -80), (220, 40), (0, 1)), align="MiddleLeft"),
-        text("BreakingText", "100%", rect((0, 1), (0, 1), (20, -120), (220, 40), (0, 1)), align="MiddleLeft"),
-    ], color=(0, 0, 0, 0))
+    car_gui = panel("CommonCarGUI", status_rows() + [speedometer()], color=(0, 0, 0, 0))
 
     def individual(name, label, container=False):
         kids = [text("Title", label, rect((0, 1), (1, 1), (0, 0), (0, 30), (0.5, 1)), size=18)]
@@ -53,8 +54,9 @@ def hud():
             {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
         panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1)), size=22)],
               rect((0.3, 1), (0.7, 1), (0, -20), (0, 60), (0.5, 1)), active=False),
-        button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (160, 60), (0, 0.5)),
-               [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9)),
+        button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (180, 60), (0, 0.5)),
+               [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9),
+               picture="hook", size=22),
         rescue_logic(panel("RescueWindow", [
             text("Title", "Call a rescue for 200 gold?", rect((0, 0.6), (1, 0.9)), size=30),
             button("CallButton", "Call rescue", rect((0.3, 0.2), (0.3, 0.2), (0, 0), (220, 70)),
@@ -78,13 +80,57 @@ def hud():
     dashboard = {"name": "DashboardCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": 1}],
         "children": [
-            text("DriveHint", "Arrows / WASD drive, space brakes", rect((1, 0), (1, 0), (-20, 20), (420, 40), (1, 0)),
-                 size=18, align="MiddleRight"),
+            text("DriveHint", "Arrows / WASD drive, space brakes", rect((0.5, 0), (0.5, 0), (0, 6), (420, 30), (0.5, 0)),
+                 size=18, color=(1, 1, 1, 0.8)),
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
         "children": [common, car_gui] + panels + interaction + windows + feedback + level_windows()}
     return [canvas, dashboard]
+
+
+# The status block at the top left: gold (in the level frame, see windows.py), then fuel and wear.
+STATUS = rect((0, 1), (0, 1), (12, -12), (340, 176), (0, 1))
+
+
+def gauge_row(name, picture, text_name, y):
+    """An icon, a bar that fills as the value does, and the value in words (the game manager writes
+    that text by its path, so it stays a child of CommonCarGUI)."""
+    row = panel(name, [
+        icon("Icon", picture, rect((0, 0.5), (0, 0.5), (0, 0), (40, 40), (0, 0.5))),
+        panel("Back", r=rect((0, 0.5), (0, 0.5), (50, 0), (170, 26), (0, 0.5)), color=(0, 0, 0, 0.55)),
+        {"name": "Fill", "components": [
+            rect((0, 0.5), (0, 0.5), (52, 0), (166, 22), (0, 0.5)),
+            {"component": "Image", "sprite": "scenes/textures/icons/bar.png", "type": "Filled", "fillMethod": "Horizontal",
+             "color": [0.3, 0.8, 0.3, 1], "raycastTarget": False}]},
+    ], rect((0, 1), (0, 1), (30, y), (222, 44), (0, 1)), color=(0, 0, 0, 0))
+    value = text(text_name, "100%", rect((0, 1), (0, 1), (258, y - 2), (86, 40), (0, 1)), size=24, align="MiddleLeft")
+    return [row, value]
+
+
+def status_rows():
+    return ([panel("StatusBack", r=STATUS, color=(0, 0, 0, 0.4))] + gauge_row("Fuel", "fuel", "FuelText", -78)
+            + gauge_row("Wear", "wrench", "BreakingText", -128))
+
+
+def speedometer():
+    """Bottom right: the vehicle's name over a dial that fills with the speed."""
+    dial = {"component": "Image", "sprite": "scenes/textures/icons/dial.png", "type": "Filled", "fillMethod": "Radial360",
+            "fillOrigin": 0, "fillClockwise": True, "color": [1, 0.6, 0.15, 1], "raycastTarget": False}
+    return {"name": "Dashboard", "components": [
+        rect((1, 0), (1, 0), (-20, 20), (190, 230), (1, 0)),
+        {"type": "Image", "color": [0, 0, 0, 0.4], "raycastTarget": False},
+        {"type": "Dashboard", "fuelGauge": "/GameCanvas/CommonCarGUI/Fuel/Fill",
+         "wearGauge": "/GameCanvas/CommonCarGUI/Wear/Fill", "speedDial": "./Dial", "speedText": "./Speed",
+         "vehicleName": "./Name"}],
+        "children": [
+            text("Name", "Tractor", rect((0, 1), (1, 1), (0, -6), (0, 36), (0.5, 1)), size=24),
+            icon("DialBack", "dial", rect((0.5, 0), (0.5, 0), (0, 12), (170, 170), (0.5, 0)), color=(1, 1, 1, 0.18)),
+            dict(name="Dial", components=[rect((0.5, 0), (0.5, 0), (0, 12), (170, 170), (0.5, 0)), dial]),
+            text("Speed", "0", rect((0.5, 0), (0.5, 0), (0, 92), (150, 56), (0.5, 0.5)), size=46),
+            text("Unit", "km/h", rect((0.5, 0), (0.5, 0), (0, 56), (150, 28), (0.5, 0.5)), size=20,
+                 color=(1, 1, 1, 0.8)),
+        ]}
 
 
 def rescue_logic(window):

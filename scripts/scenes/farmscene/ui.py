@@ -11,10 +11,25 @@ def text(name, value, r, size=24, color=(1, 1, 1, 1), align="MiddleCenter", **ex
                                            "color": list(color), "alignment": align}], **extra)
 
 
-def button(name, label, r, calls=(), color=(0.15, 0.45, 0.2, 0.9), **extra):
+ICONS = "scenes/textures/icons/"
+
+
+def icon(name, picture, r, color=(1, 1, 1, 1), **extra):
+    """An image showing one of the HUD's icons (scripts/scenes/make_icons.py draws them)."""
+    return dict(name=name, components=[r, {"type": "Image", "sprite": ICONS + picture + ".png",
+                                           "color": list(color), "preserveAspect": True,
+                                           "raycastTarget": False}], **extra)
+
+
+def button(name, label, r, calls=(), color=(0.15, 0.45, 0.2, 0.9), picture=None, size=20, **extra):
+    """A button with its label, and an icon at its left when `picture` names one."""
+    children = [text("Label", label, rect((0, 0), (1, 1)), size=size)]
+    if picture:
+        children = [icon("Icon", picture, rect((0, 0.5), (0, 0.5), (8, 0), (40, 40), (0, 0.5))),
+                    text("Label", label, rect((0, 0), (1, 1), (24, 0), (-52, 0)), size=size)]
     return dict(name=name, components=[r, {"type": "Image", "color": list(color)},
                                        {"type": "Button", "onClick": list(calls)}],
-                children=[text("Label", label, rect((0, 0), (1, 1)), size=20)], **extra)
+                children=children, **extra)
 
 
 def panel(name, children=(), r=None, color=(0, 0, 0, 0.35), **extra):

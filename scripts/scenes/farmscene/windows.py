@@ -1,7 +1,7 @@
 """The game scene's windows: win, task completion, lose, pause, the countdown panel, and the
 frame that holds the pause button and the gold."""
 
-from .ui import rect, text, button, panel, call
+from .ui import rect, text, button, panel, call, icon
 from .levels import timed_levels
 
 GM = "/GameManager"
@@ -78,7 +78,8 @@ def game_frame():
     # Escape works the same window; it sits on the button so that it is quiet when the button is.
     pause["components"].append({"type": "PauseKey", "window": "/GameCanvas/PauseWindow"})
     return panel("CommonGameGUI", [
-        text("Money", "0", rect((0, 1), (0, 1), (20, -20), (260, 50), (0, 1)), size=32, color=(1, 0.85, 0.2, 1),
+        icon("Coin", "coin", rect((0, 1), (0, 1), (26, -20), (48, 48), (0, 1))),
+        text("Money", "0", rect((0, 1), (0, 1), (84, -18), (240, 52), (0, 1)), size=36, color=(1, 0.85, 0.2, 1),
              align="MiddleLeft"),
         pause,
     ], color=(0, 0, 0, 0))

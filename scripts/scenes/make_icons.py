@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Writes the HUD's icons to scenes/textures/icons/ as 64 x 64 PNGs with soft edges: a coin, a
+fuel can, a wrench (wear), a speedometer, a tractor, a lamp, a tow hook (rescue), an arrow (next
+vehicle), a plus coin (earn), and the gauge pieces (a bar and a dial).
+
+    scripts/scenes/make_icons.py              # writes scenes/textures/icons/
+    scripts/scenes/make_icons.py --check DIR  # writes into DIR instead (for the test)
+
+Shapes are signed-distance functions sampled 4 x 4 times per pixel, so the edges are smooth at
+any size the canvas scales them to.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from make_terrain_textures import png  # noqa: E402
+
+SIZE = 64
+
+
+def circle(cx, cy, r):
+    return lambda x, y: math.hypot(x - cx, y - cy) - r
+
+
+def ring(cx, cy, r, w):
+    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - w / 2
+
+
+def box(x0, y0, x1, y1, r=0.0):
+    cx, cy, hx, hy = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
+
+    def d(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - r
+    return d
+
+
+def segment(ax, ay, bx, by, w):
+    def d(x, y):
+        vx, vy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
+        return math.hypot(x - (ax + vx * t), y - (ay + vy * t)) - w / 2
+    return d
+
+
+def polygon(points):
+    def d(x, y):
+        inside = False
+        best = 1e9
+        n = len(points)
+        for i in range(n):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % n]
+            best = min(best, segment(ax, ay, bx, by, 0)(x, y))
+            if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
+                inside = not inside
+        return -best if inside else best
+    return d
+
+
+def union(*shapes):
+    return lambda x, y: min(s(x, y) for s in shapes)
+
+
+def minus(a, b):
+    return lambda x, y: max(a(x, y), -b(x, y))
+
+
+def draw(layers):
+    """Layers of (shape, rgba), later ones on top; coordinates in 0..64 with y down."""
+    rows = []
+    for j in range(SIZE):
+        row = bytearray()
+        for i in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sj in range(4):
+                for si in range(4):
+                    x, y = i + (si + 0.5) / 4, j + (sj + 0.5) / 4
+                    c = [0.0, 0.0, 0.0, 0.0]
+                    for shape, color in layers:
+                        if shape(x, y) <= 0:
+                            a = color[3]
+                            c = [color[k] * a + c[k] * (1 - a) for k in range(3)] + [a + c[3] * (1 - a)]
+                    for k in range(3):
+                        acc[k] += c[k]
+                    acc[3] += c[3]
+            a = acc[3] / 16
+            rgb = [acc[k] / 16 / a if a > 0 else 0 for k in range(3)]
+            row += bytes(int(round(min(1, max(0, v)) * 255)) for v in rgb + [a])
+        rows.append(bytes(row))
+    return rows
+
+
+OUTLINE = (0.08, 0.08, 0.08, 1)
+WHITE = (1, 1, 1, 1)
+
+
+def coin():
+    gold, dark = (1.0, 0.8, 0.2, 1), (0.8, 0.55, 0.05, 1)
+    return [(circle(32, 32, 28), OUTLINE), (circle(32, 32, 25), dark), (circle(32, 32, 20), gold),
+            (union(box(29, 18, 35, 46, 2), box(24, 22, 40, 27, 2), box(24, 37, 40, 42, 2)), dark)]
+
+
+def fuel():
+    red = (0.9, 0.25, 0.15, 1)
+    can = polygon([(14, 16), (40, 16), (50, 26), (50, 58), (14, 58)])
+    return [(union(can, segment(40, 10, 52, 6, 5)), OUTLINE),
+            (polygon([(17, 19), (39, 19), (47, 27), (47, 55), (17, 55)]), red),
+            (box(20, 8, 34, 16, 2), OUTLINE),
+            (segment(22, 28, 40, 46, 4), WHITE), (segment(40, 28, 22, 46, 4), WHITE)]
+
+
+def wrench():
+    grey = (0.85, 0.87, 0.9, 1)
+    head = minus(circle(20, 20, 13), union(box(16, 2, 24, 20), circle(20, 20, 5)))
+    shape = union(head, segment(26, 26, 52, 52, 10))
+    return [(shape, OUTLINE), (minus(union(minus(circle(20, 20, 10.5), union(box(17.5, 2, 22.5, 20),
+                                                                               circle(20, 20, 6.5))),
+                                         segment(26, 26, 52, 52, 6)), circle(52, 52, 1)), grey)]
+
+
+def speedometer():
+    return [(circle(32, 36, 27), OUTLINE), (circle(32, 36, 24), (0.2, 0.22, 0.25, 1)),
+            (ring(32, 36, 19, 3), WHITE), (box(8, 42, 56, 64), (0, 0, 0, 0)),
+            (segment(32, 36, 46, 22, 4), (1, 0.45, 0.1, 1)), (circle(32, 36, 4), WHITE)]
+
+
+def tractor():
+    green = (0.2, 0.6, 0.2, 1)
+    return [(union(box(8, 26, 46, 44, 2), box(22, 10, 40, 30, 2), circle(18, 48, 12), circle(48, 50, 9)),
+             OUTLINE),
+            (box(11, 29, 43, 41, 1), green), (box(25, 13, 37, 27, 1), (0.6, 0.8, 0.95, 1)),
+            (circle(18, 48, 9), (0.15, 0.15, 0.15, 1)), (circle(18, 48, 4), (0.95, 0.8, 0.1, 1)),
+            (circle(48, 50, 6), (0.15, 0.15, 0.15, 1)), (circle(48, 50, 2.5), (0.95, 0.8, 0.1, 1))]
+
+
+def lamp():
+    yellow = (1, 0.9, 0.35, 1)
+    rays = union(*[segment(32 + math.cos(a) * 20, 28 + math.sin(a) * 20, 32 + math.cos(a) * 28,
+                           28 + math.sin(a) * 28, 4) for a in (math.pi * k / 4 for k in range(-4, 1))])
+    return [(union(circle(32, 28, 15), box(25, 38, 39, 54, 2)), OUTLINE), (circle(32, 28, 12), yellow),
+            (box(28, 40, 36, 51, 1), (0.7, 0.7, 0.72, 1)), (rays, yellow)]
+
+
+def hook():
+    grey = (0.85, 0.85, 0.88, 1)
+    shape = union(segment(32, 6, 32, 30, 6), minus(ring(32, 40, 13, 7), box(19, 26, 32, 40)),
+                  segment(19, 40, 15, 34, 7))
+    return [(shape, (0.9, 0.3, 0.2, 1)), (box(24, 4, 40, 12, 2), grey)]
+
+
+def arrow():
+    return [(polygon([(10, 24), (36, 24), (36, 10), (58, 32), (36, 54), (36, 40), (10, 40)]), OUTLINE),
+            (polygon([(14, 28), (40, 28), (40, 19), (52, 32), (40, 45), (40, 36), (14, 36)]), WHITE)]
+
+
+def earn():
+    return coin()[:3] + [(union(box(29, 16, 35, 48, 1.5), box(16, 29, 48, 35, 1.5)), (0.8, 0.55, 0.05, 1))]
+
+
+def bar():
+    """A plain rounded bar the gauges tint and fill."""
+    return [(box(1, 20, 63, 44, 8), WHITE)]
+
+
+def dial():
+    """A thick three-quarter ring for the speedometer's radial fill."""
+    return [(ring(32, 32, 26, 9), WHITE)]
+
+
+ICONS = {"coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
+         "lamp": lamp, "hook": hook, "arrow": arrow, "earn": earn, "bar": bar, "dial": dial}
+
+
+def main(argv):
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out = os.path.join(root, "scenes", "textures", "icons")
+    if len(argv) > 2 and argv[1] == "--check":
+        out = argv[2]
+    os.makedirs(out, exist_ok=True)
+    for name, layers in sorted(ICONS.items()):
+        png(os.path.join(out, name + ".png"), SIZE, SIZE, draw(layers()))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

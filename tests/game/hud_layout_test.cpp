@@ -1,0 +1,91 @@
+// The game scene's HUD laid out on small, middling and large windows: everything a player reads
+// or presses stays on screen, clear of the rest, and big enough to read or hit.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameSceneFixture.h"
+#include "feedback/Dashboard.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace farm::test {
+namespace {
+
+struct Box {
+    std::string path;
+    Vector2 min, max;
+};
+
+Box ScreenBox(const SceneObject& canvas, const std::string& path, Vector2 screen) {
+    Transform* t = canvas.transform()->Find(path);
+    EXPECT_TRUE(t) << path;
+    if (!t) return {path, {0, 0}, {0, 0}};
+    const UiFrame frame = FrameOf(*t->sceneObject(), screen);
+    const Vector2 a = frame.ToScreen(frame.min), b = frame.ToScreen(frame.min + frame.size);
+    return {path, glm::min(a, b), glm::max(a, b)};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.min.x < b.max.x - 0.5f && b.min.x < a.max.x - 0.5f && a.min.y < b.max.y - 0.5f &&
+           b.min.y < a.max.y - 0.5f;
+}
+
+class HudLayoutTest : public GameSceneTest, public ::testing::WithParamInterface<Vector2> {};
+
+// Read or pressed while driving, each clear of the others.
+const std::vector<std::string> kHud = {
+    "CommonGameGUI/Money",     "CommonGameGUI/Coin",    "CommonGameGUI/Pause",       "CommonCarGUI/Fuel",
+    "CommonCarGUI/FuelText",   "CommonCarGUI/Wear",     "CommonCarGUI/BreakingText", "CommonCarGUI/Dashboard",
+    "CommonGUI/NextCarButton", "CommonGUI/LightButton", "CommonGUI/EarnButton",      "CommonGUI/LightIcons",
+    "RescueOpenButton"};
+
+TEST_P(HudLayoutTest, StaysOnScreenApartAndLegible) {
+    StartGame(GameRegime::Free);
+    const Vector2 screen = GetParam();
+    SceneObject* canvas = FindObject("GameCanvas");
+    ASSERT_TRUE(canvas);
+    std::vector<Box> boxes;
+    for (const std::string& path : kHud) boxes.push_back(ScreenBox(*canvas, path, screen));
+    for (const Box& b : boxes) {
+        EXPECT_GE(b.min.x, 0) << b.path;
+        EXPECT_GE(b.min.y, 0) << b.path;
+        EXPECT_LE(b.max.x, screen.x) << b.path;
+        EXPECT_LE(b.max.y, screen.y) << b.path;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].path << " and " << boxes[j].path;
+    // A finger's width for buttons, and text no smaller than 13 pixels on the smallest window.
+    const UiFrame whole = FrameOf(*canvas, screen);  // the canvas in its own units
+    const float scale = whole.size.x > 0 ? screen.x / whole.size.x : 0;
+    for (const char* button : {"CommonGUI/NextCarButton", "CommonGUI/LightButton", "RescueOpenButton"}) {
+        const Box b = ScreenBox(*canvas, button, screen);
+        EXPECT_GE(b.max.y - b.min.y, 36.0f) << button;
+    }
+    Transform* fuel = canvas->transform()->Find("CommonCarGUI/FuelText");
+    ASSERT_TRUE(fuel);
+    EXPECT_GE(float(fuel->sceneObject()->GetComponent<Text>()->fontSize) * scale, 13.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, HudLayoutTest,
+                         ::testing::Values(Vector2(800, 480), Vector2(1280, 720), Vector2(2560, 1440)));
+
+TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
+    StartGame(GameRegime::Free);
+    SceneObject* dashboard = FindObject("Dashboard");
+    ASSERT_TRUE(dashboard);
+    engine.Step(1.0 / 60);
+    Transform* name = dashboard->transform()->Find("Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text, "Tractor");
+    EXPECT_EQ(dashboard->transform()->Find("Speed")->sceneObject()->GetComponent<Text>()->text, "0");
+    gm->ChooseNextCar();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text,
+              Dashboard::DisplayName(int(gm->playerCar->type)));
+}
+
+}  // namespace
+}  // namespace farm::test
