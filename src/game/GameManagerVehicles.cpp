@@ -78,6 +78,16 @@ void GameManager::DriveView(CarView& car) {
     SetShown(commonGUI, true);
     SetShown(commonCarGUI, true);
     SetActiveIndividualGUI();
+    ApplyUpgradeLevels();
+}
+
+void GameManager::ApplyUpgradeLevels() {
+    CarView* car = playerCar.Get();
+    VehicleController* controller = ControllerOf(car);
+    PlayerData* pd = PlayerData::instance;
+    PlayerCar* record = pd && car ? pd->GetCarOfType(car->type) : nullptr;
+    if (controller && record)
+        controller->SetUpgradeLevels(record->engineUpgrade, record->brakeUpgrade, record->steerUpgrade);
 }
 
 void GameManager::SetCurrentPlayerCarInfo() {

@@ -89,6 +89,10 @@ public:
     void SaveData();
     void ClearData();
     void SaveToBinaryFile();
+    /// Saves what the player bought (gold, vehicles, trailers, upgrade levels) in any scene and
+    /// regime: outside a Free game the save file's vehicle and trailer records are rewritten and
+    /// the rest of the file is kept as it is.
+    void SavePurchases();
     void LoadBinaryFile();
     std::string SaveFilePath() const;
     /// The record a save writes, from every plugged save part; changes nothing.

@@ -41,8 +41,17 @@ void VehicleController::OnDisable() {
     for (VehicleWheel& w : wheels) {
         if (!w.collider) continue;
         w.collider->motorTorque = 0;
-        w.collider->brakeTorque = maxBrakeTorque;
+        w.collider->brakeTorque = brakeTorqueLimit();
     }
+}
+
+void VehicleController::SetUpgradeLevels(int engine, int brake, int steer) {
+    auto factor = [](int level, float perLevel) {
+        return 1.0f + perLevel * float(std::clamp(level, 1, kLastUpgradeLevel) - 1);
+    };
+    _engineFactor = factor(engine, kEngineTorquePerLevel);
+    _brakeFactor = factor(brake, kBrakeTorquePerLevel);
+    _steerFactor = factor(steer, kSteerAnglePerLevel);
 }
 
 void VehicleController::StartStopEngine() {
@@ -101,14 +110,14 @@ void VehicleController::ApplyToWheels(const DriveInput& input) {
     // Throttle against the direction of travel brakes; throttle with it drives.
     const bool braking = input.brake || (wantsReverse != reverse && input.throttle != 0);
     float drive = (engineRunning && !braking && std::abs(_speed) < limit) ? std::abs(input.throttle) : 0;
-    const float motor = drive * maxMotorTorque * (reverse ? -1.0f : 1.0f);
+    const float motor = drive * motorTorqueLimit() * (reverse ? -1.0f : 1.0f);
     for (VehicleWheel& w : wheels) {
         WheelCollider* c = w.collider.Get();
         if (!c) continue;
         c->motorTorque = w.motor ? motor : 0;
         c->brakeTorque =
-            braking ? maxBrakeTorque * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
-        if (w.steer) c->steerAngle = input.steer * maxSteerAngle;
+            braking ? brakeTorqueLimit() * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
+        if (w.steer) c->steerAngle = input.steer * steerAngleLimit();
     }
 }
 

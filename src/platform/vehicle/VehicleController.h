@@ -69,6 +69,20 @@ public:
     void SetInputOverride(float throttle, float steer, bool brake);
     void ClearInputOverride() { _override = false; }
 
+    // ---- upgrades ----
+    /// What one bought level above 1 adds to the editor values; the levels run from 1 to 11, so a
+    /// fully upgraded vehicle has at most 1.6 x the engine torque, 1.8 x the brake torque and
+    /// 1.3 x the steer angle (it turns quicker) of a new one.
+    static constexpr float kEngineTorquePerLevel = 0.06f;
+    static constexpr float kBrakeTorquePerLevel = 0.08f;
+    static constexpr float kSteerAnglePerLevel = 0.03f;
+    static constexpr int kLastUpgradeLevel = 11;
+    /// The player's bought levels; level 1 leaves the editor values as they are.
+    void SetUpgradeLevels(int engine, int brake, int steer);
+    float motorTorqueLimit() const { return maxMotorTorque * _engineFactor; }
+    float brakeTorqueLimit() const { return maxBrakeTorque * _brakeFactor; }
+    float steerAngleLimit() const { return maxSteerAngle * _steerFactor; }
+
     /// The tow dashboard button toggles tow mode; switching it off raises TowDecouple.
     void ToggleTowMode();
     Event<> TowDecouple;
@@ -92,6 +106,7 @@ private:
 
     Ref<Rigidbody> _body;
     float _speed = 0;
+    float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;
     bool _override = false;
     DriveInput _overrideInput;
