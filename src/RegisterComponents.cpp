@@ -1,5 +1,10 @@
 #include "RegisterComponents.h"
 
+#include "economy/RegisterEconomy.h"
+#include "economy/RegisterGarage.h"
+#include "feedback/RegisterFeedback.h"
+#include "game/RegisterGame.h"
+#include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/nav/RegisterNav.h"
@@ -7,9 +12,6 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
-#include "economy/RegisterEconomy.h"
-#include "feedback/RegisterFeedback.h"
-#include "game/RegisterGame.h"
 #include "services/RegisterServices.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
@@ -30,6 +32,8 @@ void RegisterComponents() {
     RegisterFeedbackComponents();
     RegisterTasksComponents();
     RegisterEconomyComponents();
+    RegisterGarageComponents();
+    RegisterMenuComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
 }

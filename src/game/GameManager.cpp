@@ -116,6 +116,7 @@ void GameManager::Start() {
     PlayerData::SaveFailedOnScreen.Add([this] { ShowSaveFailed(); }, this);
     if (PlayerData::SaveFailing()) ShowSaveFailed();
     if (PlayerData* pd = PlayerData::instance) pd->LoadData();
+    ApplyUpgradeLevels();
     ShowGold();
     PlayerData::GoldChanged.Add([this] { ShowGold(); }, this);
     SetStereringType(Preferences::GetInt("SteeringType", 0));

@@ -100,6 +100,8 @@ public:
     void ChooseNextCar();
     void SetStereringType(int i);
     void SetCurrentPlayerCarInfo();
+    /// The driven vehicle answers to the engine, brake and steering levels of its record.
+    void ApplyUpgradeLevels();
 
     // ---- panels and buttons ----
     void TurnOffCarsGUI();

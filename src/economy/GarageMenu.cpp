@@ -1,0 +1,185 @@
+#include "economy/GarageMenu.h"
+
+#include "economy/GarageStats.h"
+#include "game/GameManager.h"
+#include "menu/MenuController.h"
+#include "platform/core/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/TolvaAdsManager.h"
+#include "state/PlayerData.h"
+
+namespace farm {
+namespace {
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (Text* t = text.Get()) t->text = std::move(value);
+}
+
+float At(const std::vector<float>& list, int n) {
+    return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : 0.0f;
+}
+
+}  // namespace
+
+void GarageMenu::Describe(Fields<GarageMenu>& f) {
+    using G = GarageMenu;
+    f("Earn", &G::Earn)("MoneyText", &G::MoneyText)("CostText", &G::CostText)("EngineText", &G::EngineText);
+    f("BreaksText", &G::BreaksText)("TiresText", &G::TiresText)("LeftButton", &G::LeftButton);
+    f("RightButton", &G::RightButton)("cheatButton", &G::cheatButton)("CoinSpriteImage", &G::CoinSpriteImage);
+    f("CameraObject", &G::CameraObject)("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList",
+                                                                                            &G::KList);
+    f("dashboardCanvas", &G::dashboardCanvas)("numberCar", &G::numberCar);
+    f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
+    f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
+    f.Action("TurnOffAll", &G::TurnOffAll);
+}
+
+MenuController* GarageMenu::menu() const {
+    return MenuController::instance;
+}
+
+PlayerCar* GarageMenu::playerCurrentCar() const {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || _shown < 0 || _shown >= static_cast<int>(pd->playerCars.size())) return nullptr;
+    return &pd->playerCars[static_cast<size_t>(_shown)];
+}
+
+void GarageMenu::Start() {
+    countCar = PlayerData::instance ? static_cast<int>(PlayerData::instance->playerCars.size()) : 0;
+    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageMenu::GiveReward);
+    TolvaAdsManager::IncentivizedComplited.Add(this, &GarageMenu::GiveReward);
+}
+
+void GarageMenu::OnDestroy() {
+    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageMenu::GiveReward);
+}
+
+void GarageMenu::OnEnable() {
+    if (SceneObject* cheat = cheatButton.Get()) cheat->SetActive(Application::isDebugBuild());
+    if (GameManager* gm = GameManager::instance)
+        if (Button* garage = gm->garageButton.Get()) garage->sceneObject()->SetActive(false);
+    if (SceneObject* camera = CameraObject.Get()) camera->SetActive(true);
+    countCar = PlayerData::instance ? static_cast<int>(PlayerData::instance->playerCars.size()) : 0;
+    FindCurrent();
+    Select(numberCar);
+    Redraw();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowInterstitial();
+}
+
+void GarageMenu::OnDisable() {
+    TurnOffAll();
+}
+
+void GarageMenu::Update() {
+    if (Button* earn = Earn.Get())
+        earn->SetInteractable(TolvaAdsManager::IsAvailableRewarded() || Application::isDebugBuild());
+}
+
+void GarageMenu::FindCurrent() {
+    PlayerData* pd = PlayerData::instance;
+    numberCar = 0;
+    if (!pd || pd->playerCars.empty()) return;
+    for (size_t i = 0; i < pd->playerCars.size(); ++i)
+        if (pd->playerCars[i].current) {
+            numberCar = static_cast<int>(i);
+            return;
+        }
+    pd->playerCars[0].current = true;
+}
+
+void GarageMenu::Select(int n) {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || n < 0 || n >= static_cast<int>(pd->playerCars.size())) {
+        _shown = -1;
+        return;
+    }
+    _shown = n;
+    for (size_t i = 0; i < pd->playerCars.size(); ++i) pd->playerCars[i].current = static_cast<int>(i) == n;
+}
+
+void GarageMenu::TurnOffAll() {
+    for (const Ref<SceneObject>& model : CarList)
+        if (SceneObject* m = model.Get()) m->SetActive(false);
+}
+
+void GarageMenu::Redraw() {
+    if (Button* left = LeftButton.Get()) left->SetInteractable(numberCar > 0);
+    if (Button* right = RightButton.Get()) right->SetInteractable(numberCar < countCar - 1);
+    Select(numberCar);
+    TurnOffAll();
+    if (numberCar < static_cast<int>(CarList.size()))
+        if (SceneObject* model = CarList[static_cast<size_t>(numberCar)].Get()) model->SetActive(true);
+    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    PlayerCar* car = playerCurrentCar();
+    if (!car) return;
+    SetText(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));
+    if (Image* coin = CoinSpriteImage.Get()) {
+        coin->sceneObject()->SetActive(!car->bought);
+        GameManager* gm = GameManager::instance;
+        if (gm && gm->garageButton)
+            if (Transform* parent = coin->transform()->parent())
+                parent->sceneObject()->SetActive(!car->bought);
+    }
+    const float k = At(KList, numberCar);
+    SetText(EngineText,
+            "SPEED: " + GeneralNumber(At(SpeedList, numberCar) + k * float(car->engineUpgrade) * 2));
+    SetText(BreaksText, "BREAKS: " + GeneralNumber(k * float(car->brakeUpgrade + 1)));
+    SetText(TiresText, "TIRES " + GeneralNumber(k * float(car->steerUpgrade + 1)));
+}
+
+void GarageMenu::ClickButtonArrow(int direction) {
+    const int next = numberCar + (direction == 0 ? -1 : 1);
+    if (next < 0 || next >= countCar) return;
+    numberCar = next;
+    Redraw();
+}
+
+void GarageMenu::ClickButtonBuy() {
+    PlayerCar* car = playerCurrentCar();
+    PlayerData* pd = PlayerData::instance;
+    if (!car || !pd) return;
+    if (car->bought) {
+        if (MenuController* m = menu()) {
+            PlayerData::SetFuel(car->tankVolume);
+            PlayerData::MaxFuel = car->MAXTANKVOLUME;
+            PlayerData::SetDurability(car->durability);
+            PlayerData::MaxDurability = car->MAXDURABILITY;
+            m->LoadLevel(m->currentLevel(), m->levelName);
+            return;
+        }
+        if (SceneObject* dashboard = dashboardCanvas.Get()) dashboard->SetActive(true);
+        if (GameManager* gm = GameManager::instance) gm->ChooseCar(car->type);
+        if (SceneObject* camera = CameraObject.Get()) camera->SetActive(false);
+        sceneObject()->SetActive(false);
+        return;
+    }
+    if (PlayerData::Gold() < car->price) return;
+    car->bought = true;
+    PlayerData::SetGold(PlayerData::Gold() - car->price);
+    car->tankVolume = 100.0f;
+    PlayerData::SetFuel(100.0f);
+    PlayerData::MaxFuel = 100.0f;
+    PlayerData::SetDurability(100.0f);
+    PlayerData::MaxDurability = 100.0f;
+    // The gold is spent at once: the vehicle goes into the save with it.
+    pd->SavePurchases();
+    Redraw();
+}
+
+void GarageMenu::ClickButtonCheat() {
+    PlayerData::SetGold(PlayerData::Gold() + 10000);
+}
+
+void GarageMenu::EarnButton() {
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+}
+
+void GarageMenu::GiveReward() {
+    PlayerData::SetGold(PlayerData::Gold() + 50);
+    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
+    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+}
+
+}  // namespace farm

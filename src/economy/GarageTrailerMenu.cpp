@@ -1,0 +1,182 @@
+#include "economy/GarageTrailerMenu.h"
+
+#include <algorithm>
+
+#include "economy/GarageStats.h"
+#include "menu/MenuController.h"
+#include "platform/core/Application.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "services/TolvaAdsManager.h"
+#include "state/PlayerData.h"
+
+namespace farm {
+namespace {
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (Text* t = text.Get()) t->text = std::move(value);
+}
+
+float At(const std::vector<float>& list, int n) {
+    return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : 0.0f;
+}
+
+}  // namespace
+
+void GarageTrailerMenu::Describe(Fields<GarageTrailerMenu>& f) {
+    using G = GarageTrailerMenu;
+    f("MoneyText", &G::MoneyText)("CostText", &G::CostText)("EngineText", &G::EngineText);
+    f("BreaksText", &G::BreaksText)("TiresText", &G::TiresText)("CoinSpriteImage", &G::CoinSpriteImage);
+    f("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList", &G::KList)("numberCar", &G::numberCar);
+    f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
+    f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
+    f.Action("TurnOffAll", &G::TurnOffAll);
+}
+
+Button* GarageTrailerMenu::Child(std::string_view path) const {
+    Transform* t = transform()->Find(path);
+    return t ? t->sceneObject()->GetComponent<Button>() : nullptr;
+}
+
+void GarageTrailerMenu::FindButtons() {
+    if (_found) return;
+    _found = true;
+    _buy = Child("buy");
+    _left = Child("Left");
+    _right = Child("Right");
+    _earn = Child("TopMenu/EarnButton");
+    _cheat = Child("cheat");
+    if (Button* b = _earn.Get()) b->onClick.AddListener([this] { EarnButton(); }, this);
+    if (Button* b = _left.Get()) b->onClick.AddListener([this] { ClickButtonArrow(0); }, this);
+    if (Button* b = _right.Get()) b->onClick.AddListener([this] { ClickButtonArrow(1); }, this);
+    if (Button* b = _buy.Get()) b->onClick.AddListener([this] { ClickButtonBuy(); }, this);
+    if (Button* b = _cheat.Get()) {
+        b->onClick.AddListener([this] { ClickButtonCheat(); }, this);
+        b->sceneObject()->SetActive(Application::isDebugBuild());
+    }
+    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageTrailerMenu::GiveReward);
+    TolvaAdsManager::IncentivizedComplited.Add(this, &GarageTrailerMenu::GiveReward);
+}
+
+void GarageTrailerMenu::OnDestroy() {
+    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageTrailerMenu::GiveReward);
+}
+
+PlayerTrailer* GarageTrailerMenu::playerCurrentTrailer() const {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || _shown < 0 || _shown >= static_cast<int>(pd->playerTrailers.size())) return nullptr;
+    return &pd->playerTrailers[static_cast<size_t>(_shown)];
+}
+
+int GarageTrailerMenu::lastIndex() const {
+    const int records =
+        PlayerData::instance ? static_cast<int>(PlayerData::instance->playerTrailers.size()) : 0;
+    return std::min(countCar, records) - 1;
+}
+
+void GarageTrailerMenu::OnEnable() {
+    FindButtons();
+    countCar = kTrailerSlots;
+    FindCurrent();
+    Select(numberCar);
+    Redraw();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+}
+
+void GarageTrailerMenu::OnDisable() {
+    TurnOffAll();
+}
+
+void GarageTrailerMenu::Update() {
+    if (Button* earn = _earn.Get()) earn->SetInteractable(TolvaAdsManager::IsAvailableRewarded());
+}
+
+void GarageTrailerMenu::FindCurrent() {
+    PlayerData* pd = PlayerData::instance;
+    numberCar = 0;
+    if (!pd || pd->playerTrailers.empty()) return;
+    for (size_t i = 0; i < pd->playerTrailers.size(); ++i)
+        if (pd->playerTrailers[i].current) {
+            numberCar = static_cast<int>(i);
+            return;
+        }
+    pd->playerTrailers[0].current = true;
+}
+
+void GarageTrailerMenu::Select(int n) {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || n < 0 || n >= static_cast<int>(pd->playerTrailers.size())) {
+        _shown = -1;
+        return;
+    }
+    _shown = n;
+    for (size_t i = 0; i < pd->playerTrailers.size(); ++i)
+        pd->playerTrailers[i].current = static_cast<int>(i) == n;
+}
+
+void GarageTrailerMenu::TurnOffAll() {
+    for (const Ref<SceneObject>& model : CarList)
+        if (SceneObject* m = model.Get()) m->SetActive(false);
+}
+
+void GarageTrailerMenu::Redraw() {
+    if (Button* left = _left.Get()) left->SetInteractable(numberCar > 0);
+    if (Button* right = _right.Get()) right->SetInteractable(numberCar < lastIndex());
+    Select(numberCar);
+    TurnOffAll();
+    if (numberCar < static_cast<int>(CarList.size()))
+        if (SceneObject* model = CarList[static_cast<size_t>(numberCar)].Get()) model->SetActive(true);
+    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    PlayerTrailer* trailer = playerCurrentTrailer();
+    if (!trailer) return;
+    SetText(CostText, trailer->bought ? kOwnedLabel : std::to_string(trailer->price));
+    if (Image* coin = CoinSpriteImage.Get()) coin->sceneObject()->SetActive(!trailer->bought);
+    const std::string k = GeneralNumber(At(KList, numberCar));
+    SetText(EngineText, "SPEED: " + k);
+    SetText(BreaksText, "BREAKS: " + k);
+    SetText(TiresText, "TIRES " + k);
+    if (Button* buy = _buy.Get()) buy->sceneObject()->SetActive(!trailer->bought);
+}
+
+void GarageTrailerMenu::ClickButtonArrow(int direction) {
+    const int next = numberCar + (direction == 0 ? -1 : 1);
+    if (next < 0 || next > lastIndex()) return;
+    numberCar = next;
+    Redraw();
+}
+
+void GarageTrailerMenu::ClickButtonBuy() {
+    PlayerTrailer* trailer = playerCurrentTrailer();
+    PlayerData* pd = PlayerData::instance;
+    if (!trailer || !pd) return;
+    if (trailer->bought) {
+        if (MenuController* m = MenuController::instance) {
+            pd->SaveData();
+            m->LoadLevel(m->currentLevel(), m->levelName);
+        }
+        return;
+    }
+    if (PlayerData::Gold() < trailer->price) return;
+    trailer->bought = true;
+    PlayerData::SetGold(PlayerData::Gold() - trailer->price);
+    pd->SavePurchases();
+    Redraw();
+}
+
+void GarageTrailerMenu::ClickButtonCheat() {
+    PlayerData::SetGold(PlayerData::Gold() + 10000);
+}
+
+void GarageTrailerMenu::EarnButton() {
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+}
+
+void GarageTrailerMenu::GiveReward() {
+    PlayerData::SetGold(PlayerData::Gold() + 50);
+    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
+    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+}
+
+}  // namespace farm

@@ -1,0 +1,84 @@
+#include "menu/MenuKeyboard.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Find.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace farm {
+namespace {
+
+Vector2 Middle(const Button& b) {
+    const UiFrame frame = FrameOf(*b.sceneObject());
+    return frame.ToScreen(frame.min + frame.size * 0.5f);
+}
+
+}  // namespace
+
+bool MenuKeyboard::Usable(const Button* button) {
+    if (!button || !button->IsInteractable()) return false;
+    const Graphic* g = button->graphic();
+    return g && IsDrawn(*g);
+}
+
+void MenuKeyboard::Update() {
+    if (Input::GetKeyDown("escape")) PressBack();
+    if (Input::GetKeyDown("up")) Move({0, 1});
+    if (Input::GetKeyDown("down")) Move({0, -1});
+    if (Input::GetKeyDown("left")) Move({-1, 0});
+    if (Input::GetKeyDown("right")) Move({1, 0});
+    if ((Input::GetKeyDown("return") || Input::GetKeyDown("enter")) && Usable(_selected.Get()))
+        _selected->Press();
+    if (!Usable(_selected.Get())) _selected = {};
+    PlaceHighlight();
+}
+
+void MenuKeyboard::Move(Vector2 direction) {
+    Button* from = Usable(_selected.Get()) ? _selected.Get() : nullptr;
+    const Vector2 at = from ? Middle(*from) : Vector2{0, float(1 << 20)};  // none yet: start at the top
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : FindObjectsOfType<Button>()) {
+        if (b == from || !Usable(b)) continue;
+        const Vector2 d = Middle(*b) - at;
+        // Without a highlight yet, the top-left button is taken whatever the arrow.
+        const float along = from ? d.x * direction.x + d.y * direction.y : -d.y;
+        const float across = from ? std::abs(d.x * direction.y - d.y * direction.x) : d.x;
+        if (from && along <= 1) continue;
+        const float score = from ? along + 2 * across : along * 4 + across;
+        if (score < bestScore) bestScore = score, best = b;
+    }
+    if (best) _selected = best;
+}
+
+void MenuKeyboard::PressBack() {
+    Button* back = nullptr;
+    for (Button* b : FindObjectsOfType<Button>())
+        if (b->sceneObject()->name() == "Back" && Usable(b) &&
+            (!back || DrawnOver(*b->graphic(), *back->graphic())))
+            back = b;
+    if (back) back->Press();
+}
+
+void MenuKeyboard::PlaceHighlight() {
+    RectTransform* h = highlight.Get();
+    if (!h) return;
+    Button* b = _selected.Get();
+    if (h->sceneObject()->activeSelf() != (b != nullptr)) h->sceneObject()->SetActive(b != nullptr);
+    if (!b) return;
+    const UiRect r = b->sceneObject()->GetComponent<RectTransform>()
+                         ? b->sceneObject()->GetComponent<RectTransform>()->screenRect()
+                         : UiRect{};
+    const Canvas* canvas = CanvasOf(*h->sceneObject());
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    h->sizeDelta = {r.width / scale + 12, r.height / scale + 12};
+    h->SetScreenPosition(r.center());
+}
+
+}  // namespace farm

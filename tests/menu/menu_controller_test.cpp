@@ -1,0 +1,133 @@
+#include "MenuSceneFixture.h"
+#include "platform/ui/Image.h"
+
+namespace farm::test {
+namespace {
+
+const std::string kLevels = "/MenuCanvas/LevelsPage/Grid/Level";
+
+struct Unlock {
+    int highestLevel;
+    bool openAll;
+    int clickable;  // buttons 1..clickable open, the rest locked
+    int opened;     // the button showing the opened sprite
+};
+
+class OpenLevelsTest : public MenuSceneTest, public ::testing::WithParamInterface<Unlock> {};
+
+TEST_P(OpenLevelsTest, OpensTheButtonsUpToTheHighestLevelAndMarksIt) {
+    const Unlock c = GetParam();
+    OpenMenu();
+    PlayerData::highestLevel = c.highestLevel;
+    menu->SetOpenAllLevels(c.openAll);
+    menu->OpenLevels();
+    for (int n = 1; n <= 30; ++n) {
+        const std::string path = kLevels + std::to_string(n);
+        const bool open = n <= c.clickable;
+        EXPECT_EQ(Get<Button>(path)->interactable(), open) << path;
+        EXPECT_EQ(Get<Image>(path + "/Lock")->enabled(), !open) << path;
+        EXPECT_EQ(Get<Text>(path + "/Number")->enabled(), open) << path;
+        EXPECT_EQ(Get<Image>(path)->sprite == menu->lvl_opened, n == c.opened) << path;
+    }
+    EXPECT_EQ(PlayerData::highestLevel, std::max(c.highestLevel, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuController, OpenLevelsTest,
+                         ::testing::Values(Unlock{0, false, 1, 1}, Unlock{1, false, 1, 1},
+                                           Unlock{11, false, 11, 11}, Unlock{30, false, 30, 30},
+                                           Unlock{3, true, 11, 3}, Unlock{0, true, 11, 1}),
+                         [](const auto& param) {
+                             return "Highest" + std::to_string(param.param.highestLevel) +
+                                    (param.param.openAll ? "OpenAll" : "");
+                         });
+
+TEST_F(MenuSceneTest, ASteeringChoiceOnlyOnTheFirstVisit) {
+    OpenMenu();  // a new player
+    Click("/MenuCanvas/MainPage/Play");
+    EXPECT_TRUE(Shown("/MenuCanvas/SteeringPage"));
+    EXPECT_FALSE(Shown("/MenuCanvas/ModePage"));
+    Click("/MenuCanvas/SteeringPage/SteerTilt");
+    EXPECT_EQ(PlayerData::steeringType, 2);
+    EXPECT_EQ(Preferences::GetInt("SteeringType"), 2);
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
+
+    OpenMenu();  // the next visit
+    Click("/MenuCanvas/MainPage/Play");
+    EXPECT_FALSE(Shown("/MenuCanvas/SteeringPage"));
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
+}
+
+TEST_F(MenuSceneTest, BackFromTheGamesUpgradeButtonTheMenuOpensOnTheUpgradesOnce) {
+    OpenMenu();
+    PlayerData::instance->goToUpgradeMenuFlag = true;
+    OpenMenu();
+    EXPECT_TRUE(Shown("/MenuCanvas/UpgradePage"));
+    EXPECT_FALSE(Shown("/MenuCanvas/MainPage"));
+    engine.Step(1.0 / 60);
+    Click("/MenuCanvas/UpgradePage/Back");
+    Click("/MenuCanvas/ModePage/Back");
+    // The play button still leads somewhere, and the steering is not offered on this visit.
+    Click("/MenuCanvas/MainPage/Play");
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
+    EXPECT_FALSE(Shown("/MenuCanvas/SteeringPage"));
+    OpenMenu();
+    EXPECT_TRUE(Shown("/MenuCanvas/MainPage"));
+    EXPECT_FALSE(Shown("/MenuCanvas/UpgradePage"));
+}
+
+TEST_F(MenuSceneTest, ContinueIsOfferedOnlyWithASavedFreeGame) {
+    OpenMenu();
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    Click("/MenuCanvas/ModePage/Free");
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad"));
+    EXPECT_FALSE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/LoadGame"));
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/NewGame"));
+    Preferences::SetInt("saveExist", 1);
+    Click("/MenuCanvas/ModePage/Free");
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/LoadGame"));
+}
+
+TEST_F(MenuSceneTest, ClearDataGivesTheNewGameDefaults) {
+    OpenMenu();
+    PlayerData::SetGold(5000);
+    PlayerData::highestLevel = PlayerData::playerLevel = 7;
+    PlayerData::instance->playerCars[1].engineUpgrade = 5;
+    PlayerData::instance->SaveData();
+    menu->ClearData();
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_EQ(PlayerData::highestLevel, 1);
+    EXPECT_EQ(PlayerData::playerLevel, 1);
+    EXPECT_EQ(PlayerData::instance->playerCars[1].engineUpgrade, 1);
+}
+
+TEST_F(MenuSceneTest, TheVehicleTypeIsSetByItsName) {
+    OpenMenu();
+    menu->SetCarType("Harvester");
+    EXPECT_EQ(menu->carType, CarType::Harvester);
+    menu->SetCarType("Tractor");
+    EXPECT_EQ(menu->carType, CarType::Harvester);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "MenuController.SetCarType: no vehicle type is named \"Tractor\""));
+}
+
+TEST_F(MenuSceneTest, ALevelButtonStartsThatMissionBehindTheLoadingScreen) {
+    OpenMenu();
+    PlayerData::highestLevel = 3;
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    Click("/MenuCanvas/ModePage/Missions");
+    EXPECT_TRUE(Shown("/MenuCanvas/LevelsPage"));
+    Click(kLevels + "4");  // locked: nothing happens
+    EXPECT_EQ(engine.activeScene().name(), "menu");
+    EXPECT_FALSE(Shown("/MenuCanvas/LoadingScreen"));
+    Get<Button>(kLevels + "3")->Press();
+    EXPECT_TRUE(Shown("/MenuCanvas/LoadingScreen"));
+    EXPECT_EQ(PlayerData::GetGameRegime(), GameRegime::Missions);
+    EXPECT_EQ(PlayerData::missionLevel, 3);
+    engine.StepFrames(3);
+    EXPECT_EQ(engine.activeScene().name(), "game");
+}
+
+}  // namespace
+}  // namespace farm::test
