@@ -51,7 +51,8 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
 }
 
 std::string GameOptionsUsage() {
-    return "  --scene       scene name under scenes/ or a path to a scene file (default: game)\n"
+    return "  --scene       scene name under scenes/ or a path to a scene file (default: game;\n"
+           "                the window starts at the menu unless --regime is given)\n"
            "  --regime      start the game scene as the main menu does, in that regime (missions|free)\n"
            "  --level       the mission level to start, in the Missions regime unless --regime says\n"
            "                otherwise (default: 1)\n"

@@ -15,7 +15,8 @@ std::string WindowUsage() {
     return "usage: farm [--scene NAME_OR_FILE] [--width W] [--height H] [--full-screen] [--no-vsync]\n"
            "            [--seconds S] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
            "            [--regime missions|free] [--level N] [--log-level info|warning|error|off] [--help]\n"
-           "Plays the game in a window (SDL2, OpenGL 3.3).\n" +
+           "Plays the game in a window (SDL2, OpenGL 3.3), from the menu unless a scene or a regime is\n"
+           "given.\n" +
            GameOptionsUsage() +
            "  --width       window width in pixels (default: 1280)\n"
            "  --height      window height in pixels (default: 720)\n"
@@ -65,6 +66,7 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
 
 std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& args, std::string& error) {
     WindowOptions o;
+    o.scene.clear();  // the window's own default follows below
     bool secondsGiven = false;
     ArgReader reader(args);
     while (reader.Next()) {
@@ -74,6 +76,8 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
             return std::nullopt;
     }
     if (!o.screenshot.empty() && !secondsGiven) o.seconds = 1;
+    // A player starts at the menu; a regime given on the command line goes straight into the game.
+    if (o.scene.empty()) o.scene = o.regime ? "game" : "menu";
     return o;
 }
 

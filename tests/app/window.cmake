@@ -20,7 +20,7 @@ if(TARGET farm)
   pkg_check_modules(WINDOW_STB REQUIRED IMPORTED_TARGET stb)
   add_executable(png_not_blank ${CMAKE_CURRENT_SOURCE_DIR}/png_not_blank.cpp)
   target_link_libraries(png_not_blank PRIVATE PkgConfig::WINDOW_STB farm_warnings)
-  foreach(scene game showroom)
+  foreach(scene game menu showroom)
     add_test(NAME farm_window_screenshot_${scene}
       COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_screenshot.sh $<TARGET_FILE:farm> $<TARGET_FILE:png_not_blank>
         ${scene} ${CMAKE_BINARY_DIR}/window-shots/${scene}.png ${CMAKE_BINARY_DIR}/window-shots/${scene}-data)

@@ -1,7 +1,9 @@
+#include <nlohmann/json.hpp>
 #include "economy/GarageMenu.h"
 #include "economy/GarageTrailerMenu.h"
 #include "economy/UpgradeController.h"
 #include "menu/MenuSceneFixture.h"
+
 #include "platform/ui/Image.h"
 
 namespace farm::test {

@@ -9,6 +9,7 @@ from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
 from .levels import levels_root
 from .service_points import service_points
+from .game_menu_buttons import add_menu_buttons
 
 
 def scene():
@@ -43,4 +44,5 @@ def scene():
         game_manager(),
     ]
     objects += hud()
+    add_menu_buttons(objects)
     return {"name": "game", "objects": objects}

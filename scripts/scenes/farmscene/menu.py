@@ -1,16 +1,18 @@
 """The menu scene."""
 
-from .ui import rect, text
 from .controllers import ads_manager
+from .menu_pages import menu_canvas, menu_controller
+from .showroom import cameras, showroom, yard
 
 
 def menu_scene():
     return {"name": "menu", "objects": [
         {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
         ads_manager(),
-        {"name": "MenuCamera", "tag": "MainCamera", "position": [0, 3, -10], "components": [
-            {"type": "Camera", "clearFlags": "SolidColor", "backgroundColor": [0.3, 0.5, 0.3]}]},
-        {"name": "MenuCanvas", "layer": "UI", "components": [
-            {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
-         "children": [text("Title", "Farm", rect((0, 0.7), (1, 0.9)), size=72)]},
-    ]}
+        {"name": "Environment", "components": [
+            {"type": "RenderSettings", "ambientLight": [0.5, 0.52, 0.6], "fog": True,
+             "fogColor": [0.75, 0.82, 0.9], "fogDensity": 0.006}]},
+        {"name": "Sun", "rotation": [40, -35, 0], "components": [
+            {"component": "Light", "type": "Directional", "intensity": 1.1, "color": [1, 0.95, 0.85]}]},
+        yard(), showroom(),
+    ] + cameras() + [menu_canvas(), menu_controller()]}

@@ -1,0 +1,86 @@
+"""The menu's 3D set: the farm yard behind the title, the garage's turntable with one model per
+vehicle and trailer, and the cameras the garage and the upgrade menu switch between."""
+
+from .shapes import mesh, model
+from .vehicles import VEHICLES
+
+# Where the garage's turntable stands, away from the yard so the two views never overlap.
+TURNTABLE_AT = [200, 0, 0]
+
+# The trailers and instruments in the order of the player's trailer records: (object, model file).
+TRAILERS = [
+    ("TrailerContainer", "container_trailer"),
+    ("TrailerMixer", "feed_mixer"),
+    ("TrailerFeed", "feed_trailer"),
+    ("TrailerBaler", "baler"),
+    ("TrailerHay", "hay_bale"),
+]
+
+
+def showroom_model(name, model_file):
+    """How a showroom model is built: the game's own model file, without physics. The one place
+    that says so, for the yard and the turntable alike."""
+    return {"name": name, "active": False, "children": [model(model_file, name="Model")]}
+
+
+def vehicle_models():
+    return [showroom_model(v[0], v[4]) for v in VEHICLES]
+
+
+def car_model_paths():
+    return ["/Showroom/Turntable/" + v[0] for v in VEHICLES]
+
+
+def trailer_model_paths():
+    return ["/Showroom/Turntable/" + t[0] for t in TRAILERS]
+
+
+def camera(name, position, rotation, active, depth=0, background=(0.55, 0.72, 0.92)):
+    return {"name": name, "position": position, "rotation": rotation, "active": active, "components": [
+        {"type": "Camera", "fieldOfView": 45, "farClipPlane": 600, "depth": depth, "clearFlags": "SolidColor",
+         "backgroundColor": list(background)}]}
+
+
+def yard():
+    """The farm yard the title stands over: the vehicles parked before the barn."""
+    parked = []
+    for i, parked_model in enumerate(vehicle_models()):
+        parked_model.update(active=True, position=[-10.5 + 7 * i, 0, 2], rotation=[0, 150 + 20 * i, 0])
+        parked.append(parked_model)
+    return {"name": "Yard", "children": [
+        {"name": "Ground", "position": [0, -0.1, 20], "components": mesh("box", [0.3, 0.55, 0.22], size=[160, 0.2, 120])},
+        model("barn", (-6, 0, 26), 180, name="Barn"),
+        model("silo", (9, 0, 28), name="Silo"),
+        model("farmhouse", (26, 0, 30), 200, name="Farmhouse"),
+        {"name": "Field", "position": [-30, 0.02, 30], "components": mesh("plane", [0.8, 0.68, 0.25], width=30, depth=40)},
+        model("tree", (-22, 0, 12), name="Tree1"), model("pine", (24, 0, 10), name="Tree2"),
+        model("tree", (34, 0, 18), name="Tree3"), model("pine", (-16, 0, 40), name="Tree4"),
+        model("fence", (-14, 0, 8), 90, name="Fence"),
+    ] + parked}
+
+
+def showroom():
+    models = vehicle_models() + [showroom_model(*t) for t in TRAILERS]
+    tx, ty, tz = TURNTABLE_AT
+    return {"name": "Showroom", "position": TURNTABLE_AT, "children": [
+        {"name": "Floor", "position": [0, -0.15, 0], "components": mesh("cylinder", [0.25, 0.27, 0.3], radius=7, height=0.3, segments=48)},
+        {"name": "Rim", "position": [0, -0.2, 0], "components": mesh("cylinder", [0.9, 0.75, 0.2], radius=7.3, height=0.3, segments=48)},
+        {"name": "Hall", "position": [0, -0.4, 0], "components": mesh("box", [0.16, 0.17, 0.2], size=[120, 0.2, 120])},
+        {"name": "Backdrop", "position": [0, 6, 14], "components": mesh("box", [0.18, 0.2, 0.26], size=[60, 16, 0.5])},
+        {"name": "Spot", "position": [0, 10, -4], "rotation": [65, 0, 0], "components": [
+            {"component": "Light", "type": "Spot", "intensity": 3, "range": 30, "spotAngle": 70, "color": [1, 0.95, 0.85]}]},
+        {"name": "Turntable", "components": [{"type": "ShowroomTurntable", "degreesPerSecond": 25}], "children": models},
+    ]}
+
+
+def cameras():
+    tx, ty, tz = TURNTABLE_AT
+    tractor_at, harvester_at = [-10.5, 0, 2], [-3.5, 0, 2]
+    return [
+        camera("MainCamera", [0, 8, -22], [14, 0, 0], True),
+        # Films the turntable; drawn over the main view while on.
+        camera("GarageCamera", [tx, 3.8, tz - 11], [14, 0, 0], False, depth=1, background=(0.12, 0.13, 0.16)),
+        # The upgrade menu's views of a mission's vehicle, parked in the yard.
+        camera("HarvesterCamera", [tractor_at[0] + 4, 3, tractor_at[2] - 7], [15, -30, 0], False, depth=1),
+        camera("LoggingCamera", [harvester_at[0] + 5, 4, harvester_at[2] - 9], [15, -30, 0], False, depth=1),
+    ]
