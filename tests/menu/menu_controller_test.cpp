@@ -1,5 +1,8 @@
 #include "MenuSceneFixture.h"
+#include "menu/MenuKeyboard.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace farm::test {
 namespace {
@@ -127,6 +130,50 @@ TEST_F(MenuSceneTest, ALevelButtonStartsThatMissionBehindTheLoadingScreen) {
     EXPECT_EQ(PlayerData::missionLevel, 3);
     engine.StepFrames(3);
     EXPECT_EQ(engine.activeScene().name(), "game");
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+class MenuKeyboardTest : public MenuSceneTest {
+protected:
+    void Key(const char* name) {
+        InputSystem& input = engine.Service<InputSystem>();
+        input.PressKey(name);
+        engine.Step(1.0 / 60);
+        input.ReleaseKey(name);
+        engine.Step(1.0 / 60);
+    }
+    std::string Highlighted() const {
+        Button* b = Get<MenuKeyboard>("/Menu")->selected();
+        return b ? b->sceneObject()->name() : "";
+    }
+};
+
+TEST_F(MenuKeyboardTest, ArrowsEnterAndEscapeWalkTheMenus) {
+    OpenMenu();
+    EXPECT_FALSE(Shown("/MenuCanvas/SelectionHighlight"));  // nothing shown until a key is used
+    Key("down");
+    EXPECT_EQ(Highlighted(), "Play");
+    EXPECT_TRUE(Shown("/MenuCanvas/SelectionHighlight"));
+    Key("return");
+    EXPECT_TRUE(Shown("/MenuCanvas/SteeringPage"));
+    Key("right");  // the first arrow on a page takes its top-left button
+    EXPECT_EQ(Highlighted(), "SteerButtons");
+    Key("right");
+    EXPECT_EQ(Highlighted(), "SteerSteeringwheel");
+    Key("left");
+    Key("left");  // nothing further left: it stays
+    EXPECT_EQ(Highlighted(), "SteerButtons");
+    Key("enter");
+    EXPECT_EQ(PlayerData::steeringType, 3);
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
+    Key("escape");
+    EXPECT_TRUE(Shown("/MenuCanvas/MainPage"));
+    EXPECT_FALSE(Shown("/MenuCanvas/ModePage"));
 }
 
 }  // namespace

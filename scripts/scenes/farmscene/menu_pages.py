@@ -229,18 +229,18 @@ def upgrade_row(name, label, y, method):
                                         {"type": "Image", "sprite": TEX + "coin.png", "raycastTarget": False}]},
         button("Button", "Upgrade", rect((1, 0.5), (1, 0.5), (-15, 0), (170, 60), (1, 0.5)),
                [call(page("UpgradePage"), method, "UpgradeController")]),
-    ], rect((0.5, 0.5), (0.5, 0.5), (0, y), (760, 84)), color=DARK)
+    ], rect((0.5, 0.5), (0.5, 0.5), (0, y), (760, 78)), color=DARK)
 
 
 def upgrade_page():
     up = "UpgradePage/"
     p = panel("UpgradePage", [
         title("Upgrades"), gold_line(),
-        upgrade_row("Engine", "Engine", 90, "UpgradeEngine"),
-        upgrade_row("Breaks", "Brakes", 0, "UpgradeBreaks"),
-        upgrade_row("Steer", "Steering", -90, "UpgradeSteering"),
+        upgrade_row("Engine", "Engine", -20, "UpgradeEngine"),
+        upgrade_row("Breaks", "Brakes", -105, "UpgradeBreaks"),
+        upgrade_row("Steer", "Steering", -190, "UpgradeSteering"),
         text("Note", "More torque, stronger brakes, quicker steering: felt at once on the road.",
-             rect((0, 0.2), (1, 0.27)), size=20),
+             rect((0, 0.8), (1, 0.86)), size=20),
         button("Earn", "+50 gold (advert)", rect((1, 1), (1, 1), (-30, -100), (220, 50), (1, 1)),
                [call(page("UpgradePage"), "EarnButton", "UpgradeController")], color=(0.7, 0.5, 0.05, 0.9)),
         button("MissionButton", "Missions", rect((0.5, 0), (0.5, 0), (-170, 30), (300, 80), (0.5, 0)),
