@@ -13,7 +13,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game plays silently");
         return false;
     }
     SDL_AudioSpec want{};
@@ -24,7 +24,7 @@ bool SdlAudio::Open() {
     want.callback = nullptr;  // queued from the main thread
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &_spec, 0);
     if (!_device) {
-        Log::Info(std::string("No sound: ") + SDL_GetError());
+        Log::Warning(std::string("No sound device (") + SDL_GetError() + "); the game plays silently");
         return false;
     }
     _buffer.assign(size_t(_spec.samples) * _spec.channels, 0.0f);

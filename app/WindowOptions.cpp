@@ -1,5 +1,7 @@
 #include "WindowOptions.h"
 
+#include <cctype>
+
 #include "OptionNumbers.h"
 
 namespace farm {
@@ -9,12 +11,20 @@ namespace {
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 
+bool EndsWithPng(const std::string& name) {
+    if (name.size() < 5) return false;  // a name, not only the extension
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".png";
+}
+
 }  // namespace
 
 std::string WindowUsage() {
     return "usage: farm [--scene NAME_OR_FILE] [--width W] [--height H] [--full-screen] [--no-vsync]\n"
            "            [--seconds S] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
-           "            [--regime missions|free] [--level N] [--log-level info|warning|error|off] [--help]\n"
+           "            [--regime missions|free] [--level N] [--log-level debug|info|warning|error|off] "
+           "[--help]\n"
            "Plays the game in a window (SDL2, OpenGL 3.3), from the menu unless a scene or a regime is\n"
            "given.\n" +
            GameOptionsUsage() +
@@ -56,6 +66,9 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
     } else if (arg == "--screenshot") {
         if (!reader.Value(o.screenshot, error)) return false;
         if (o.screenshot.empty()) return refuse("--screenshot needs a file name");
+        if (!EndsWithPng(o.screenshot))
+            return refuse("--screenshot writes PNG files only: give a name ending in .png, got '" +
+                          o.screenshot + "'");
     } else {
         return refuse("unknown argument '" + arg + "' (try --help)");
     }

@@ -5,6 +5,7 @@ if(TARGET farm_render_gl)
     farm_window.cpp
     AdPanel.cpp
     AppStartup.cpp
+    DesktopSession.cpp
     GameOptions.cpp
     GameWindow.cpp
     SdlAudio.cpp

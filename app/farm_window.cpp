@@ -11,6 +11,7 @@
 
 #include "AdPanel.h"
 #include "AppStartup.h"
+#include "DesktopSession.h"
 #include "GameWindow.h"
 #include "RegisterComponents.h"
 #include "SdlAudio.h"
@@ -120,6 +121,10 @@ int main(int argc, char** argv) {
     }
     Log::SetLevel(options->logLevel);
     RegisterComponents();
+
+    if (const std::string missing = MissingDisplay(); !missing.empty()) return Fail(missing);
+    UseOnlyARunningSessionBus();
+    QuietAlsa();
 
     // The window outlives the engine: the renderer frees its GL objects while the context exists.
     GameWindow window;

@@ -5,7 +5,7 @@ if(TARGET farm)
   find_package(SDL2 CONFIG REQUIRED)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/GameOptions.cpp
-    ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
+    ${CMAKE_SOURCE_DIR}/app/DesktopSession.cpp ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
     LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2)
   target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/app)
 
@@ -20,6 +20,13 @@ if(TARGET farm)
   pkg_check_modules(WINDOW_STB REQUIRED IMPORTED_TARGET stb)
   add_executable(png_not_blank ${CMAKE_CURRENT_SOURCE_DIR}/png_not_blank.cpp)
   target_link_libraries(png_not_blank PRIVATE PkgConfig::WINDOW_STB farm_warnings)
+  # Without a display the window says so in one line and fails; with one it starts no program
+  # (a dbus-launch early in PATH would leave a mark).
+  add_test(NAME farm_window_without_a_display_says_so
+    COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \"$0\" --seconds 1 2>&1) && exit 1; test \"$(printf '%s\\n' \"$out\" | wc -l)\" -eq 1"
+      $<TARGET_FILE:farm>)
+  add_test(NAME farm_window_starts_no_other_program
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_starts_no_program.sh $<TARGET_FILE:farm> ${CMAKE_BINARY_DIR}/window-no-program)
   foreach(scene game menu showroom)
     add_test(NAME farm_window_screenshot_${scene}
       COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_screenshot.sh $<TARGET_FILE:farm> $<TARGET_FILE:png_not_blank>
@@ -32,5 +39,6 @@ endif()
 # still run under AddressSanitizer and UBSan; only the leak check at exit is off for them.
 if(FARM_SANITIZE AND TARGET farm)
   set_property(TEST render_gl_tests farm_window_screenshot_game farm_window_screenshot_showroom
+    farm_window_starts_no_other_program
     APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()

@@ -3,6 +3,10 @@
 
 #include "SdlKeyNames.h"
 #include "WindowOptions.h"
+
+#include <cstdlib>
+
+#include "DesktopSession.h"
 #include "platform/input/KeyNames.h"
 
 namespace farm {
@@ -31,6 +35,35 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(o->logLevel, LogLevel::Error);
 }
 
+TEST(WindowOptions, AScreenshotNameEndsInPngInAnyCase) {
+    std::string error;
+    EXPECT_TRUE(ParseWindowOptions({"--screenshot", "out/Shot.PNG"}, error)) << error;
+}
+
+TEST(DesktopSession, WithoutADisplayOrAChosenDriverTheWindowSaysWhy) {
+    const struct {
+        const char* display;
+        const char* wayland;
+        const char* driver;
+        bool missing;
+    } cases[] = {{nullptr, nullptr, nullptr, true},
+                 {"", "", "", true},
+                 {":1", nullptr, nullptr, false},
+                 {nullptr, "wayland-0", nullptr, false},
+                 {nullptr, nullptr, "offscreen", false}};
+    auto put = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const auto& c : cases) {
+        put("DISPLAY", c.display), put("WAYLAND_DISPLAY", c.wayland), put("SDL_VIDEODRIVER", c.driver);
+        EXPECT_EQ(!MissingDisplay().empty(), c.missing)
+            << (c.display ? c.display : "-") << " " << (c.driver ? c.driver : "-");
+    }
+}
+
 TEST(WindowOptions, AScreenshotWithoutSecondsWaitsOneSecondAndPlainRunsPlayUntilClosed) {
     std::string error;
     EXPECT_DOUBLE_EQ(ParseWindowOptions({"--screenshot", "a.png"}, error)->seconds, 1.0);
@@ -45,6 +78,12 @@ TEST(WindowOptions, RefusesBadArgumentsWithAReason) {
         {{"--seconds", "nan"}, "--seconds wants a positive number of seconds, got 'nan'"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot", ""}, "--screenshot needs a file name"},
+        {{"--screenshot", "shot.jpg"},
+         "--screenshot writes PNG files only: give a name ending in .png, got 'shot.jpg'"},
+        {{"--screenshot", "shot"},
+         "--screenshot writes PNG files only: give a name ending in .png, got 'shot'"},
+        {{"--screenshot", ".png"},
+         "--screenshot writes PNG files only: give a name ending in .png, got '.png'"},
         {{"--regime", "career"}, "--regime wants missions or free, got 'career'"},
         {{"--level", "31"}, "--level wants a level from 1 to 30, got '31'"},
         {{"--fullscreen"}, "unknown argument '--fullscreen' (try --help)"},
