@@ -32,7 +32,7 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
     } else if (arg == "--log-level") {
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (!Log::ParseLevel(v, o.logLevel))
-            return refuse("--log-level wants info, warning, error or off, got '" + v + "'");
+            return refuse("--log-level wants debug, info, warning, error or off, got '" + v + "'");
     } else if (arg == "--autopilot") {
         o.autopilot = true;
     } else if (arg == "--regime") {
@@ -59,7 +59,7 @@ std::string GameOptionsUsage() {
            "  --autopilot   the autopilot plays the level (or the free ride), through the input only\n"
            "  --data-dir    folder for the save file and preferences\n"
            "  --assets      folder holding scenes/ and config/\n"
-           "  --log-level   info, warning, error or off\n";
+           "  --log-level   debug, info (the default), warning, error or off\n";
 }
 
 }  // namespace farm

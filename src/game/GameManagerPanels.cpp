@@ -50,7 +50,7 @@ void GameManager::SetActiveIndividualGUI() {
             SetShown(this->*row.panel, true);
             shown = true;
         }
-    if (!shown && car->type == CarType::Traktor) Log::Info("Here you can set individual GUI for Traktor");
+    if (!shown && car->type == CarType::Traktor) Log::Debug("Here you can set individual GUI for Traktor");
 }
 
 void GameManager::SetOnTrailersGUI(TraktorInstrumentType type) {

@@ -100,7 +100,7 @@ void GameManager::SetCurrentPlayerCarInfo() {
     else if (TaskController* missions = taskController.Get())
         record = pd->GetCarOfType(missions->currentTask.carType);
     if (!record) {
-        Log::Info("LoadDefault car");
+        Log::Debug("LoadDefault car");
         record = pd->GetCarOfType(CarType::Traktor);
     }
     if (record) _currentPlayerCarType = record->type;
@@ -145,7 +145,7 @@ void GameManager::SetStereringType(int i) {
     Transform* t = playerTransform.Get();
     VehicleController* c = t ? t->sceneObject()->GetComponent<VehicleController>() : nullptr;
     if (!c) return;
-    Log::Info(c->name());
+    Log::Debug(c->name());
     switch (i) {
         case 1:
             c->useSteeringWheel = true, c->useTiltSteering = false;

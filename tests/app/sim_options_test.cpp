@@ -71,7 +71,7 @@ TEST(SimOptions, RefusesBadArgumentsWithAReason) {
         {{"--seconds", "-1"}, "--seconds wants a number of seconds, got '-1'"},
         {{"--seconds", "1", "--frames", "2"}, "give --seconds or --frames, not both"},
         {{"--frame-time", "0"}, "--frame-time wants seconds in (0, 1], got '0'"},
-        {{"--log-level", "loud"}, "--log-level wants info, warning, error or off, got 'loud'"},
+        {{"--log-level", "loud"}, "--log-level wants debug, info, warning, error or off, got 'loud'"},
         {{"--regime", "arcade"}, "--regime wants missions or free, got 'arcade'"},
         {{"--level", "31"}, "--level wants a level from 1 to 30, got '31'"},
         {{"--pref", "gold"}, "--pref wants KEY=INTEGER, got 'gold'"},

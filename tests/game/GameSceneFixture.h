@@ -26,6 +26,7 @@ class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() {
         Log::SetConsoleEnabled(false);
+        Log::SetLevel(LogLevel::Debug);  // the game's trace lines are checked too
         RegisterComponents();
         Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
         Application::LoadConfig(engine.assetDir() + "/config/app.json", nullptr);
@@ -39,6 +40,7 @@ protected:
         Application::SetPersistentDataPath({});
         Preferences::Reload();
         std::filesystem::remove_all(dir);
+        Log::SetLevel(LogLevel::Info);
         Log::SetConsoleEnabled(true);
     }
 

@@ -55,6 +55,8 @@ void Log::RemoveSink(int token) {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -68,7 +70,7 @@ std::string_view Log::LevelName(LogLevel level) {
 }
 
 bool Log::ParseLevel(std::string_view text, LogLevel& level) {
-    for (LogLevel l : {LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
+    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::Off}) {
         if (text == LevelName(l)) {
             level = l;
             return true;

@@ -8,7 +8,8 @@
 
 namespace farm {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2, Off = 3 };
+/// Debug: the game's fixed trace lines, hidden unless asked for (--log-level debug).
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 struct LogEntry {
     LogLevel level;
@@ -19,6 +20,7 @@ class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
@@ -36,7 +38,7 @@ public:
     static void RemoveSink(int token);
 
     static std::string_view LevelName(LogLevel level);
-    /// Parses "info", "warning", "error", "off"; false for anything else.
+    /// Parses "debug", "info", "warning", "error", "off"; false for anything else.
     static bool ParseLevel(std::string_view text, LogLevel& level);
 };
 
