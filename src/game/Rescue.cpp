@@ -1,18 +1,25 @@
 #include "game/Rescue.h"
 
 #include "game/GameManager.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "state/PlayerData.h"
 
 namespace farm {
 
 void RescueLogic::Describe(Fields<RescueLogic>& f) {
-    f("callButton", &RescueLogic::callButton);
+    f("callButton", &RescueLogic::callButton)("reasonText", &RescueLogic::reasonText);
     f.Action("PayForRescue", &RescueLogic::PayForRescue);
 }
 
 void RescueLogic::OnEnable() {
-    if (Button* b = callButton.Get()) b->SetInteractable(PlayerData::Gold() > kRescuePrice);
+    const bool affordable = PlayerData::Gold() > kRescuePrice;
+    if (Button* b = callButton.Get()) b->SetInteractable(affordable);
+    if (Text* reason = reasonText.Get()) {
+        reason->text = "You need more than " + std::to_string(kRescuePrice) + " gold to call a rescue";
+        reason->sceneObject()->SetActive(!affordable);
+    }
 }
 
 void RescueLogic::PayForRescue() {

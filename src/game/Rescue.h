@@ -11,12 +11,15 @@ namespace farm {
 
 class Button;
 class Collider;
+class Text;
 
 class RescueLogic : public Component {
 public:
     static constexpr std::string_view kTypeName = "RescueLogic";
     static constexpr int kRescuePrice = 200;
     Ref<Button> callButton;
+    /// Says why the call button can't be pressed; hidden while it can.
+    Ref<Text> reasonText;
     static void Describe(Fields<RescueLogic>& f);
 
     /// The call button can be pressed only with more gold than the rescue costs.

@@ -3,6 +3,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "world/MonoPull.h"
 
 namespace farm::test {
@@ -119,6 +122,33 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnScreenOnce) {
     label->ShowTimeIndependent("other");
     gm->GiveReward();
     EXPECT_EQ(label->label->text, "other");
+}
+
+// The rescue window's buttons sit apart; without the gold the call button is off and says why.
+TEST_F(GameSceneTest, TheRescueWindowSaysWhyItCannotCall) {
+    StartGame(GameRegime::Free);
+    SceneObject* canvas = FindObject("GameCanvas");
+    ASSERT_NE(canvas, nullptr);
+    Transform* windowAt = canvas->transform()->Find("RescueWindow");
+    ASSERT_NE(windowAt, nullptr);
+    SceneObject* window = windowAt->sceneObject();
+    auto rectOf = [&](const char* child) {
+        return window->transform()->Find(child)->sceneObject()->GetComponent<RectTransform>()->screenRect();
+    };
+    for (int gold : {150, 200, 201}) {
+        SCOPED_TRACE(gold);
+        PlayerData::SetGold(gold);
+        window->SetActive(true);
+        const UiRect call = rectOf("CallButton"), close = rectOf("CloseButton");
+        EXPECT_LT(call.max().x, close.min().x);
+        Text* reason = window->transform()->Find("Reason")->sceneObject()->GetComponent<Text>();
+        EXPECT_EQ(
+            window->transform()->Find("CallButton")->sceneObject()->GetComponent<Button>()->interactable(),
+            gold > 200);
+        EXPECT_EQ(reason->sceneObject()->activeSelf(), gold <= 200);
+        EXPECT_EQ(reason->text, "You need more than 200 gold to call a rescue");
+        window->SetActive(false);
+    }
 }
 
 struct RescueCase {

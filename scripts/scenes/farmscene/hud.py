@@ -59,11 +59,13 @@ def hud():
                picture="hook", size=22),
         rescue_logic(panel("RescueWindow", [
             text("Title", "Call a rescue for 200 gold?", rect((0, 0.6), (1, 0.9)), size=30),
-            button("CallButton", "Call rescue", rect((0.3, 0.2), (0.3, 0.2), (0, 0), (220, 70)),
+            text("Reason", "", rect((0, 0.4), (1, 0.55)), size=22, color=(1, 0.75, 0.4, 1), active=False),
+            # Side by side with a gap between, in the window's 512 reference pixels.
+            button("CallButton", "Call rescue", rect((0.27, 0.2), (0.27, 0.2), (0, 0), (200, 70)),
                    [call("/GameCanvas/RescueWindow", "PayForRescue", "RescueLogic"),
                     call("/GameManager", "RescueButton", "GameManager"),
                     call("/GameCanvas/RescueWindow", "SetActive", argument=False)]),
-            button("CloseButton", "Close", rect((0.7, 0.2), (0.7, 0.2), (0, 0), (220, 70)),
+            button("CloseButton", "Close", rect((0.73, 0.2), (0.73, 0.2), (0, 0), (200, 70)),
                    [call("/GameCanvas/RescueWindow", "SetActive", argument=False)], color=(0.3, 0.3, 0.3, 0.9))],
             rect((0.3, 0.3), (0.7, 0.7)), active=False, color=(0.1, 0.1, 0.1, 0.92))),
     ]
@@ -134,5 +136,5 @@ def speedometer():
 
 
 def rescue_logic(window):
-    window["components"].append({"type": "RescueLogic", "callButton": "./CallButton"})
+    window["components"].append({"type": "RescueLogic", "callButton": "./CallButton", "reasonText": "./Reason"})
     return window
