@@ -30,7 +30,8 @@ void GarageMenu::Describe(Fields<GarageMenu>& f) {
     f("RightButton", &G::RightButton)("cheatButton", &G::cheatButton)("CoinSpriteImage", &G::CoinSpriteImage);
     f("CameraObject", &G::CameraObject)("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList",
                                                                                             &G::KList);
-    f("dashboardCanvas", &G::dashboardCanvas)("numberCar", &G::numberCar);
+    f("dashboardCanvas", &G::dashboardCanvas)("numberCar", &G::numberCar)("NameText", &G::NameText)(
+        "NameList", &G::NameList);
     f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
     f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
     f.Action("TurnOffAll", &G::TurnOffAll);
@@ -112,6 +113,8 @@ void GarageMenu::Redraw() {
     if (numberCar < static_cast<int>(CarList.size()))
         if (SceneObject* model = CarList[static_cast<size_t>(numberCar)].Get()) model->SetActive(true);
     SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    if (numberCar < static_cast<int>(NameList.size()))
+        SetText(NameText, NameList[static_cast<size_t>(numberCar)]);
     PlayerCar* car = playerCurrentCar();
     if (!car) return;
     SetText(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));

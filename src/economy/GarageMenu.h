@@ -3,6 +3,7 @@
 // owned one), three stat lines and the buy button, which buys an unowned vehicle when the gold
 // suffices and, for an owned one, starts the game from the menu or switches to it in the game.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     /// The model of vehicle n at index n.
     std::vector<Ref<SceneObject>> CarList;
     std::vector<float> SpeedList, KList;
+    /// Optional: the shown vehicle's name for the player, from NameList.
+    Ref<Text> NameText;
+    std::vector<std::string> NameList;
     Ref<SceneObject> dashboardCanvas;
     int numberCar = 0;
     int countCar = 0;

@@ -2,7 +2,7 @@
 new-game-or-continue window, the two garages, the upgrades and the loading screen."""
 
 from .ui import rect, text, button, panel, call
-from .showroom import car_model_paths, trailer_model_paths
+from .showroom import GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS, car_model_paths, trailer_model_paths
 
 CANVAS = "/MenuCanvas"
 LEVELS = 30
@@ -172,6 +172,7 @@ def garage_page():
                                         {"type": "Image", "sprite": TEX + "coin.png", "raycastTarget": False}]}]
     p = panel("GaragePage", [
         title("Garage"), gold_line(), stats, buy,
+        text("Name", "", rect((0, 1), (1, 1), (0, -110), (0, 44), (0.5, 1)), size=34),
         button("Left", "<", rect((0, 0.5), (0, 0.5), (30, 0), (90, 120), (0, 0.5)),
                [call(page("GaragePage"), "ClickButtonArrow", "GarageMenu", 0)], color=(0, 0, 0, 0.5)),
         button("Right", ">", rect((1, 0.5), (1, 0.5), (-30, 0), (90, 120), (1, 0.5)),
@@ -189,7 +190,8 @@ def garage_page():
         "BreaksText": page(gp + "Stats/Breaks"), "TiresText": page(gp + "Stats/Tires"),
         "LeftButton": page(gp + "Left"), "RightButton": page(gp + "Right"), "cheatButton": page(gp + "Cheat"),
         "CoinSpriteImage": page(gp + "Buy/Coin"), "CameraObject": "/GarageCamera",
-        "CarList": car_model_paths(), "SpeedList": [40, 30, 35, 50], "KList": [1.5, 1.2, 1.3, 1.6]})
+        "CarList": car_model_paths(), "SpeedList": GARAGE_SPEEDS, "KList": GARAGE_FACTORS,
+        "NameText": page(gp + "Name"), "NameList": GARAGE_NAMES})
     return p
 
 

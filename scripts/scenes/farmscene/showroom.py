@@ -17,6 +17,13 @@ TRAILERS = [
 ]
 
 
+# The garage's stat lines of each vehicle, in the order of the vehicle records: base speed and the
+# factor its upgrade levels count with.
+GARAGE_SPEEDS = [40, 30, 35, 50]
+GARAGE_FACTORS = [1.5, 1.2, 1.3, 1.6]
+GARAGE_NAMES = ["Tractor", "Harvester", "Front loader", "Milk truck"]
+
+
 def showroom_model(name, model_file):
     """How a showroom model is built: the game's own model file, without physics. The one place
     that says so, for the yard and the turntable alike."""
@@ -79,7 +86,7 @@ def cameras():
     return [
         camera("MainCamera", [0, 8, -22], [14, 0, 0], True),
         # Films the turntable; drawn over the main view while on.
-        camera("GarageCamera", [tx, 3.8, tz - 11], [14, 0, 0], False, depth=1, background=(0.12, 0.13, 0.16)),
+        camera("GarageCamera", [tx, 4.6, tz - 15], [13, 0, 0], False, depth=1, background=(0.12, 0.13, 0.16)),
         # The upgrade menu's views of a mission's vehicle, parked in the yard.
         camera("HarvesterCamera", [tractor_at[0] + 4, 3, tractor_at[2] - 7], [15, -30, 0], False, depth=1),
         camera("LoggingCamera", [harvester_at[0] + 5, 4, harvester_at[2] - 9], [15, -30, 0], False, depth=1),
