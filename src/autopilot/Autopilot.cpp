@@ -7,8 +7,10 @@
 
 namespace farm::autopilot {
 namespace {
-constexpr float kStopped = 0.3f;  // m/s
-}
+constexpr float kStopped = 0.3f;        // m/s
+constexpr float kLostMetres = 5.0f;     // off the path by this much, it plans again
+constexpr float kReplanSeconds = 2.0f;  // but not more often than this
+}  // namespace
 
 Autopilot::Autopilot(InputSystem& input, AutopilotSettings settings)
     : _hands(input), _settings(settings), _tracker(settings.tracking) {
@@ -77,8 +79,8 @@ bool Autopilot::PlanJob() {
     switch (_job) {
         case Job::Drive:
             _path.Clear(false);
-            _routeOnMesh = _routes.Plan(from, _detours, _goal, planTurnRadius(), _seen.halfWidth,
-                                        MeshFor(Flat(_goal)), _path);
+            _routeOnMesh = _routes.Plan(from, _seen.heading, _detours, _goal, planTurnRadius(),
+                                        _seen.halfWidth, MeshFor(Flat(_goal)), _path);
             break;
         case Job::Cover: {
             _path.Clear(false);
@@ -89,8 +91,8 @@ bool Autopilot::PlanJob() {
             Vector2 entry, entryHeading;
             CoverageEntry(_area, coverage, _seen.rearAxle, entry, entryHeading);
             if (glm::distance(entry, _seen.rearAxle) > 1.0f)
-                _routes.Plan(from, {}, Lift(entry, _seen.position.y), coverage.turnRadius, _seen.halfWidth,
-                             MeshFor(entry), _path);
+                _routes.Plan(from, _seen.heading, {}, Lift(entry, _seen.position.y), coverage.turnRadius,
+                             _seen.halfWidth, MeshFor(entry), _path);
             PlanCoverage(_area, coverage, _seen.rearAxle, _path);
             break;
         }
@@ -109,6 +111,7 @@ bool Autopilot::PlanJob() {
     _path.Finish(speeds);
     _tracker.Start(_path);
     _stuck.Reset(_seen.rearAxle);
+    _sinceReplan = 0;
     _state = AutopilotState::Driving;
     return true;
 }
@@ -178,8 +181,19 @@ void Autopilot::BeforeFrame(float dt) {
             break;
     }
     DriveCommand command = _tracker.Update(_path, _seen);
-    const bool there = _job == Job::Drive && glm::distance(_seen.rearAxle, Flat(_goal)) <= _tolerance;
-    if (_tracker.arrived() || there) {
+    const float toGoal = glm::distance(_seen.rearAxle, Flat(_goal));
+    const bool there = _job == Job::Drive && toGoal <= _tolerance;
+    _sinceReplan += dt;
+    // Far off the path, or at its end without being at the goal: plan again from here.
+    const bool lost = _job == Job::Drive && _sinceReplan > kReplanSeconds &&
+                      (std::abs(_tracker.crossTrack()) > kLostMetres ||
+                       (_tracker.arrived() && toGoal > _tolerance + kLostMetres));
+    if (lost) {
+        const int tries = _recoveries;
+        PlanJob();
+        _recoveries = tries;
+        command = _tracker.Update(_path, _seen);
+    } else if (_tracker.arrived() || there) {
         _state = AutopilotState::Arrived;
         _hands.Drive(DriveCommand::Hold());
         return;

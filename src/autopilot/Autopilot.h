@@ -99,6 +99,7 @@ private:
     StuckMonitor _stuck;
     std::vector<Vector3> _detours;
     int _recoveries = 0;
+    float _sinceReplan = 0;
     float _recoverTime = 0;
     Vector2 _recoverFrom{0, 0};
     float _recoverSteer = 0;

@@ -31,15 +31,49 @@ bool IsLosingVolume(const SceneObject& o) {
     return false;
 }
 
-void AddBlock(NavMeshBuilder& builder, const Bounds& b, float groundY) {
-    const Vector3 lo{b.min().x, std::min(b.min().y, groundY) - 1.0f, b.min().z};
-    const Vector3 hi{b.max().x, std::max(b.max().y, groundY + kBlockHeight), b.max().z};
-    const Vector3 v[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z},
-                          {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    // Outward faces, wound so that cross(b - a, c - a) points out.
+// A block standing from below the ground to at least kBlockHeight over it: `corners` are the
+// bottom four then the top four, going round the same way.
+void AddBlock(NavMeshBuilder& builder, std::array<Vector3, 8> v, float groundY) {
+    for (int i = 0; i < 4; ++i) {
+        v[i].y = std::min(v[i].y, groundY) - 1.0f;
+        v[i + 4].y = std::max(v[i + 4].y, groundY + kBlockHeight);
+    }
+    // Outward faces for corners going round counter-clockwise seen from above.
     static constexpr uint32_t kFaces[36] = {4, 6, 5, 4, 7, 6, 0, 1, 2, 0, 2, 3, 0, 4, 5, 0, 5, 1,
                                             1, 5, 6, 1, 6, 2, 2, 6, 7, 2, 7, 3, 3, 7, 4, 3, 4, 0};
+    // A mirrored placement goes round the other way: turn the faces back out.
+    const Vector3 e1 = v[1] - v[0], e2 = v[3] - v[0];
+    if (e1.z * e2.x - e1.x * e2.z > 0) {
+        static constexpr uint32_t kFlipped[36] = {4, 5, 6, 4, 6, 7, 0, 2, 1, 0, 3, 2, 0, 5, 4, 0, 1, 5,
+                                                  1, 6, 5, 1, 2, 6, 2, 7, 6, 2, 3, 7, 3, 4, 7, 3, 0, 4};
+        builder.AddTriangles(v, kFlipped);
+        return;
+    }
     builder.AddTriangles(v, kFaces);
+}
+
+// The collider's solid as a block: boxes as they stand (turned with their object), anything else
+// as its world box.
+std::array<Vector3, 8> Corners(const Collider& collider) {
+    const ShapeSpec shape = collider.shapeSpec();
+    Vector3 center, half;
+    Matrix4 toWorld(1.0f);
+    if (shape.kind == ShapeKind::Box) {
+        center = shape.center;
+        half = glm::abs(shape.params) * 0.5f;
+        toWorld = collider.transform()->localToWorldMatrix();
+    } else {
+        const Bounds b = collider.bounds();
+        center = b.center;
+        half = b.extents;
+    }
+    const float xs[4] = {-1, 1, 1, -1}, zs[4] = {-1, -1, 1, 1};
+    std::array<Vector3, 8> v;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 local = center + half * Vector3{xs[i % 4], i < 4 ? -1.0f : 1.0f, zs[i % 4]};
+        v[i] = Vector3(toWorld * Vector4(local, 1.0f));
+    }
+    return v;
 }
 
 struct Area {
@@ -68,7 +102,7 @@ void AddObstacles(NavMeshBuilder& builder, const SceneObject& o, const SceneObje
             continue;
         if (collider->isTrigger && !losing) continue;
         const Bounds b = collider->bounds();
-        if (area.Holds(b)) AddBlock(builder, b, ground.At(b.center.x, b.center.z));
+        if (area.Holds(b)) AddBlock(builder, Corners(*collider), ground.At(b.center.x, b.center.z));
     }
     for (const auto& child : o.children()) AddObstacles(builder, *child, driven, area, ground);
 }

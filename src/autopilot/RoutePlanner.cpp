@@ -8,8 +8,36 @@
 
 namespace farm::autopilot {
 namespace {
-constexpr float kMargin = 1.0f;  // metres between the vehicle's side and a wall it drives round
+constexpr float kMargin = 1.0f;     // metres between the vehicle's side and a wall it drives round
+constexpr float kTurnFirst = 0.8f;  // radians off the heading beyond which the route starts with a turn
+
+// A turn at `radius` from `start` (heading `heading`) towards `towards`, until the vehicle points
+// at it; returns where the turn ends (the start when it needs none or cannot make it).
+Vector2 AddStartTurn(DrivePath& path, Vector2 start, Vector2 heading, Vector2 towards, float radius) {
+    const Vector2 to = towards - start;
+    if (glm::length(to) < 1e-3f) return start;
+    const float off = std::acos(std::clamp(glm::dot(Normalized(to), heading), -1.0f, 1.0f));
+    if (off < kTurnFirst) return start;
+    const float side = glm::dot(to, RightOf(heading)) >= 0 ? 1.0f : -1.0f;  // +1: turn right
+    const Vector2 center = start + RightOf(heading) * (side * radius);
+    if (glm::distance(center, towards) < radius * 1.05f)
+        return start;              // inside the circle: no turn reaches it
+    constexpr float kStep = 0.5f;  // metres of arc between points
+    const Vector2 fromCenter = start - center;
+    Vector2 at = start;
+    for (float angle = kStep / radius; angle < 2 * kPi; angle += kStep / radius) {
+        // Turning right is clockwise seen from above: negative angles in (x, z).
+        const float a = -side * angle;
+        const Vector2 radial{fromCenter.x * std::cos(a) - fromCenter.y * std::sin(a),
+                             fromCenter.x * std::sin(a) + fromCenter.y * std::cos(a)};
+        at = center + radial;
+        path.Add(at);
+        const Vector2 tangent = Normalized(Vector2{-radial.y, radial.x} * -side);
+        if (glm::dot(Normalized(towards - at), tangent) > 0.995f) break;
+    }
+    return at;
 }
+}  // namespace
 
 bool RoutePlanner::AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to) {
     const bool searched = mesh ? mesh->CalculatePath(from, to, NavMesh::kAllAreas, _nav)
@@ -27,8 +55,9 @@ bool RoutePlanner::AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3&
     return found;
 }
 
-bool RoutePlanner::Plan(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal,
-                        float turnRadius, float halfWidth, NavMeshData* mesh, DrivePath& path) {
+bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,
+                        const Vector3& goal, float turnRadius, float halfWidth, NavMeshData* mesh,
+                        DrivePath& path) {
     _corners.clear();
     _corners.push_back(Flat(from));
     bool allOnMesh = true;
@@ -42,6 +71,10 @@ bool RoutePlanner::Plan(const Vector3& from, std::span<const Vector3> detours, c
     const auto active = NavMesh::data();
     const NavMeshData* used = mesh ? mesh : active.get();
     const float agentRadius = used ? used->settings().agentRadius : 0.0f;
+    if (path.empty() && _corners.size() >= 2) {
+        path.Add(_corners[0]);
+        _corners[0] = AddStartTurn(path, _corners[0], heading, _corners[1], turnRadius);
+    }
     AddRoundedPolyline(path, _corners, turnRadius, std::max(0.0f, halfWidth + kMargin - agentRadius));
     return allOnMesh;
 }

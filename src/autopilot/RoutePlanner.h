@@ -20,11 +20,12 @@ class RoutePlanner {
 public:
     RoutePlanner() { _corners.reserve(NavMeshPath::kMaxCorners + 8); }
 
-    /// Appends the route from `from` through `detours` to `goal` to `path`, for a vehicle
-    /// `halfWidth` metres wide either side, over `mesh` (else the scene's active one). Returns
-    /// true when the navigation mesh gave every leg.
-    bool Plan(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal, float turnRadius,
-              float halfWidth, NavMeshData* mesh, DrivePath& path);
+    /// Appends the route from `from` (the vehicle heading along `heading`) through `detours` to
+    /// `goal` to `path`, for a vehicle `halfWidth` metres wide either side, over `mesh` (else the
+    /// scene's active one). A route that leaves to the side or behind starts with a turn onto it.
+    /// Returns true when the navigation mesh gave every leg.
+    bool Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours, const Vector3& goal,
+              float turnRadius, float halfWidth, NavMeshData* mesh, DrivePath& path);
 
 private:
     bool AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to);
