@@ -1,6 +1,7 @@
 #include "autopilot/DrivePath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace farm::autopilot {
 namespace {
@@ -21,6 +22,7 @@ void DrivePath::Clear(bool reverse) {
 }
 
 void DrivePath::Add(Vector2 p) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     if (!_points.empty() && glm::distance(_points.back().position, p) < 0.01f) return;
     _points.push_back({p});
 }
@@ -31,8 +33,10 @@ void DrivePath::AddLine(Vector2 to, float spacing) {
         return;
     }
     const Vector2 from = _points.back().position;
-    const int steps = std::max(1, int(std::ceil(glm::distance(from, to) / std::max(spacing, 0.05f))));
-    for (int i = 1; i <= steps; ++i) Add(glm::mix(from, to, float(i) / float(steps)));
+    // Bounded: a line across the whole map is still only so many points.
+    const float steps =
+        std::clamp(std::ceil(glm::distance(from, to) / std::max(spacing, 0.05f)), 1.0f, 10000.0f);
+    for (int i = 1; i <= int(steps); ++i) Add(glm::mix(from, to, float(i) / steps));
 }
 
 void DrivePath::Finish(const SpeedProfile& profile) {

@@ -9,8 +9,9 @@
 #include "autopilot/Autopilot.h"
 
 namespace farm {
+class GameManager;
 class InputSystem;
-}
+}  // namespace farm
 
 namespace farm::autopilot {
 
@@ -28,11 +29,13 @@ public:
 
 private:
     bool FollowTarget();
+    void PressOfferedButtons(const GameManager& game, float dt);
     void Say(std::string what);
 
     Autopilot _pilot;
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};
+    float _sincePress = 0;
     std::string _doing;
 };
 

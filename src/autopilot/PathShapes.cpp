@@ -32,7 +32,8 @@ void AddRoundedPolyline(DrivePath& path, std::span<const Vector2> corners, float
         if (inLength < 1e-3f || outLength < 1e-3f) continue;
         const Vector2 a = in / inLength, b = out / outLength;
         const float turn = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
-        if (turn < 0.02f) {
+        // Nearly straight on, or nearly straight back (no arc fits a hairpin: the driver loops).
+        if (turn < 0.02f || turn > kPi - 0.2f) {
             path.AddLine(corner);
             continue;
         }

@@ -48,6 +48,19 @@ TEST(DrivePath, ProjectionFollowsAlongAndReachesPastTheEnd) {
     EXPECT_NEAR(ahead.x, 12.0f, 1e-4f);
 }
 
+TEST(DrivePath, CornersThatTurnRightBackStayNearTheirLegs) {
+    // A route that doubles back on itself, as a partial mesh path round a blocked goal can.
+    for (const float back : {0.0f, 0.01f, 0.3f}) {
+        DrivePath path;
+        const Vector2 corners[] = {{0, 0}, {0, 10}, {back, 0}, {5, -3}};
+        AddRoundedPolyline(path, corners, 6.0f, 1.0f);
+        path.Finish({});
+        for (size_t i = 0; i < path.size(); ++i)
+            ASSERT_LT(glm::length(path[i].position), 30.0f) << "point " << i << " with " << back;
+        EXPECT_LT(path.length(), 60.0f);
+    }
+}
+
 struct CoverageCase {
     const char* label;
     float width, workWidth, turnRadius;
