@@ -22,6 +22,7 @@ bool EndsWithPng(const std::string& name) {
 
 std::string WindowUsage() {
     return "usage: farm [--scene NAME_OR_FILE] [--width W] [--height H] [--full-screen] [--no-vsync]\n"
+           "            [--render-scale S]\n"
            "            [--seconds S] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
            "            [--regime missions|free] [--level N] [--log-level debug|info|warning|error|off] "
            "[--help]\n"
@@ -32,6 +33,8 @@ std::string WindowUsage() {
            "  --height      window height in pixels (default: 720)\n"
            "  --full-screen start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --no-vsync    draw as fast as possible (for measuring frame rates)\n"
+           "  --render-scale  draw the world at this share of the window's size, 0.25 to 1 (default:\n"
+           "                smaller while frames are slow, so a software renderer stays smooth)\n"
            "  --seconds     close after this many real seconds (default: play until closed)\n"
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
            "Keys: arrows or WASD drive, space brakes; a game controller's left stick and triggers drive "
@@ -58,6 +61,12 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
         if (!ParseInt(v, side) || side < kMinSide || side > kMaxSide)
             return refuse(arg + " wants pixels from " + std::to_string(kMinSide) + " to " +
                           std::to_string(kMaxSide) + ", got '" + v + "'");
+    } else if (arg == "--render-scale") {
+        if (!reader.Value(v, error)) return false;
+        double scale = 0;
+        if (!ParseDouble(v, scale) || scale < 0.25 || scale > 1)
+            return refuse("--render-scale wants a share from 0.25 to 1, got '" + v + "'");
+        o.renderScale = float(scale);
     } else if (arg == "--seconds") {
         if (!reader.Value(v, error)) return false;
         if (!ParseDouble(v, o.seconds) || o.seconds <= 0)

@@ -14,6 +14,8 @@ struct WindowOptions : GameOptions {
     int height = 720;
     bool fullScreen = false;
     bool vsync = true;
+    /// Share of the window's size the world is drawn at; 0 follows the frame time.
+    float renderScale = 0;
     /// Real seconds to play; 0 plays until the window is closed.
     double seconds = 0;
     std::string screenshot;  // PNG written after `seconds`, then the window closes

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -31,6 +32,10 @@ constexpr uint64_t kIdleEffectFrames = 30;
 constexpr size_t kMaxEffects = 16;
 /// Frames between frees of GPU copies nobody holds.
 constexpr uint64_t kSweepFrames = 600;
+/// The automatic render scale: its range, the frame time it keeps under, and how often it moves.
+constexpr float kMinRenderScale = 0.4f, kRenderScaleStep = 0.1f;
+constexpr double kSlowFrameSeconds = 1.0 / 30, kQuickFrameSeconds = 1.0 / 45;
+constexpr uint64_t kScaleFrames = 10;
 
 }  // namespace
 
@@ -49,6 +54,26 @@ struct GlRenderer::State {
     uint64_t frame = 0;
     bool ready = false;
     int drawCalls = 0;
+    float fixedScale = 0;  // 0: automatic
+    float scale = 1;
+    std::chrono::steady_clock::time_point scaleWindowStart{};
+
+    /// Moves the automatic scale by the average frame time of the last few frames.
+    void FollowFrameTime() {
+        if (fixedScale > 0) {
+            scale = fixedScale;
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (frame % kScaleFrames != 0) return;
+        if (scaleWindowStart.time_since_epoch().count() != 0) {
+            const double perFrame =
+                std::chrono::duration<double>(now - scaleWindowStart).count() / double(kScaleFrames);
+            if (perFrame > kSlowFrameSeconds) scale = std::max(kMinRenderScale, scale - kRenderScaleStep);
+            if (perFrame < kQuickFrameSeconds) scale = std::min(1.0f, scale + kRenderScaleStep);
+        }
+        scaleWindowStart = now;
+    }
 
     std::shared_ptr<RenderTexture> Acquire(int width, int height) {
         for (auto it = temporaries.begin(); it != temporaries.end(); ++it)
@@ -59,6 +84,7 @@ struct GlRenderer::State {
             }
         auto t = RenderTexture::Create(width, height, 24);
         t->name = "camera picture";
+        t->filterMode = FilterMode::Bilinear;  // a world drawn smaller is stretched smoothly
         return t;
     }
     void Release(std::shared_ptr<RenderTexture> t) {
@@ -99,14 +125,18 @@ struct GlRenderer::State {
 
     void DrawCamera(Camera& camera, GLuint framebuffer, const gl::Viewport& vp) {
         if (vp.width <= 0 || vp.height <= 0) return;
-        if (!HasAfterRender(camera)) {
+        // Only what reaches the window is drawn smaller: pictures asked for keep their size.
+        const bool scaled = framebuffer == 0 && scale < 0.999f;
+        if (!HasAfterRender(camera) && !scaled) {
             BindTarget(framebuffer, vp);
             pass.Draw(camera, vp);
             drawCalls += pass.drawCalls();
             return;
         }
-        auto source = Acquire(vp.width, vp.height);
-        const gl::Viewport whole{0, 0, vp.width, vp.height};
+        const int width = scaled ? std::max(1, int(float(vp.width) * scale)) : vp.width;
+        const int height = scaled ? std::max(1, int(float(vp.height) * scale)) : vp.height;
+        auto source = Acquire(width, height);
+        const gl::Viewport whole{0, 0, width, height};
         BindTarget(pass.textures().Target(*source).framebuffer, whole);
         pass.Draw(camera, whole);
         drawCalls += pass.drawCalls();
@@ -118,7 +148,7 @@ struct GlRenderer::State {
         for (ObjectId id : std::span(ids.data(), count)) {
             auto* c = static_cast<Component*>(Object::Resolve(id));
             if (!c) continue;
-            auto destination = Acquire(vp.width, vp.height);
+            auto destination = Acquire(width, height);
             watched = destination.get();
             watchedWritten = false;
             c->OnRenderImage(source.get(), destination.get());
@@ -211,12 +241,22 @@ int GlRenderer::lastDrawCalls() const {
     return _state->drawCalls;
 }
 
+void GlRenderer::SetRenderScale(float scale) {
+    _state->fixedScale = scale > 0 ? std::min(scale, 1.0f) : 0;
+    _state->scale = _state->fixedScale > 0 ? _state->fixedScale : 1;
+}
+
+float GlRenderer::renderScale() const {
+    return _state->scale;
+}
+
 // ---- the render moment -------------------------------------------------------------------------
 
 void GlRenderer::OnRender() {
     State& s = *_state;
     if (!s.ready) return;
     ++s.frame;
+    s.FollowFrameTime();
     if (s.frame % kSweepFrames == 0) {
         s.pass.meshes().Sweep();
         s.pass.textures().Sweep();

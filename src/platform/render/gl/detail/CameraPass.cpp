@@ -236,12 +236,15 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uCameraPosition", eye);
+        program->Set("uLit", 1);
         program->Set("uTexture", 0);
         program->Set("uUvScaleOffset", Vector4(1, 1, 0, 0));
         program->Set("uShadowMap", kShadowUnit);
         program->Set("uShadowOn", shadows ? 1 : 0);
         program->Set("uShadowViewProj", _shadowViewProj);
         program->Set("uShadowTexel", 1.0f / float(kShadowSize));
+        // The ground fills most of the screen: one filtered tap there, four on the meshes.
+        program->Set("uShadowTaps", program == &_terrainProgram ? 1 : 4);
         Apply(*program, lights);
         Apply(*program, fog);
     }

@@ -17,7 +17,99 @@ namespace farm::gl::shaders {
     "    return mix(uFogColor, color, clamp(f, 0.0, 1.0));\n"                                    \
     "}\n"
 
-const std::string_view kMeshVertex = R"(#version 330 core
+// Colours are authored as seen on screen (sRGB); light adds up in linear space and the result goes
+// back to the screen's curve. Gamma 2 (a square and a square root) is close to sRGB and far cheaper
+// than pow() for a software rasteriser.
+//
+// Light is worked out per vertex, the sun's shadow per pixel. The models are flat-shaded (one
+// normal a face) and the ground's grid is fine, so per-vertex light looks the same there, and
+// it moves nearly all the arithmetic off the pixels, which a software rasteriser pays for most.
+#define FARM_LIGHT_GLSL                                                                                      \
+    "const int kMaxDirectional = 4;\n"                                                                       \
+    "const int kMaxPoint = 8;\n"                                                                             \
+    "uniform int uLit;\n"                                                                                    \
+    "uniform vec3 uAmbient;       // from the sky, linear\n"                                                 \
+    "uniform vec3 uGroundAmbient; // bounced off the ground, linear\n"                                       \
+    "uniform int uDirectionalCount;\n"                                                                       \
+    "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                            \
+    "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                     \
+    "uniform int uPointCount;\n"                                                                             \
+    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                         \
+    "uniform vec3 uPointColor[kMaxPoint];\n"                                                                 \
+    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"              \
+    "uniform vec3 uCameraPosition;\n"                                                                        \
+    "out vec3 vLight; // everything but the sun, linear\n"                                                   \
+    "out vec3 vSun;   // the sun, before its shadow\n"                                                       \
+    "out float vFog;  // 1 clear, 0 all fog\n"                                                               \
+    "float FogFactor(float dist) {\n"                                                                        \
+    "    if (uFogMode == 0) return 1.0;\n"                                                                   \
+    "    float f;\n"                                                                                         \
+    "    if (uFogMode == 1) f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);\n"           \
+    "    else if (uFogMode == 2) f = exp(-uFogParams.x * dist);\n"                                           \
+    "    else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));\n"                                    \
+    "    return clamp(f, 0.0, 1.0);\n"                                                                       \
+    "}\n"                                                                                                    \
+    "void Light(vec3 n, vec3 world) {\n"                                                                     \
+    "    vFog = FogFactor(distance(world, uCameraPosition));\n"                                              \
+    "    if (uLit == 0) { vLight = vec3(1.0); vSun = vec3(0.0); return; }\n"                                 \
+    "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                     \
+    "    vSun = uDirectionalCount > 0 ? uDirectionalColor[0] * max(dot(n, uDirectionalDirection[0]), 0.0)\n" \
+    "                                 : vec3(0.0);\n"                                                        \
+    "    for (int i = 1; i < uDirectionalCount; ++i)\n"                                                      \
+    "        light += uDirectionalColor[i] * max(dot(n, uDirectionalDirection[i]), 0.0);\n"                  \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                          \
+    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                           \
+    "        float d = length(toLight);\n"                                                                   \
+    "        vec3 l = toLight / max(d, 1e-4);\n"                                                             \
+    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                           \
+    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                            \
+    "        attenuation *= attenuation;\n"                                                                  \
+    "        if (uPointSpot[i].w > -1.5)\n"                                                                  \
+    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2),\n"               \
+    "                                      dot(-l, uPointSpot[i].xyz));\n"                                   \
+    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                                 \
+    "    }\n"                                                                                                \
+    "    vLight = light;\n"                                                                                  \
+    "}\n"
+
+// The fragment side: the sun's shadow, fog and the screen's curve.
+#define FARM_SHADE_GLSL                                                                                 \
+    "uniform vec3 uFogColor;\n"                                                                         \
+    "uniform int uShadowOn;\n"                                                                          \
+    "uniform sampler2DShadow uShadowMap;\n"                                                             \
+    "uniform mat4 uShadowViewProj;\n"                                                                   \
+    "uniform float uShadowTexel;\n"                                                                     \
+    "uniform int uShadowTaps; // 1: one filtered tap (2 x 2 texels), 4: four of them\n"                 \
+    "in vec3 vLight;\n"                                                                                 \
+    "in vec3 vSun;\n"                                                                                   \
+    "in float vFog;\n"                                                                                  \
+    "vec3 ToLinear(vec3 c) { return c * c; }\n"                                                         \
+    "float SunShadow(vec3 world, vec3 n) {\n"                                                           \
+    "    if (uShadowOn == 0) return 1.0;\n"                                                             \
+    "    vec4 p = uShadowViewProj * vec4(world + n * 0.08, 1.0);\n"                                     \
+    "    vec3 s = p.xyz / p.w * 0.5 + 0.5;\n"                                                           \
+    "    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;\n"         \
+    "    s.z -= 0.0015;\n"                                                                              \
+    "    if (uShadowTaps == 1) return texture(uShadowMap, s);\n"                                        \
+    "    // Four filtered taps: each compares 2 x 2 texels, so edges fade over 3 texels.\n"             \
+    "    float d = uShadowTexel * 0.75;\n"                                                              \
+    "    float lit = texture(uShadowMap, s + vec3(-d, -d, 0.0)) + texture(uShadowMap, s + vec3(d, -d, " \
+    "0.0))\n"                                                                                           \
+    "              + texture(uShadowMap, s + vec3(-d, d, 0.0)) + texture(uShadowMap, s + vec3(d, d, "   \
+    "0.0));\n"                                                                                          \
+    "    return lit * 0.25;\n"                                                                          \
+    "}\n"                                                                                               \
+    "vec4 Shade(vec3 albedo, float alpha, vec3 world, vec3 n) {\n"                                      \
+    "    vec3 sun = vSun;\n"                                                                            \
+    "    if (sun.r + sun.g + sun.b > 0.0) sun *= SunShadow(world, n);\n"                                \
+    "    vec3 c = mix(uFogColor, ToLinear(albedo) * (vLight + sun), vFog);\n"                           \
+    "    return vec4(sqrt(max(c, vec3(0.0))), alpha);\n"                                                \
+    "}\n"
+
+const std::string_view kMeshVertex =
+    "#version 330 core\n"
+    "uniform int uFogMode;\n"
+    "uniform vec3 uFogParams; // density, start, end\n" FARM_LIGHT_GLSL R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -35,89 +127,28 @@ void main() {
     vWorld = world.xyz;
     // Placements scale evenly: the model matrix turns normals right once they are normalised,
     // and a per-vertex inverse is what a software rasteriser can least afford.
-    vNormal = mat3(iModel) * aNormal;
+    vNormal = normalize(mat3(iModel) * aNormal);
     vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vColor = aColor * iColor;
+    Light(vNormal, vWorld);
     gl_Position = uViewProj * world;
 }
 )";
 
-// Colours are authored as seen on screen (sRGB); light adds up in linear space and the result goes
-// back to the screen's curve. Gamma 2 (a square and a square root) is close to sRGB and far cheaper
-// than pow() for a software rasteriser.
-#define FARM_LIGHT_GLSL                                                                                 \
-    "const int kMaxDirectional = 4;\n"                                                                  \
-    "const int kMaxPoint = 8;\n"                                                                        \
-    "uniform vec3 uAmbient;       // from the sky, linear\n"                                            \
-    "uniform vec3 uGroundAmbient; // bounced off the ground, linear\n"                                  \
-    "uniform int uDirectionalCount;\n"                                                                  \
-    "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                       \
-    "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                \
-    "uniform int uPointCount;\n"                                                                        \
-    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                    \
-    "uniform vec3 uPointColor[kMaxPoint];\n"                                                            \
-    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"         \
-    "uniform int uShadowOn;\n"                                                                          \
-    "uniform sampler2DShadow uShadowMap;\n"                                                             \
-    "uniform mat4 uShadowViewProj;\n"                                                                   \
-    "uniform float uShadowTexel;\n"                                                                     \
-    "vec3 ToLinear(vec3 c) { return c * c; }\n"                                                         \
-    "vec3 ToScreen(vec3 c) { return sqrt(max(c, vec3(0.0))); }\n"                                       \
-    "float SunShadow(vec3 world, vec3 n) {\n"                                                           \
-    "    if (uShadowOn == 0) return 1.0;\n"                                                             \
-    "    vec4 p = uShadowViewProj * vec4(world + n * 0.08, 1.0);\n"                                     \
-    "    vec3 s = p.xyz / p.w * 0.5 + 0.5;\n"                                                           \
-    "    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;\n"         \
-    "    s.z -= 0.0015;\n"                                                                              \
-    "    // Four filtered taps: each compares 2 x 2 texels, so edges fade over 3 texels.\n"             \
-    "    float d = uShadowTexel * 0.75;\n"                                                              \
-    "    float lit = texture(uShadowMap, s + vec3(-d, -d, 0.0)) + texture(uShadowMap, s + vec3(d, -d, " \
-    "0.0))\n"                                                                                           \
-    "              + texture(uShadowMap, s + vec3(-d, d, 0.0)) + texture(uShadowMap, s + vec3(d, d, "   \
-    "0.0));\n"                                                                                          \
-    "    return lit * 0.25;\n"                                                                          \
-    "}\n"                                                                                               \
-    "vec3 Lighting(vec3 n, vec3 world) {\n"                                                             \
-    "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                \
-    "    for (int i = 0; i < uDirectionalCount; ++i) {\n"                                               \
-    "        float facing = max(dot(n, uDirectionalDirection[i]), 0.0);\n"                              \
-    "        if (i == 0 && facing > 0.0) facing *= SunShadow(world, n);\n"                              \
-    "        light += uDirectionalColor[i] * facing;\n"                                                 \
-    "    }\n"                                                                                           \
-    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                     \
-    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                      \
-    "        float d = length(toLight);\n"                                                              \
-    "        vec3 l = toLight / max(d, 1e-4);\n"                                                        \
-    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                      \
-    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                       \
-    "        attenuation *= attenuation;\n"                                                             \
-    "        if (uPointSpot[i].w > -1.5)\n"                                                             \
-    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2),\n"          \
-    "                                      dot(-l, uPointSpot[i].xyz));\n"                              \
-    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                            \
-    "    }\n"                                                                                           \
-    "    return light;\n"                                                                               \
-    "}\n"
-
-const std::string_view kMeshFragment = "#version 330 core\n" FARM_FOG_GLSL FARM_LIGHT_GLSL R"(
+const std::string_view kMeshFragment = "#version 330 core\n" FARM_SHADE_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uLit;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uTexture, vUv) * vColor;
-    vec3 color = ToLinear(albedo.rgb);
-    if (uLit != 0) color *= Lighting(normalize(vNormal), vWorld);
-    color = ApplyFog(color, distance(vWorld, uCameraPosition));
-    fragColor = vec4(ToScreen(color), albedo.a);
+    fragColor = Shade(albedo.rgb, albedo.a, vWorld, vNormal);
 }
 )";
 
-const std::string_view kTerrainFragment = "#version 330 core\n" FARM_FOG_GLSL FARM_LIGHT_GLSL R"(
+const std::string_view kTerrainFragment = "#version 330 core\n" FARM_SHADE_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -129,7 +160,6 @@ uniform sampler2D uLayer1;
 uniform sampler2D uLayer2;
 uniform sampler2D uLayer3;
 uniform float uTileSize;
-uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
     vec3 albedo = vColor.rgb;
@@ -138,13 +168,10 @@ void main() {
         vec2 tile = vWorld.xz / uTileSize;
         vec3 c = texture(uLayer0, tile).rgb * w.r + texture(uLayer1, tile).rgb * w.g +
                  texture(uLayer2, tile).rgb * w.b + texture(uLayer3, tile).rgb * w.a;
-        // A second, larger scale breaks up the repetition of the tiles.
-        float large = texture(uLayer0, tile * 0.071).g;
-        albedo = c / max(w.r + w.g + w.b + w.a, 1e-3) * (0.8 + 0.4 * large);
+        // The grid's colours (lighter on the rises) break up the repetition of the tiles.
+        albedo = c / max(w.r + w.g + w.b + w.a, 1e-3) * (0.55 + vColor.g);
     }
-    vec3 color = ToLinear(albedo) * Lighting(normalize(vNormal), vWorld);
-    color = ApplyFog(color, distance(vWorld, uCameraPosition));
-    fragColor = vec4(ToScreen(color), 1.0);
+    fragColor = Shade(albedo, 1.0, vWorld, vNormal);
 }
 )";
 
@@ -225,5 +252,6 @@ void main() { fragColor = texture(_MainTex, vUv); }
 
 #undef FARM_FOG_GLSL
 #undef FARM_LIGHT_GLSL
+#undef FARM_SHADE_GLSL
 
 }  // namespace farm::gl::shaders
