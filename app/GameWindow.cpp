@@ -50,10 +50,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of the UI layout is kept between runs
-    const std::string font = GlRenderer::DefaultFontFile();
-    // Baked large: widget text is drawn at many sizes and scaled down from this.
-    if (!font.empty()) _uiFont = io.Fonts->AddFontFromFileTTF(font.c_str(), 40.0f);
-    if (!_uiFont) _uiFont = io.Fonts->AddFontDefault();
+    _fonts.Load(GlRenderer::DefaultFontFile(), pixelsPerUnit());
     io.FontGlobalScale = 0.45f;  // ImGui's own widgets (the advert panel) at a normal size
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(_window, _context);
@@ -78,6 +75,10 @@ bool GameWindow::HandleEvent(const SDL_Event& event) {
 }
 
 void GameWindow::BeginUi() {
+    if (_fonts.BakeAskedSizes()) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+    }
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();

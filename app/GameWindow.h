@@ -6,7 +6,7 @@
 
 #include <string>
 
-struct ImFont;
+#include "UiFonts.h"
 
 namespace farm {
 
@@ -36,14 +36,14 @@ public:
     int pixelHeight() const;
     /// Drawable pixels per ImGui unit.
     float pixelsPerUnit() const;
-    ImFont& uiFont() const { return *_uiFont; }
+    UiFonts& uiFonts() { return _fonts; }
     SDL_Window* sdlWindow() const { return _window; }
 
 private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _imgui = false;
-    ImFont* _uiFont = nullptr;
+    UiFonts _fonts;
 };
 
 }  // namespace farm

@@ -1,5 +1,7 @@
 #include "UiPainter.h"
 
+#include "UiFonts.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -55,14 +57,14 @@ Vector2 UiPainter::ToImGui(Vector2 pixels) const {
     return {pixels.x / _pixelsPerUnit, (_screenHeight - pixels.y) / _pixelsPerUnit};
 }
 
-void UiPainter::Paint(ImDrawList& list, ImFont& font, Vector2 screenPixels, float pixelsPerUnit) {
+void UiPainter::Paint(ImDrawList& list, UiFonts& fonts, Vector2 screenPixels, float pixelsPerUnit) {
     _screenHeight = screenPixels.y;
     _pixelsPerUnit = std::max(pixelsPerUnit, 1e-3f);
     _drawList.Build();
     for (const UiDrawItem& item : _drawList.items()) {
         if (item.color.a <= 0.0f) continue;
         if (item.image) PaintImage(list, item);
-        if (item.text) PaintText(list, font, item);
+        if (item.text) PaintText(list, fonts, item);
     }
 }
 
@@ -176,7 +178,7 @@ size_t UiPainter::LayOut(ImFont& font, float size, const std::string& text, floa
     return _lines.size();
 }
 
-void UiPainter::PaintText(ImDrawList& list, ImFont& font, const UiDrawItem& item) {
+void UiPainter::PaintText(ImDrawList& list, UiFonts& fonts, const UiDrawItem& item) {
     const Text& text = *item.text;
     if (text.text.empty()) return;
     Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
@@ -188,19 +190,22 @@ void UiPainter::PaintText(ImDrawList& list, ImFont& font, const UiDrawItem& item
     const Vector2 box = hi - lo;
     const float unit = item.scale / _pixelsPerUnit;  // ImGui units per canvas unit
     float size = float(text.fontSize) * unit;
-    size_t lines = LayOut(font, size, text.text, box.x);
+    ImFont* font = &fonts.Nearest(size);
+    size_t lines = LayOut(*font, size, text.text, box.x);
     if (text.resizeTextForBestFit) {
         // Largest size whose lines fit the box, between the two limits.
         for (int s = text.resizeTextMaxSize; s >= text.resizeTextMinSize; --s) {
             size = float(s) * unit;
-            lines = LayOut(font, size, text.text, box.x);
+            font = &fonts.Nearest(size);
+            lines = LayOut(*font, size, text.text, box.x);
             float widest = 0;
             for (const Line& l : _lines)
-                widest = std::max(widest, font.CalcTextSizeA(size, 1e9f, 0, l.begin, l.end).x);
+                widest = std::max(widest, font->CalcTextSizeA(size, 1e9f, 0, l.begin, l.end).x);
             if (widest <= box.x + 0.5f && float(lines) * size * text.lineSpacing <= box.y + 0.5f) break;
         }
     }
     if (size < 1.0f) return;
+    fonts.At(size);  // baked at exactly this size for the next frame
     const int anchor = static_cast<int>(text.alignment);
     const float column = float(anchor % 3) * 0.5f, row = float(anchor / 3) * 0.5f;
     const float lineHeight = size * text.lineSpacing;
@@ -208,8 +213,8 @@ void UiPainter::PaintText(ImDrawList& list, ImFont& font, const UiDrawItem& item
     float y = lo.y + (box.y - blockHeight) * row;
     const ImU32 color = ToImColor(item.color);
     for (const Line& l : _lines) {
-        const float w = font.CalcTextSizeA(size, 1e9f, 0, l.begin, l.end).x;
-        list.AddText(&font, size, ImVec2(lo.x + (box.x - w) * column, y), color, l.begin, l.end);
+        const float w = font->CalcTextSizeA(size, 1e9f, 0, l.begin, l.end).x;
+        list.AddText(font, size, ImVec2(lo.x + (box.x - w) * column, y), color, l.begin, l.end);
         y += lineHeight;
     }
 }

@@ -15,13 +15,14 @@ struct ImFont;
 namespace farm {
 
 class GlRenderer;
+class UiFonts;
 
 class UiPainter {
 public:
     explicit UiPainter(GlRenderer& renderer) : _renderer(renderer) {}
 
     /// `screenPixels` is the engine's screen; ImGui units are pixels / `pixelsPerUnit`, y down.
-    void Paint(ImDrawList& list, ImFont& font, Vector2 screenPixels, float pixelsPerUnit);
+    void Paint(ImDrawList& list, UiFonts& fonts, Vector2 screenPixels, float pixelsPerUnit);
 
 private:
     struct Line {
@@ -29,7 +30,7 @@ private:
         const char* end;
     };
     void PaintImage(ImDrawList& list, const UiDrawItem& item);
-    void PaintText(ImDrawList& list, ImFont& font, const UiDrawItem& item);
+    void PaintText(ImDrawList& list, UiFonts& fonts, const UiDrawItem& item);
     /// Breaks `text` at newlines and where it outgrows `width`; returns the number of lines.
     size_t LayOut(ImFont& font, float size, const std::string& text, float width);
     Vector2 ToImGui(Vector2 pixels) const;

@@ -11,6 +11,7 @@ if(TARGET farm_render_gl)
     SdlAudio.cpp
     SdlInput.cpp
     SdlKeyNames.cpp
+    UiFonts.cpp
     UiPainter.cpp
     WindowOptions.cpp
   )

@@ -3,6 +3,7 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -54,7 +55,7 @@ public:
     bool Present() {
         _window.BeginUi();
         const Vector2 screen{float(_window.pixelWidth()), float(_window.pixelHeight())};
-        _painter.Paint(*ImGui::GetBackgroundDrawList(), _window.uiFont(), screen, _window.pixelsPerUnit());
+        _painter.Paint(*ImGui::GetBackgroundDrawList(), _window.uiFonts(), screen, _window.pixelsPerUnit());
         _advertShown = _ads.Draw();
         _window.EndUi();
         const bool written = _renderer.WritePendingScreenshot();
@@ -81,12 +82,18 @@ public:
                 continue;
             _sdlInput.Handle(e, _input);
         }
+        // A full-screen toggle may change the size without an event saying so (the window manager
+        // confirms the size SDL already assumed): compare every frame, or only the old corner is drawn.
+        if (_appliedSize != std::array{_window.pixelWidth(), _window.pixelHeight(), _window.windowWidth(),
+                                       _window.windowHeight()})
+            Resize();
         _audio.Pump();
         return true;
     }
 
     void Resize() {
         const int w = _window.pixelWidth(), h = _window.pixelHeight();
+        _appliedSize = {w, h, _window.windowWidth(), _window.windowHeight()};
         _sdlInput.SetSizes(_window.windowWidth(), _window.windowHeight(), w, h);
         _input.SetScreenSize(w, h);
         Camera::SetScreenSize(w, h);
@@ -104,6 +111,7 @@ private:
     SdlInput _sdlInput;
     UiPainter _painter;
     AdPanel _ads;
+    std::array<int, 4> _appliedSize{};  // drawable width, height; window width, height
     bool _advertShown = false;
     bool _screenshotFailed = false;
     uint64_t _framesStepped = 0;

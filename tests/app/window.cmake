@@ -6,7 +6,8 @@ if(TARGET farm)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/GameOptions.cpp
     ${CMAKE_SOURCE_DIR}/app/DesktopSession.cpp ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
-    LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2)
+    ${CMAKE_CURRENT_SOURCE_DIR}/ui_fonts_test.cpp ${CMAKE_SOURCE_DIR}/app/UiFonts.cpp
+    LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2 PkgConfig::IMGUI)
   target_include_directories(window_tests PRIVATE ${CMAKE_SOURCE_DIR}/app)
 
   # Needs a GL context, so it runs whole under xvfb-run (a missing xvfb-run fails it).
