@@ -39,13 +39,22 @@ void MenuKeyboard::Update() {
     PlaceHighlight();
 }
 
+bool MenuKeyboard::Reachable(const Button* button) {
+    if (!Usable(button)) return false;
+    // As for a pointer: a button under a window (its middle covered by something else) is out of
+    // reach.
+    const EventSystem* events = EventSystem::current();
+    const SceneObject* hit = events ? events->Raycast(Middle(*button)) : nullptr;
+    return hit && (hit == button->sceneObject() || hit->transform()->IsChildOf(button->transform()));
+}
+
 void MenuKeyboard::Move(Vector2 direction) {
     Button* from = Usable(_selected.Get()) ? _selected.Get() : nullptr;
     const Vector2 at = from ? Middle(*from) : Vector2{0, float(1 << 20)};  // none yet: start at the top
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Button* b : FindObjectsOfType<Button>()) {
-        if (b == from || !Usable(b)) continue;
+        if (b == from || !Reachable(b)) continue;
         const Vector2 d = Middle(*b) - at;
         // Without a highlight yet, the top-left button is taken whatever the arrow.
         const float along = from ? d.x * direction.x + d.y * direction.y : -d.y;

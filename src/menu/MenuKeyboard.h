@@ -25,6 +25,7 @@ public:
 
 private:
     static bool Usable(const Button* button);
+    static bool Reachable(const Button* button);
     void Move(Vector2 direction);
     void PressBack();
     void PlaceHighlight();

@@ -171,6 +171,16 @@ TEST_F(MenuKeyboardTest, ArrowsEnterAndEscapeWalkTheMenus) {
     Key("enter");
     EXPECT_EQ(PlayerData::steeringType, 3);
     EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
+    // A window over the page: the arrows stay in it, Escape closes it first.
+    Get<Button>("/MenuCanvas/ModePage/Free")->Press();
+    engine.Step(1.0 / 60);
+    for (const char* key : {"down", "down", "up", "left", "right", "down", "down"}) {
+        Key(key);
+        EXPECT_TRUE(Highlighted() == "NewGame" || Highlighted() == "Back") << key << ": " << Highlighted();
+    }
+    Key("escape");
+    EXPECT_FALSE(Shown("/MenuCanvas/ModePage/NewGameOrLoad"));
+    EXPECT_TRUE(Shown("/MenuCanvas/ModePage"));
     Key("escape");
     EXPECT_TRUE(Shown("/MenuCanvas/MainPage"));
     EXPECT_FALSE(Shown("/MenuCanvas/ModePage"));

@@ -108,19 +108,23 @@ def mode_page():
 
 
 def new_game_or_load():
+    """A window over the game modes; the dimmed screen around it takes the clicks that miss it."""
     path = "ModePage/NewGameOrLoad"
+
+    def at(x, y, w, h):
+        return rect((0.5, 0.5), (0.5, 0.5), (x, y), (w, h))
+
     window = panel("NewGameOrLoad", [
-        text("Title", "Free ride", rect((0, 0.75), (1, 0.95)), size=44, color=GOLD),
-        button("LoadGame", "Continue", rect((0.5, 0.5), (0.5, 0.5), (0, 50), (340, 80)), [menu_call("StartGame")]),
-        button("NewGame", "New game", rect((0.5, 0.5), (0.5, 0.5), (0, -50), (340, 80)),
+        panel("Box", r=at(0, 0, 560, 420), color=(0.06, 0.1, 0.07, 0.97)),
+        text("Title", "Free ride", at(0, 147, 560, 84), size=44, color=GOLD),
+        button("LoadGame", "Continue", at(0, 50, 340, 80), [menu_call("StartGame")]),
+        button("NewGame", "New game", at(0, -50, 340, 80),
                [menu_call("ClearData"), menu_call("SetGameRegimeFree"), menu_call("OnSceneChonsen", "game"),
                 menu_call("StartGame")], color=(0.55, 0.4, 0.1, 0.95)),
-        text("Warning", "A new game starts everything over: gold, vehicles and levels.",
-             rect((0, 0.1), (1, 0.22)), size=18, color=(1, 0.8, 0.7, 1)),
-        button("Back", "Back", rect((0, 1), (0, 1), (20, -20), (120, 50), (0, 1)), [show(path, False)],
-               color=(0.3, 0.3, 0.32, 0.9)),
-    ], rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 420)), active=False, color=(0.06, 0.1, 0.07, 0.97))
-    # A window: clicks beside its buttons stop on it instead of reaching the page below.
+        text("Warning", "A new game starts everything over: gold, vehicles and levels.", at(0, -143, 560, 50),
+             size=18, color=(1, 0.8, 0.7, 1)),
+        button("Back", "Back", at(-200, 165, 120, 50), [show(path, False)], color=(0.3, 0.3, 0.32, 0.9)),
+    ], active=False, color=(0, 0, 0, 0.55))
     window["components"][1]["raycastTarget"] = True
     return window
 
