@@ -1,6 +1,7 @@
 #include "MenuSceneFixture.h"
 #include "menu/MenuKeyboard.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -184,6 +185,31 @@ TEST_F(MenuKeyboardTest, ArrowsEnterAndEscapeWalkTheMenus) {
     Key("escape");
     EXPECT_TRUE(Shown("/MenuCanvas/MainPage"));
     EXPECT_FALSE(Shown("/MenuCanvas/ModePage"));
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(MenuSceneTest, AFingerOnAButtonPressesItAsTheMouseDoes) {
+    OpenMenu();
+    EventSystem::current();
+    InputSystem& input = engine.Service<InputSystem>();
+    const UiRect play = Get<RectTransform>("/MenuCanvas/MainPage/Play")->screenRect();
+    input.BeginTouch(0, play.center());
+    engine.Step(1.0 / 60);
+    input.EndTouch(0, play.center());
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(Shown("/MenuCanvas/SteeringPage"));
+    // A finger that slides off before it lifts presses nothing.
+    const UiRect tilt = Get<RectTransform>("/MenuCanvas/SteeringPage/SteerTilt")->screenRect();
+    input.BeginTouch(1, tilt.center());
+    input.MoveTouch(1, {tilt.center().x, tilt.center().y + 300});
+    input.EndTouch(1, {tilt.center().x, tilt.center().y + 300});
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(Shown("/MenuCanvas/SteeringPage"));
 }
 
 }  // namespace
