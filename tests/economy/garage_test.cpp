@@ -179,3 +179,25 @@ TEST_F(GarageTest, TheUpgradeMenuFollowsTheRegimeAndTheMissionsVehicle) {
 
 }  // namespace
 }  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(GarageTest, TheUpgradesFromTheMenuWorkOnTheGaragesVehicle) {
+    OpenMenu();
+    PlayerData::SetGold(1000);
+    menu->SetGameRegimeMissions();  // Missions chosen, then back to the modes
+    At("/MenuCanvas/MainPage")->SetActive(false);
+    At("/MenuCanvas/ModePage")->SetActive(true);
+    Click("/MenuCanvas/ModePage/Garage");
+    Click(kGarage + "/Right");
+    Click(kGarage + "/Back");
+    Click("/MenuCanvas/ModePage/Upgrades");
+    EXPECT_TRUE(Shown("/Showroom/Turntable/PlayerHarvester"));
+    Click(kUpgrades + "/EngineRow/Button");
+    EXPECT_EQ(PlayerData::instance->GetCarOfType(CarType::Harvester)->engineUpgrade, 2);
+    EXPECT_EQ(PlayerData::instance->GetCarOfType(CarType::Traktor)->engineUpgrade, 1);
+}
+
+}  // namespace
+}  // namespace farm::test

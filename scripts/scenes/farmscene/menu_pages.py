@@ -100,7 +100,9 @@ def mode_page():
                    [menu_call("OnSceneChonsen", "game"), call("/GarageCamera", "SetActive", argument=True),
                     show("ModePage", False), show("TrailerPage")],
                    size=(260, 80), color=(0.2, 0.3, 0.55, 0.95)),
-        big_button("Upgrades", "Upgrades", (300, -140), [show("ModePage", False), show("UpgradePage")],
+        # The upgrades work on the garage's current vehicle; the upgrade page leads to the garage.
+        big_button("Upgrades", "Upgrades", (300, -140),
+                   [menu_call("SetGameRegimeFree"), show("ModePage", False), show("UpgradePage")],
                    size=(260, 80), color=(0.2, 0.3, 0.55, 0.95)),
         back("ModePage", "MainPage"),
         new_game_or_load(),
