@@ -4,17 +4,38 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
+#include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TemplateLibrary.h"
 
 using namespace farm;
+
+// Every heap allocation of the process is counted, so a benchmark can report them per frame.
+// (GCC takes the malloc-backed pair below, once inlined, for a mismatch: it is not one.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -54,6 +75,31 @@ void BM_FrameOfLargeScene(benchmark::State& state) {
     state.counters["updaters"] = double(engine.UpdateListSize());
 }
 BENCHMARK(BM_FrameOfLargeScene)->Unit(benchmark::kMicrosecond);
+
+// An empty frame while a preference change can't be written (a full disk): the failed write backs
+// off instead of being tried, and paid for, every frame.
+void BM_FrameWithAPreferenceWriteFailing(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("farm_prefs_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "prefs.json.tmp");  // every write fails
+    Application::SetPersistentDataPath(dir.string());
+    Preferences::Reload();
+    {
+        Engine engine;
+        Preferences::SetInt("volume", 3);
+        engine.Step(1.0 / 60.0);
+        const long before = gAllocations;
+        for (auto _ : state) engine.Step(1.0 / 60.0);
+        state.counters["allocations/frame"] =
+            benchmark::Counter(double(gAllocations - before) / double(state.iterations()));
+    }
+    Application::SetPersistentDataPath({});
+    Preferences::Reload();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FrameWithAPreferenceWriteFailing)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<SceneObject> TwentyObjectTemplate() {
     auto root = SceneObject::CreateDetached("Cart");
