@@ -13,7 +13,6 @@ bool PrepareEngine(Engine& engine, const std::string& dataDir, std::string& erro
     if (!Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", &error)) return false;
     if (!dataDir.empty()) Application::SetPersistentDataPath(dataDir);
     Preferences::Reload();
-    if (PlayerData::missionLevel < 1) PlayerData::missionLevel = 1;  // level 0 is never played
     return true;
 }
 
