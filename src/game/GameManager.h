@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/OwnedAction.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "state/GameTypes.h"
@@ -116,9 +117,10 @@ public:
     void EnableElementsForPlayerGUI(bool enable);
     /// Counts a delivery to the home store when the trailer brings bought goods.
     void SetHomeStore(const ShopCargo& shopCargo);
-    void SetFuelInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
+    /// The button runs `action` while the action's owner lives (a zone gone, its action goes too).
+    void SetFuelInteractionButton(bool setActive, const std::string& text, OwnedAction action,
                                   bool interactible, bool setActiveSubtext);
-    void SetRepairInteractionButton(bool setActive, const std::string& text, std::function<void()> action,
+    void SetRepairInteractionButton(bool setActive, const std::string& text, OwnedAction action,
                                     bool interactible, bool setActiveSubtext);
     void ChangeLight();
     void EarnButton();
@@ -162,7 +164,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

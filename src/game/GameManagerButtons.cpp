@@ -17,7 +17,7 @@ namespace {
 
 void OfferButton(const Ref<SceneObject>& subText, const Ref<SceneObject>& buttonObject,
                  const Ref<Button>& button, const Ref<Text>& label, bool setActive, const std::string& text,
-                 std::function<void()> action, bool interactible, bool setActiveSubtext) {
+                 OwnedAction action, bool interactible, bool setActiveSubtext) {
     if (SceneObject* s = subText.Get()) s->SetActive(setActiveSubtext);
     if (SceneObject* b = buttonObject.Get()) b->SetActive(setActive);
     Button* btn = button.Get();
@@ -25,26 +25,30 @@ void OfferButton(const Ref<SceneObject>& subText, const Ref<SceneObject>& button
     btn->SetInteractable(interactible);
     if (Text* t = label.Get()) t->text = text;
     btn->onClick.RemoveAllListeners();
-    if (action) btn->onClick.AddListener(std::move(action));
+    // The button keeps the action no longer than its owner lives.
+    if (action) {
+        const Object* owner = action.owner();
+        btn->onClick.AddListener(std::move(action).Take(), owner);
+    }
     // One press and the button goes away.
     if (setActive)
-        btn->onClick.AddListener([buttonObject] {
-            if (SceneObject* b = buttonObject.Get()) b->SetActive(false);
-        });
+        btn->onClick.AddListener(
+            [buttonObject] {
+                if (SceneObject* b = buttonObject.Get()) b->SetActive(false);
+            },
+            btn);
 }
 
 }  // namespace
 
-void GameManager::SetFuelInteractionButton(bool setActive, const std::string& text,
-                                           std::function<void()> action, bool interactible,
-                                           bool setActiveSubtext) {
+void GameManager::SetFuelInteractionButton(bool setActive, const std::string& text, OwnedAction action,
+                                           bool interactible, bool setActiveSubtext) {
     OfferButton(interactionSubTextGO, interactionButtonGO, interactionButton, interactionButtonText,
                 setActive, text, std::move(action), interactible, setActiveSubtext);
 }
 
-void GameManager::SetRepairInteractionButton(bool setActive, const std::string& text,
-                                             std::function<void()> action, bool interactible,
-                                             bool setActiveSubtext) {
+void GameManager::SetRepairInteractionButton(bool setActive, const std::string& text, OwnedAction action,
+                                             bool interactible, bool setActiveSubtext) {
     OfferButton(interactionRepairSubTextGO, interactionRepairButtonGO, interactionRepairButton,
                 interactionRepairButtonText, setActive, text, std::move(action), interactible,
                 setActiveSubtext);

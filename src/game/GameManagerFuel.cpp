@@ -41,9 +41,10 @@ float GameManager::DurabilityRatio() {
     return float(Ratio(PlayerData::Durability(), PlayerData::MaxDurability));
 }
 
+// The vehicle's values are set with this controller's handlers off (other subscribers see the
+// change); its handlers come back after, so they are subscribed once per set-up.
 void GameManager::SetUpFuelConsumption() {
-    PlayerData::FuelChanged.Remove(this, &GameManager::FuelGUIChange);
-    PlayerData::FuelChanged.Remove(this, &GameManager::CheckForEmptyPetrolTank);
+    connections.Release(PlayerData::FuelChanged);
     StopRoutine("ConsumeFuelAndApplyCarWear");
     playerVehicleController =
         playerTransform ? playerTransform->sceneObject()->GetComponent<VehicleController>() : nullptr;
@@ -52,29 +53,21 @@ void GameManager::SetUpFuelConsumption() {
         PlayerData::MaxFuel = record->MAXTANKVOLUME != 0 ? record->MAXTANKVOLUME : 100;
     }
     StartRoutine(ConsumeFuelAndApplyCarWear(), "ConsumeFuelAndApplyCarWear");
-    PlayerData::FuelChanged.Add(this, &GameManager::FuelGUIChange);
-    PlayerData::FuelChanged.Add(this, &GameManager::CheckForEmptyPetrolTank);
+    connections += PlayerData::FuelChanged.Add(this, &GameManager::FuelGUIChange);
+    connections += PlayerData::FuelChanged.Add(this, &GameManager::CheckForEmptyPetrolTank);
     FuelGUIChange();
     CheckForEmptyPetrolTank();
 }
 
 void GameManager::SetUpBreaking() {
-    PlayerData::DurabilityChanged.Remove(this, &GameManager::DurabilityGUIChange);
-    PlayerData::DurabilityChanged.Remove(this, &GameManager::CheckIfCarBroken);
+    connections.Release(PlayerData::DurabilityChanged);
     if (PlayerCar* record = currentPlayerCarInfo()) {
         PlayerData::SetDurability(record->durability);
         PlayerData::MaxDurability = record->MAXDURABILITY != 0 ? record->MAXDURABILITY : 100;
     }
-    PlayerData::DurabilityChanged.Add(this, &GameManager::DurabilityGUIChange);
-    PlayerData::DurabilityChanged.Add(this, &GameManager::CheckIfCarBroken);
+    connections += PlayerData::DurabilityChanged.Add(this, &GameManager::DurabilityGUIChange);
+    connections += PlayerData::DurabilityChanged.Add(this, &GameManager::CheckIfCarBroken);
     DurabilityGUIChange();
-}
-
-void GameManager::OnDisable() {
-    PlayerData::FuelChanged.Remove(this, &GameManager::FuelGUIChange);
-    PlayerData::FuelChanged.Remove(this, &GameManager::CheckForEmptyPetrolTank);
-    PlayerData::DurabilityChanged.Remove(this, &GameManager::DurabilityGUIChange);
-    PlayerData::DurabilityChanged.Remove(this, &GameManager::CheckIfCarBroken);
 }
 
 Routine GameManager::ConsumeFuelAndApplyCarWear() {

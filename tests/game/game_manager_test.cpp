@@ -166,8 +166,7 @@ protected:
 
 TEST_F(HudTest, AnUnclickableRefuelButtonShowsItsTextButCannotBePressed) {
     int refills = 0;
-    gm->SetFuelInteractionButton(
-        true, "Refill", [&] { ++refills; }, false, true);
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++refills; }), false, true);
     EXPECT_TRUE(gm->interactionButtonGO->activeSelf());
     EXPECT_TRUE(gm->interactionSubTextGO->activeSelf());
     EXPECT_EQ(gm->interactionButtonGO->transform()->GetChild(0)->sceneObject()->GetComponent<Text>()->text,
@@ -178,13 +177,29 @@ TEST_F(HudTest, AnUnclickableRefuelButtonShowsItsTextButCannotBePressed) {
 
 TEST_F(HudTest, APressRunsTheActionAndHidesTheButton) {
     int refills = 0, older = 0;
-    gm->SetFuelInteractionButton(
-        true, "Refill", [&] { ++older; }, true, false);
-    gm->SetFuelInteractionButton(
-        true, "Refill", [&] { ++refills; }, true, false);  // replaces the first
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++older; }), true, false);
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++refills; }), true,
+                                 false);  // replaces the first
     Refuel()->Press();
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(older, 0);
+    EXPECT_FALSE(gm->interactionButtonGO->activeSelf());
+}
+
+TEST_F(HudTest, AnOfferedActionGoesWithTheObjectThatOfferedIt) {
+    struct Zone : Component {
+        int refills = 0;
+        void Refill() { ++refills; }
+    };
+    auto* zone = SceneObject::Create("refill zone")->AddComponent<Zone>();
+    int* refills = &zone->refills;
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(zone, &Zone::Refill), true, false);
+    Refuel()->Press();
+    EXPECT_EQ(*refills, 1);
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(zone, &Zone::Refill), true, false);
+    Destroy(zone->sceneObject());
+    engine.Step(0.01);
+    Refuel()->Press();  // would run on a freed zone if the button kept the action
     EXPECT_FALSE(gm->interactionButtonGO->activeSelf());
 }
 

@@ -102,12 +102,12 @@ class AddGoldTest : public TasksTest, public ::testing::WithParamInterface<GoldC
 TEST_P(AddGoldTest, PaysOnTopOfTheGoldAndAnnouncesIt) {
     PlayerData::SetGold(GetParam().gold);
     int announced = 0;
-    const auto token = PlayerData::GoldChanged.Add([&] {
+    Connection watch = PlayerData::GoldChanged.Add([&] {
         ++announced;
         EXPECT_EQ(PlayerData::Gold(), GetParam().expected);
     });
     TaskController::AddGold(GetParam().reward);
-    PlayerData::GoldChanged.Remove(token);
+    watch.Disconnect();
     EXPECT_EQ(PlayerData::Gold(), GetParam().expected);
     EXPECT_EQ(announced, 1);
 }

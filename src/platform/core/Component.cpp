@@ -45,6 +45,7 @@ void Component::SetEnabled(bool enabled) {
     } else {
         engine->OnComponentDisabled(*this);
         OnDisable();
+        connections.Release();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/ComponentType.h"
+#include "platform/core/Connection.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -66,6 +67,11 @@ public:
 
 protected:
     Component() = default;
+
+    /// The component's event subscriptions: `connections += SomeEvent.Add(this, &Me::OnIt);`.
+    /// Released after OnDisable and after OnDestroy, so subscribe in OnEnable to be subscribed
+    /// whenever enabled.
+    Connections connections;
 
 private:
     friend class SceneObject;

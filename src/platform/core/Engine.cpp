@@ -292,6 +292,7 @@ void Engine::DestroyNow(Object* object) {
                 if (c->_destroyed) continue;
                 c->_destroyed = true;
                 if (c->_awoken) c->OnDestroy();
+                c->connections.Release();
                 c->StopAllRoutines();
             }
         }
@@ -310,6 +311,7 @@ void Engine::DestroyNow(Object* object) {
     if (c->_awoken && c->_enabled && owner->activeInHierarchy()) c->OnDisable();
     c->_destroyed = true;
     if (c->_awoken) c->OnDestroy();
+    c->connections.Release();
     c->StopAllRoutines();
     auto& list = owner->_components;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });

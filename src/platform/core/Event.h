@@ -5,14 +5,18 @@
 // object (a scene object or component) has been destroyed is skipped and dropped.
 // A handler may add or remove handlers while the event runs: added ones run from the next call,
 // removed ones that have not run yet are skipped.
+// Every Add returns a Connection for that one subscription (see Connection.h); a component that
+// keeps it in its `connections` has the subscription end when it is disabled or destroyed.
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
+#include "platform/core/Connection.h"
 #include "platform/core/Object.h"
 
 namespace farm {
@@ -20,28 +24,30 @@ namespace farm {
 template <class... Args>
 class Event {
 public:
-    using Token = uint64_t;
-
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() {
+        if (_link) _link->event = nullptr;
+    }
 
     template <class C>
-    void Add(C* target, void (C::*method)(Args...)) {
+    Connection Add(C* target, void (C::*method)(Args...)) {
         Handler h = MakeKey(target, method);
         h.call = [target, method](Args... args) { (target->*method)(args...); };
-        Push(std::move(h));
+        return Push(std::move(h));
     }
+    /// Takes off the most recent subscription of that handler.
     template <class C>
     void Remove(C* target, void (C::*method)(Args...)) {
         RemoveMatching(MakeKey(target, method));
     }
 
-    void Add(void (*function)(Args...)) {
+    Connection Add(void (*function)(Args...)) {
         Handler h;
         h.function = reinterpret_cast<void (*)()>(function);
         h.call = function;
-        Push(std::move(h));
+        return Push(std::move(h));
     }
     void Remove(void (*function)(Args...)) {
         Handler key;
@@ -49,22 +55,17 @@ public:
         RemoveMatching(key);
     }
 
-    /// Subscribes any callable; keep the token to remove it. When `owner` is given the handler
-    /// lives no longer than that object.
-    Token Add(std::function<void(Args...)> callable, const Object* owner = nullptr) {
-        const Token token = ++_lastToken;
+    /// Subscribes any callable; the connection ends it. When `owner` is given the handler lives
+    /// no longer than that object.
+    Connection Add(std::function<void(Args...)> callable, const Object* owner = nullptr) {
         Handler h;
-        h.token = token;
         h.call = std::move(callable);
         if (owner) h.owner = owner->Id();
-        Push(std::move(h));
-        return token;
+        return Push(std::move(h));
     }
-    void Remove(Token token) {
-        Handler key;
-        key.token = token;
-        RemoveMatching(key);
-    }
+
+    /// What connections to this event reach; null before the first Add.
+    const detail::EventLink* Link() const { return _link.get(); }
 
     void Clear() {
         if (_depth > 0) {
@@ -107,14 +108,22 @@ private:
         const void* target = nullptr;
         std::array<unsigned char, 16> method{};
         void (*function)() = nullptr;
-        Token token = 0;
+        uint64_t token = 0;  // one per subscription, for its connection
         ObjectId owner;
         bool removed = false;
+        bool bound = false;  // a member or free function: Remove finds it by the function
 
         bool SameAs(const Handler& key) const {
-            return target == key.target && method == key.method && function == key.function &&
-                   token == key.token;
+            return bound && target == key.target && method == key.method && function == key.function;
         }
+    };
+
+    struct Linkage final : detail::EventLink {
+        Event* event = nullptr;
+        void Disconnect(uint64_t token) override {
+            if (event) event->RemoveToken(token);
+        }
+        bool Holds(uint64_t token) const override { return event && event->HoldsToken(token); }
     };
 
     template <class C, class M>
@@ -127,12 +136,22 @@ private:
         return h;
     }
 
-    void Push(Handler h) { _handlers.push_back(std::move(h)); }
+    Connection Push(Handler h) {
+        if (!_link) {
+            _link = std::make_shared<Linkage>();
+            _link->event = this;
+        }
+        h.token = ++_lastToken;
+        h.bound = h.target || h.function;
+        _handlers.push_back(std::move(h));
+        return Connection(_link, _lastToken);
+    }
 
-    void RemoveMatching(const Handler& key) {
+    template <class Match>
+    void RemoveLast(Match match) {
         for (size_t i = _handlers.size(); i-- > 0;) {
             Handler& h = _handlers[i];
-            if (h.removed || !h.SameAs(key)) continue;
+            if (h.removed || !match(h)) continue;
             if (_depth > 0) {
                 h.removed = true;
                 _needsCompaction = true;
@@ -142,6 +161,17 @@ private:
             return;
         }
     }
+    void RemoveMatching(const Handler& key) {
+        RemoveLast([&](const Handler& h) { return h.SameAs(key); });
+    }
+    void RemoveToken(uint64_t token) {
+        RemoveLast([token](const Handler& h) { return h.token == token; });
+    }
+    bool HoldsToken(uint64_t token) const {
+        for (const Handler& h : _handlers)
+            if (h.token == token) return !h.removed && (!h.owner || Object::Resolve(h.owner));
+        return false;
+    }
 
     void Compact() {
         std::erase_if(_handlers, [](const Handler& h) { return h.removed; });
@@ -149,7 +179,8 @@ private:
     }
 
     std::deque<Handler> _handlers;
-    Token _lastToken = 0;
+    std::shared_ptr<Linkage> _link;
+    uint64_t _lastToken = 0;
     int _depth = 0;
     bool _needsCompaction = false;
 };

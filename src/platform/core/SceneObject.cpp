@@ -148,6 +148,7 @@ void SceneObject::RefreshActive(bool parentActive) {
             if (c->_enabled) {
                 if (engine) engine->OnComponentDisabled(*c);
                 c->OnDisable();
+                c->connections.Release();
             }
             c->StopAllRoutines();
         }

@@ -53,7 +53,7 @@ bool IsDrawn(const Graphic& g) {
 
 EventSystem::EventSystem() {
     if (InputSystem* input = InputSystem::Current())
-        input->pointerChanged.Add([this](const PointerSample& s) { Process(s); });
+        _input += input->pointerChanged.Add([this](const PointerSample& s) { Process(s); });
 }
 
 EventSystem* EventSystem::current() {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/Connection.h"
 #include "platform/core/EngineService.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -48,6 +49,7 @@ public:
     void OnSceneUnloading(Scene&) override;
 
 private:
+    Connections _input;  // the input system may outlive this engine's event system
     struct Pointer {
         int id = 0;
         bool pressed = false;

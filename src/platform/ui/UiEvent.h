@@ -16,8 +16,6 @@ namespace farm {
 template <class... Args>
 class UiEvent {
 public:
-    using Token = typename Event<Args...>::Token;
-
     /// The scene's handlers.
     std::vector<SceneCall> calls;
 
@@ -32,19 +30,16 @@ public:
     UiEvent& operator=(UiEvent&&) noexcept = default;
 
     template <class C>
-    void AddListener(C* target, void (C::*method)(Args...)) {
-        Code().Add(target, method);
+    Connection AddListener(C* target, void (C::*method)(Args...)) {
+        return Code().Add(target, method);
     }
     template <class C>
     void RemoveListener(C* target, void (C::*method)(Args...)) {
         if (_code) _code->Remove(target, method);
     }
     /// When `owner` is given, the handler lives no longer than that object.
-    Token AddListener(std::function<void(Args...)> handler, const Object* owner = nullptr) {
+    Connection AddListener(std::function<void(Args...)> handler, const Object* owner = nullptr) {
         return Code().Add(std::move(handler), owner);
-    }
-    void RemoveListener(Token token) {
-        if (_code) _code->Remove(token);
     }
     /// Code's handlers only; the scene's stay.
     void RemoveAllListeners() {

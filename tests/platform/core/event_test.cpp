@@ -56,10 +56,10 @@ TEST_F(EventTest, AddingTwiceSubscribesTwiceAndRemoveTakesOne) {
 
 TEST_F(EventTest, HandlersMayChangeTheListWhileTheEventRuns) {
     Listener late{&calls, "late"};
-    Event<int>::Token second = 0;
+    Connection second;
     event.Add([&](int) {
         calls.push_back("first");
-        event.Remove(second);                  // not yet run: skipped
+        second.Disconnect();                   // not yet run: skipped
         event.Add(&late, &Listener::OnValue);  // runs from the next call
     });
     second = event.Add([&](int) { calls.push_back("second"); });
@@ -97,6 +97,75 @@ TEST_F(EventTest, HandlersOfDestroyedComponentsAreDropped) {
     event.Invoke(2);  // would touch freed memory if the handlers were kept
     EXPECT_EQ(calls, (std::vector<std::string>{"owned"}));
     EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST_F(EventTest, AConnectionEndsItsOwnSubscriptionOnly) {
+    Listener a{&calls, "a"};
+    Connection first = event.Add(&a, &Listener::OnValue);
+    event.Add(&a, &Listener::OnValue);  // the same handler again, kept without its connection
+    EXPECT_TRUE(first.Connected());
+    first.Disconnect();
+    first.Disconnect();  // twice: harmless
+    EXPECT_FALSE(first.Connected());
+    event.Invoke(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a4"}));
+    {
+        Connection dropped = event.Add([&](int) { calls.push_back("kept"); });
+    }
+    event.Invoke(5);  // a dropped connection leaves its subscription
+    EXPECT_EQ(calls, (std::vector<std::string>{"a4", "a5", "kept"}));
+}
+
+TEST_F(EventTest, ConnectionsEndTheirSubscriptionsWhenReleasedOrDestroyed) {
+    Event<int> other;
+    {
+        Connections held;
+        held += event.Add([&](int v) { calls.push_back("e" + std::to_string(v)); });
+        held += other.Add([&](int v) { calls.push_back("o" + std::to_string(v)); });
+        held.Release(other);  // that event's only
+        event.Invoke(1), other.Invoke(1);
+        EXPECT_EQ(held.Count(), 1u);
+    }
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"e1"}));
+    EXPECT_TRUE(event.Empty());
+}
+
+TEST_F(EventTest, AConnectionOutlivingItsEventEndsNothing) {
+    Connection c;
+    {
+        Event<int> shortLived;
+        c = shortLived.Add([&](int) { calls.push_back("never"); });
+        EXPECT_TRUE(c.Connected());
+    }
+    EXPECT_FALSE(c.Connected());
+    c.Disconnect();  // the event is gone: nothing to reach
+}
+
+TEST_F(EventTest, AComponentsConnectionsEndWhenItIsDisabledOrDestroyed) {
+    struct Watcher : Component {
+        Event<int>* source = nullptr;
+        int seen = 0;
+        void OnEnable() override {
+            connections += source->Add([this](int) { ++seen; });
+        }
+    };
+    SceneObject* object = SceneObject::Create("watcher");
+    object->SetActive(false);
+    auto* w = object->AddComponent<Watcher>();
+    w->source = &event;
+    object->SetActive(true);
+    event.Invoke(0);
+    w->SetEnabled(false);
+    event.Invoke(0);
+    EXPECT_EQ(w->seen, 1);
+    w->SetEnabled(true);
+    event.Invoke(0);
+    EXPECT_EQ(w->seen, 2);
+    EXPECT_EQ(event.Count(), 1u);  // subscribed again on enable, once
+    Destroy(object);
+    engine.Step(0.01);
+    EXPECT_TRUE(event.Empty());
 }
 
 void FreeHandler(int) {}
