@@ -98,8 +98,11 @@ def windows():
             row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)])]),
         window("LoseScreen", "You lost", [
             text("Hint", "Nothing was paid and nothing was saved.", rect((0, 0.5), (1, 0.65)), size=24),
-            row_button("RestartButton", "Try again", 0.32, [gm("Restart")]),
-            row_button("MenuButton", "Menu", 0.68, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
+            row_button("RestartButton", "Try again", 0.2, [gm("Restart")]),
+            # The menu opens on the upgrades; the game runs again first, as the scene change expects.
+            row_button("UpgradesButton", "Upgrades", 0.5, [gm("Play"), gm("UpgradeFlag")],
+                       color=(0.55, 0.4, 0.05, 0.95)),
+            row_button("MenuButton", "Menu", 0.8, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             color=(0.35, 0.04, 0.04, 0.92)),
         window("PauseWindow", "Paused", [
             row_button("ResumeButton", "Resume", 0.2, [show("PauseWindow", False), gm("Play")]),
