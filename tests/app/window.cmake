@@ -28,6 +28,13 @@ if(TARGET farm)
       $<TARGET_FILE:farm>)
   add_test(NAME farm_window_starts_no_other_program
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_starts_no_program.sh $<TARGET_FILE:farm> ${CMAKE_BINARY_DIR}/window-no-program)
+  # The fixed set of views of scripts/shots, small: each a real picture showing its subject.
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_Interpreter_FOUND)
+    add_test(NAME shots_are_real_pictures
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/shots --out ${CMAKE_BINARY_DIR}/test-shots
+        --width 640 --height 360 --seconds 2 --farm $<TARGET_FILE:farm>)
+  endif()
   foreach(scene game menu showroom)
     add_test(NAME farm_window_screenshot_${scene}
       COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_screenshot.sh $<TARGET_FILE:farm> $<TARGET_FILE:png_not_blank>
