@@ -29,8 +29,8 @@ void Timer::Start() {
         if (levels[i] != PlayerData::missionLevel) continue;
         show(true);
         timerActive = true;
-        TimeRunOut.Remove(this, &Timer::OnTimeRunOut);
-        TimeRunOut.Add(this, &Timer::OnTimeRunOut);
+        connections.Release(TimeRunOut);
+        connections += TimeRunOut.Add(this, &Timer::OnTimeRunOut);
         found = static_cast<int>(i);
     }
     if (found >= 0) {
@@ -41,7 +41,7 @@ void Timer::Start() {
     }
     if (GameManager* gm = GameManager::instance)
         if (TaskController* missions = gm->taskController.Get())
-            missions->MissionCompleted.Add(this, &Timer::PlayerCompletedMission);
+            connections += missions->MissionCompleted.Add(this, &Timer::PlayerCompletedMission);
 }
 
 void Timer::StartCountDown(float seconds) {

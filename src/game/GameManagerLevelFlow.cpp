@@ -28,8 +28,8 @@ void SaveState() {
 void GameManager::SubscribeLevelEnd() {
     if (PlayerData::GetGameRegime() == GameRegime::Missions) {
         if (TaskController* missions = taskController.Get()) {
-            missions->MissionCompleted.Remove(this, &GameManager::ShowWinMenu);
-            missions->MissionCompleted.Add(this, &GameManager::ShowWinMenu);
+            connections.Release(missions->MissionCompleted);
+            connections += missions->MissionCompleted.Add(this, &GameManager::ShowWinMenu);
         }
     }
     // The Free regime's task-completion window joins with the free-ride controller.

@@ -91,7 +91,7 @@ void TaskController::ShowTaskText() {
         return;
     }
     // Level 1 waits for the tutorial to end before it says what to do.
-    PlayerData::TutorialComplitedEvent.Add(
+    connections += PlayerData::TutorialComplitedEvent.Add(
         [this, text] {
             if (TextManager* career = textManagerCareerRegime.Get()) career->ShowText(text);
         },
