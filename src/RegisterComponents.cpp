@@ -3,6 +3,7 @@
 #include "economy/RegisterEconomy.h"
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
+#include "fields/RegisterFields.h"
 #include "game/RegisterGame.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
@@ -30,6 +31,7 @@ void RegisterComponents() {
     RegisterStateComponents();
     RegisterGameComponents();
     RegisterFeedbackComponents();
+    RegisterFieldsComponents();
     RegisterTasksComponents();
     RegisterEconomyComponents();
     RegisterGarageComponents();

@@ -4,6 +4,7 @@
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
+#include "fields/FieldsController.h"
 #include "game/CarView.h"
 #include "game/HeadLights.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +27,7 @@ namespace farm {
 
 void GameManager::Describe(Fields<GameManager>& f) {
     using G = GameManager;
+    f("fieldsController", &G::fieldsController);
     f("pull", &G::pull)("hay", &G::hay)("cutGrass", &G::cutGrass)("feedPackage", &G::feedPackage);
     f("cars", &G::cars)("playerPerson", &G::playerPerson)("resPoints", &G::resPoints)("playerMark",
                                                                                       &G::playerMark);

@@ -4,6 +4,8 @@
 
 #include "game/CarView.h"
 #include "game/GameManager.h"
+#include "fields/FieldsController.h"
+#include "fields/TraktorInstrument.h"
 #include "game/HeadLights.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
@@ -64,7 +66,9 @@ void GameManager::SetOffTrailersGUI() {
 }
 
 void GameManager::SetOnIndividualGUI() {
-    // Shows the panel of a coupled implement; nothing is coupled until the fields controller joins.
+    FieldsController* fields = fieldsController.Get();
+    if (TraktorInstrument* coupled = fields ? fields->currentInstrument.Get() : nullptr)
+        SetOnTrailersGUI(coupled->type);
 }
 
 void GameManager::FindContainerTexts() {

@@ -11,6 +11,9 @@
 
 namespace farm {
 
+template <class Owner>
+class Fields;
+
 enum class FieldState : std::int32_t { PlantGrow = 0, ReadyToCutting = 1, ReadyToTukMake = 2, none = 3 };
 enum class Agriculture : std::int32_t { Wheat = 0 };
 
@@ -37,6 +40,8 @@ struct FieldCellInformation {
     Agriculture agriculture = Agriculture::Wheat;
     float cellScaleY = 0;
     bool operator==(const FieldCellInformation&) const = default;
+    /// Editor values (scene data); defined with the fields.
+    static void Describe(Fields<FieldCellInformation>& f);
 
     static void DescribeNrbf(nrbf::ClassMap<FieldCellInformation>& m) {
         using F = FieldCellInformation;
@@ -58,6 +63,8 @@ struct FieldInformation {
     std::int32_t HarvestedByTukemaker = 0;
     float cellStep = 2;
     bool operator==(const FieldInformation&) const = default;
+    /// Editor values (scene data): everything but the grid, which the field builds.
+    static void Describe(Fields<FieldInformation>& f);
 
     static void DescribeNrbf(nrbf::ClassMap<FieldInformation>& m) {
         using F = FieldInformation;

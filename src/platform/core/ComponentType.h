@@ -29,6 +29,9 @@ struct ComponentType {
     std::vector<ActionInfo<Component>> actions;
     /// Engine components that cannot be added, removed or authored freely (the transform).
     bool builtIn = false;
+    /// Scene data the component can't work with, checked once its object is read: false with the
+    /// field and the reason set. Types declare `bool CheckSceneData(std::string&, std::string&) const`.
+    bool (*check)(const Component&, std::string& field, std::string& reason) = nullptr;
 
     const FieldInfo<Component>* FindField(std::string_view fieldName) const {
         for (const auto& f : fields)
@@ -96,6 +99,10 @@ ComponentType& TypeOf() {
         t.hooks = detail::HooksOf<T>();
         t.fields = detail::ErasedFields<T>();
         t.actions = detail::ErasedActions<T>();
+        if constexpr (requires(const T& c, std::string& a) { c.CheckSceneData(a, a); })
+            t.check = [](const Component& c, std::string& field, std::string& reason) {
+                return static_cast<const T&>(c).CheckSceneData(field, reason);
+            };
         return t;
     }();
     return type;

@@ -99,6 +99,7 @@ private:
         ApplyObjectValues(j, *object);
         if (j.contains("model")) AddModel(j["model"], *object);
         if (j.contains("components")) ReadComponents(j["components"], *object, instance);
+        CheckComponents(*object);
         if (j.contains("children")) {
             const Json& children = j["children"];
             if (!children.is_array()) Fail("\"children\" must be an array");
@@ -195,6 +196,17 @@ private:
             if (!c) Fail("component type \"" + typeName + "\" can't be created");
             overridden.insert(c);
             ReadComponentFields(entry, *c);
+        }
+    }
+
+    void CheckComponents(const SceneObject& o) {
+        for (const auto& c : o.components()) {
+            if (!c->type().check) continue;
+            std::string field, reason;
+            if (c->type().check(*c, field, reason)) continue;
+            _component = c->type().name;
+            PushField(field);
+            Fail(reason);
         }
     }
 

@@ -1,0 +1,386 @@
+#include "fields/FieldsController.h"
+
+#include <cmath>
+#include <limits>
+
+#include "feedback/PopupInfo.h"
+#include "fields/Field.h"
+#include "fields/FieldCell.h"
+#include "fields/TraktorInstrument.h"
+#include "game/GameManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/Terrain.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/PlayerCar.h"
+#include "state/PlayerData.h"
+
+namespace farm {
+namespace {
+
+constexpr float kSameWay = 0.8f;  // dot product of the two forward directions
+constexpr double kDriverBodyHold = 0.5;
+constexpr double kFullMessageHold = 10;
+constexpr const char* kAntiSpaceCollider = "AnitSpaceCollider";
+
+BoxCollider* AntiSpaceColliderOf(TraktorInstrument& instrument) {
+    Transform* child = instrument.transform()->Find(kAntiSpaceCollider);
+    return child ? child->sceneObject()->GetComponent<BoxCollider>() : nullptr;
+}
+
+Text* FirstLabelUnder(const Ref<Transform>& panel) {
+    Transform* gui = panel.Get();
+    Transform* holder = gui ? gui->Find("ContainerPercentage") : nullptr;
+    return holder ? holder->sceneObject()->GetComponentInChildren<Text>(true) : nullptr;
+}
+
+Rigidbody* DrivenBody() {
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    return driven ? driven->sceneObject()->GetComponent<Rigidbody>() : nullptr;
+}
+
+}  // namespace
+
+void FieldsController::Describe(Fields<FieldsController>& f) {
+    f("plugUnplugInstrument", &FieldsController::plugUnplugInstrument);
+    f("instrumentTransforms", &FieldsController::instrumentTransforms)("type", &FieldsController::type);
+    f("terrain", &FieldsController::terrain);
+    f.Action("UnplugOrPlugInstrument", &FieldsController::UnplugOrPlugInstrument);
+    f.Action("AddHarvestedUnits", &FieldsController::AddHarvestedUnits);
+}
+
+bool FieldsController::CheckSceneData(std::string& field, std::string& reason) const {
+    if (!instrumentTransforms.empty()) return true;
+    field = "instrumentTransforms";
+    reason = "lists no instrument; the couple button needs at least one";
+    return false;
+}
+
+// ---- creation and first frame ------------------------------------------------------------------
+
+void FieldsController::MakeInstruments() {
+    _instruments.clear();
+    for (const Ref<Transform>& t : instrumentTransforms)
+        _instruments.emplace_back(t ? t->sceneObject()->GetComponent<TraktorInstrument>() : nullptr);
+    _instrumentsMade = true;
+}
+
+void FieldsController::FindCapacityLabels() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    harvesterCapacity = FirstLabelUnder(gm->individualHarvesterGUI);
+    fertilizerCapacity = FirstLabelUnder(gm->individualFertilizerGUI);
+    seededCapacity = FirstLabelUnder(gm->individualSeederGUI);
+}
+
+void FieldsController::Awake() {
+    _traktorNearTrailer = false;
+    farmFields.clear();
+    for (Field* field : FindObjectsOfType<Field>(true)) farmFields.emplace_back(field);
+    MakeInstruments();
+    if (!terrain) terrain = Terrain::activeTerrain();
+    if (Button* button = plugUnplugInstrument.Get())
+        button->onClick.AddListener(this, &FieldsController::UnplugOrPlugInstrument);
+    FindCapacityLabels();
+    _messageFullHarvesterBlocker = false;
+
+    FarmWorldHooks& hooks = PlayerData::worldHooks();
+    hooks.writeFieldStates = [this] { SaveFields(); };
+    hooks.placeCutGrass = [this](SceneObject& pile) {
+        if (Field* first = farmFields.empty() ? nullptr : farmFields[0].Get()) first->AdoptCutGrass(pile);
+    };
+}
+
+void FieldsController::OnDestroy() {
+    FarmWorldHooks& hooks = PlayerData::worldHooks();
+    hooks.writeFieldStates = {};
+    hooks.placeCutGrass = {};
+}
+
+void FieldsController::Start() {
+    if (!terrain) terrain = Terrain::activeTerrain();
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    if (driven)
+        for (TraktorInstrument* carried : driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
+            if (carried->type == TraktorInstrumentType::Harvester) {
+                ChangeInstrument(TraktorInstrumentType::Harvester);
+                Harvested(Agriculture::Wheat, 0);
+                break;
+            }
+    TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
+    if (gm) gm->CarChanged.Add([this] { OnCarChanged(); }, this);
+}
+
+void FieldsController::OnCarChanged() {
+    GameManager* gm = GameManager::instance;
+    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    if (car && car->type == CarType::Harvester)
+        ChangeInstrument(TraktorInstrumentType::Harvester);
+    else
+        currentInstrument.Reset();
+    Harvested(Agriculture::Wheat, 0);
+}
+
+// ---- instruments -------------------------------------------------------------------------------
+
+void FieldsController::ChangeInstrument(TraktorInstrumentType instrumentType) {
+    if (!_instrumentsMade) MakeInstruments();
+    type = instrumentType;
+    currentInstrument = GetInstrumentOfTypeQuietly(instrumentType);
+}
+
+TraktorInstrument* FieldsController::GetInstrumentOfTypeQuietly(TraktorInstrumentType instrumentType) const {
+    for (const Ref<TraktorInstrument>& ref : _instruments)
+        if (TraktorInstrument* instrument = ref.Get(); instrument && instrument->type == instrumentType)
+            return instrument;
+    return nullptr;
+}
+
+TraktorInstrument* FieldsController::GetInstrumentOfType(TraktorInstrumentType instrumentType) const {
+    Log::Info(std::string(EnumName(instrumentType)));
+    return GetInstrumentOfTypeQuietly(instrumentType);
+}
+
+TraktorInstrument* FieldsController::ClosestInstrument() const {
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    if (_instruments.empty()) return nullptr;
+    size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    const Vector3 from = driven ? driven->position() : Vector3(0);
+    for (size_t k = 0; k < instrumentTransforms.size(); ++k) {
+        Transform* t = instrumentTransforms[k].Get();
+        if (!t) continue;
+        const float d = glm::distance(from, t->position());
+        if (d < bestDistance) {  // equal distances: the earlier entry stays
+            bestDistance = d;
+            best = k;
+        }
+    }
+    return best < _instruments.size() ? _instruments[best].Get() : nullptr;
+}
+
+void FieldsController::SetTraktorNearTrailer(bool value) {
+    _traktorNearTrailer = value;
+    RefreshCoupleButton();
+}
+
+void FieldsController::ShowCoupleButton(bool shown) {
+    Button* button = plugUnplugInstrument.Get();
+    if (button && button->sceneObject()->activeSelf() != shown) button->sceneObject()->SetActive(shown);
+}
+
+void FieldsController::RefreshCoupleButton() {
+    if (currentInstrument) {
+        ShowCoupleButton(true);
+        return;
+    }
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    TraktorInstrument* closest = ClosestInstrument();
+    ShowCoupleButton(driven && closest &&
+                     glm::dot(driven->forward(), closest->transform()->forward()) > kSameWay);
+}
+
+PlayerTrailer* FieldsController::CurrentTrailer() const {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || _currentTrailer < 0 || size_t(_currentTrailer) >= pd->playerTrailers.size()) return nullptr;
+    return &pd->playerTrailers[size_t(_currentTrailer)];
+}
+
+int FieldsController::CurrentTrailerCapacity() const {
+    const PlayerTrailer* t = CurrentTrailer();
+    return t ? t->Capacity() : 0;
+}
+void FieldsController::SetCurrentTrailerCapacity(int value) {
+    if (PlayerTrailer* t = CurrentTrailer()) t->SetCapacity(value);
+}
+int FieldsController::CurrentTrailerMaxCapacity() const {
+    const PlayerTrailer* t = CurrentTrailer();
+    return t ? t->MaxCapacity() : 0;
+}
+void FieldsController::SetCurrentTrailerMaxCapacity(int value) {
+    if (PlayerTrailer* t = CurrentTrailer()) t->SetMaxCapacity(value);
+}
+
+// ---- coupling ----------------------------------------------------------------------------------
+
+void FieldsController::UnplugOrPlugInstrument() {
+    if (TraktorInstrument* coupled = currentInstrument.Get()) {
+        Uncouple(*coupled);
+        return;
+    }
+    if (TraktorInstrument* closest = ClosestInstrument()) Couple(*closest);
+}
+
+void FieldsController::Uncouple(TraktorInstrument& instrument) {
+    if (BoxCollider* anti = AntiSpaceColliderOf(instrument)) anti->SetEnabled(true);
+    if (ConfigurableJoint* joint = instrument.GetComponent<ConfigurableJoint>()) {
+        joint->connectedBody.Reset();
+        joint->autoConfigureConnectedAnchor = false;
+        if (Rigidbody* body = instrument.GetComponent<Rigidbody>()) body->isKinematic = true;
+        if (instrument.sceneObject()->name().find("UF1801") != std::string::npos)
+            instrument.transform()->SetPosition(instrument.transform()->position() - math::kUp);
+    }
+    currentInstrument.Reset();
+    if (GameManager* gm = GameManager::instance) gm->SetOffTrailersGUI();
+    _currentTrailer = -1;
+    ShowCoupleButton(false);
+    TrailerUnpluged.Invoke();
+}
+
+void FieldsController::Couple(TraktorInstrument& instrument) {
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    currentInstrument = &instrument;
+    if (driven) instrument.transform()->SetRotation(driven->rotation());
+    ConfigurableJoint* joint = instrument.GetComponent<ConfigurableJoint>();
+    Rigidbody* drivenBody = DrivenBody();
+    if (joint && drivenBody) {
+        joint->connectedBody = drivenBody;
+        drivenBody->isKinematic = true;
+        joint->connectedAnchor = instrument.jointConnectedAnchorSettings;
+        // The drawbar is put on the hitch before the joint takes hold: a joint that starts far from
+        // its rest pose yanks both bodies and can throw them.
+        const Vector3 hitch = drivenBody->transform()->TransformPoint(joint->connectedAnchor);
+        instrument.transform()->SetPosition(instrument.transform()->position() + hitch - joint->worldAnchor());
+        if (Rigidbody* body = instrument.GetComponent<Rigidbody>()) {
+            body->isKinematic = false;
+            body->SetVelocity(drivenBody->velocity());
+            body->SetAngularVelocity(Vector3(0));
+        }
+        StartRoutine(ReleaseDriverBody(), "ReleaseDriverBody");
+    }
+    Log::Info(std::string(EnumName(instrument.type)));
+    type = instrument.type;
+    _currentTrailer = -1;
+    if (PlayerData* pd = PlayerData::instance)
+        for (size_t k = 0; k < pd->playerTrailers.size(); ++k)
+            if (pd->playerTrailers[k].type == instrument.type) {
+                _currentTrailer = int(k);
+                break;
+            }
+    if (gm) gm->SetOnTrailersGUI(type);
+    if (BoxCollider* anti = AntiSpaceColliderOf(instrument)) anti->SetEnabled(false);
+    TrailerPluged.Invoke();
+}
+
+Routine FieldsController::ReleaseDriverBody() {
+    co_await Wait::Seconds(kDriverBodyHold);
+    if (Rigidbody* body = DrivenBody()) body->isKinematic = false;
+}
+
+// ---- grain -------------------------------------------------------------------------------------
+
+void FieldsController::Harvested(Agriculture, int count) {
+    if (count > 0) FieldChangedByVehicle.Invoke(type);
+    GameManager* gm = GameManager::instance;
+    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    if (!car) return;
+    car->SetCapacity(car->Capacity() + count);
+    if (car->MaxCapacity() != 0) {
+        // Single precision, halves to the even neighbour (the default rounding mode).
+        const float percent = float(car->Capacity()) / float(car->MaxCapacity()) * 100.0f;
+        if (Text* label = harvesterCapacity.Get()) label->text = std::to_string(int(std::nearbyint(percent))) + "%";
+    } else {
+        Log::Warning("CurrentTrailerMaxCapacity равна нулю.");
+        car->SetMaxCapacity(1000);
+    }
+    TraktorInstrument* inUse = currentInstrument.Get();
+    if (inUse && car->Capacity() == car->MaxCapacity() && !_messageFullHarvesterBlocker &&
+        inUse->type == TraktorInstrumentType::Harvester) {
+        _messageFullHarvesterBlocker = true;
+        StartRoutine(HoldFullHarvesterMessage(), "HoldFullHarvesterMessage");
+    }
+}
+
+Routine FieldsController::HoldFullHarvesterMessage() {
+    GameManager* gm = GameManager::instance;
+    if (PopupInfo* popup = gm ? gm->popupInfo.Get() : nullptr) popup->Show(std::string(POPUP_FULL_HARVESTER));
+    co_await Wait::Seconds(kFullMessageHold);
+    _messageFullHarvesterBlocker = false;
+}
+
+void FieldsController::AddHarvestedUnits() {
+    GameManager* gm = GameManager::instance;
+    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    if (!car) return;
+    car->SetCapacity(car->Capacity() + 100);
+    if (Text* label = harvesterCapacity.Get())
+        label->text = std::to_string(car->Capacity()) + " / " + std::to_string(car->MaxCapacity());
+}
+
+int FieldsController::CargoValue(int capacity, int maxCapacity) {
+    if (capacity > 0 && capacity == maxCapacity) return 500;
+    return int(std::floor(float(capacity) * 0.17f));
+}
+
+int FieldsController::CountCargoValue(const PlayerTrailer* containerTrailer) const {
+    return containerTrailer ? CargoValue(containerTrailer->Capacity(), containerTrailer->MaxCapacity()) : 0;
+}
+
+// ---- fields ------------------------------------------------------------------------------------
+
+void FieldsController::SetAllCellsTo(FieldState fieldState, Agriculture agriculture) {
+    Field* first = farmFields.empty() ? nullptr : farmFields[0].Get();
+    if (!first) return;
+    for (int i = 0; i < first->countX(); ++i)
+        for (int j = 0; j < first->countZ(); ++j) {
+            FieldCell* cell = first->CellAt(i, j);
+            if (!cell) continue;
+            if (agriculture == Agriculture::Wheat) cell->plantedSeed = cell->wheatGrass;
+            cell->ChangeStateTo(fieldState);
+        }
+}
+
+void FieldsController::SetFieldRequirement(TraktorInstrumentType instrumentType) {
+    if (Field* first = farmFields.empty() ? nullptr : farmFields[0].Get())
+        first->fieldRequiresInstrument = instrumentType;
+}
+
+bool FieldsController::FieldsAreSaved() {
+    return PlayerData::missionLevel == 1 || PlayerData::GetGameRegime() == GameRegime::Free;
+}
+
+std::vector<FieldInformation> FieldsController::CaptureFieldRecords() const {
+    std::vector<FieldInformation> records;
+    records.reserve(farmFields.size());
+    for (const Ref<Field>& ref : farmFields) {
+        const Field* field = ref.Get();
+        if (!field) continue;
+        FieldInformation record = field->fieldInfo;
+        const size_t rows = record.cells.Rows(), columns = record.cells.Columns();
+        for (size_t i = 0; i < rows; ++i)
+            for (size_t j = 0; j < columns; ++j)
+                if (const FieldCell* cell = field->CellAt(int(i), int(j))) {
+                    record.cells(i, j).state = cell->cellInfo.state;
+                    record.cells(i, j).cellScaleY = cell->Growth();
+                }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void FieldsController::SaveFields() {
+    if (!FieldsAreSaved()) return;
+    PlayerData* pd = PlayerData::instance;
+    if (!pd) return;
+    std::vector<FieldInformation> records = CaptureFieldRecords();
+    // The live fields' own records follow the save too, as the saved list and the fields share them.
+    for (const Ref<Field>& ref : farmFields)
+        if (Field* field = ref.Get())
+            for (const FieldInformation& r : records)
+                if (r.fieldName == field->fieldInfo.fieldName) {
+                    field->fieldInfo.cells = r.cells;
+                    break;
+                }
+    pd->fieldInfos = std::move(records);
+}
+
+}  // namespace farm

@@ -1,0 +1,69 @@
+#include "fields/TrailerZoneChecker.h"
+
+#include "fields/Field.h"
+#include "fields/FieldsController.h"
+#include "fields/TraktorInstrument.h"
+#include "game/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "state/PlayerData.h"
+
+namespace farm {
+namespace {
+
+FieldsController* Controller() {
+    GameManager* gm = GameManager::instance;
+    return gm ? gm->fieldsController.Get() : nullptr;
+}
+
+}  // namespace
+
+void TrailerZoneChecker::Start() {
+    if (SceneObject* marker = trailerSprite.Get()) _sr = marker->GetComponent<SpriteRenderer>();
+    if (SceneObject* parent = sceneObject()->parent()) _instrument = parent->GetComponent<TraktorInstrument>();
+    if (Transform* highlight = transform()->Find("HighlightTrailer")) _highlightObj = highlight->sceneObject();
+    if (FieldsController* controller = Controller()) {
+        controller->TrailerPluged.Add([this] { Coupled(); }, this);
+        controller->TrailerUnpluged.Add([this] { Uncoupled(); }, this);
+    }
+    StartRoutine(SettleHighlight(), "SettleHighlight");
+    Coupled();
+    Uncoupled();
+}
+
+Routine TrailerZoneChecker::SettleHighlight() {
+    co_await Wait::Frames(2);
+    Coupled();
+    Uncoupled();
+}
+
+void TrailerZoneChecker::Coupled() {
+    if (SceneObject* highlight = _highlightObj.Get()) highlight->SetActive(false);
+    if (SpriteRenderer* sr = _sr.Get()) sr->SetEnabled(false);
+}
+
+void TrailerZoneChecker::Uncoupled() {
+    bool lit = PlayerData::GetGameRegime() == GameRegime::Free;
+    if (!lit) {
+        FieldsController* controller = Controller();
+        Field* first = controller && !controller->farmFields.empty() ? controller->farmFields[0].Get() : nullptr;
+        TraktorInstrument* instrument = _instrument.Get();
+        lit = first && instrument && first->fieldRequiresInstrument == instrument->type &&
+              PlayerData::missionLevel < 8;
+    }
+    if (!lit) return;
+    if (SceneObject* highlight = _highlightObj.Get()) highlight->SetActive(true);
+    if (SpriteRenderer* sr = _sr.Get()) sr->SetEnabled(true);
+}
+
+void TrailerZoneChecker::OnTriggerStay(Collider& other) {
+    if (other.sceneObject()->name() != VEHICLE_NAME) return;
+    if (FieldsController* controller = Controller()) controller->SetTraktorNearTrailer(true);
+}
+
+void TrailerZoneChecker::OnTriggerExit(Collider& other) {
+    if (other.sceneObject()->name() != VEHICLE_NAME) return;
+    if (FieldsController* controller = Controller()) controller->SetTraktorNearTrailer(false);
+}
+
+}  // namespace farm
