@@ -4,6 +4,7 @@
 The scene is data; the modules keep its repeated parts (vehicles, panels, buttons) consistent.
 Edit there and run: scripts/scenes/game_scene.py > scenes/game.json
                     scripts/scenes/game_scene.py menu > scenes/menu.json
+                    scripts/scenes/game_scene.py templates/FieldCell > scenes/templates/FieldCell.json
 """
 import json
 import os
@@ -13,8 +14,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from farmscene.game import scene  # noqa: E402
 from farmscene.menu import menu_scene  # noqa: E402
+from farmscene.fields import TEMPLATES  # noqa: E402
 
 if __name__ == "__main__":
     which = sys.argv[1] if len(sys.argv) > 1 else "game"
-    json.dump(menu_scene() if which == "menu" else scene(), sys.stdout, indent=1)
+    if which.startswith("templates/"):
+        data = TEMPLATES[which[len("templates/"):]]()
+    else:
+        data = menu_scene() if which == "menu" else scene()
+    json.dump(data, sys.stdout, indent=1)
     sys.stdout.write("\n")

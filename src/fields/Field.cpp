@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "feedback/AudioManager.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
 #include "fields/Harvester.h"
-#include "feedback/AudioManager.h"
 #include "game/GameManager.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Terrain.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/terrain/Terrain.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
@@ -94,11 +94,13 @@ void Field::Start() {
                 break;
             }
     // The saved record is copied: building the grid may add to the list it lives in.
-    if (saved && PlayerData::GetGameRegime() == GameRegime::Free && (saved->cells.Rows() || saved->cells.Columns()))
+    if (saved && PlayerData::GetGameRegime() == GameRegime::Free &&
+        (saved->cells.Rows() || saved->cells.Columns()))
         SetUpField(FieldInformation(*saved));
     else
         BuildUpField();
     _fieldCellsLength = _countX * _countZ;
+    _started = true;
     SetGrownCells(_fieldCellsLength);
     spriteRenderer = sceneObject()->GetComponentInChildren<SpriteRenderer>(true);
     SetInitialState();
@@ -187,9 +189,10 @@ void Field::SetUpField(const FieldInformation& saved) {
     MakeGrids();
     const size_t savedX = saved.cells.Rows(), savedZ = saved.cells.Columns();
     if (savedX != size_t(_countX) || savedZ != size_t(_countZ))
-        Log::Warning("Field " + sceneObject()->name() + ": the saved grid is " + std::to_string(savedX) + " x " +
-                     std::to_string(savedZ) + " cells but the field now has " + std::to_string(_countX) + " x " +
-                     std::to_string(_countZ) + "; the cells outside the overlap start afresh");
+        Log::Warning("Field " + sceneObject()->name() + ": the saved grid is " + std::to_string(savedX) +
+                     " x " + std::to_string(savedZ) + " cells but the field now has " +
+                     std::to_string(_countX) + " x " + std::to_string(_countZ) +
+                     "; the cells outside the overlap start afresh");
     bool repaired = false;
     for (int i = 0; i < _countX; ++i)
         for (int j = 0; j < _countZ; ++j) {
@@ -325,7 +328,8 @@ void Field::GrowOnce() {
         if (!cell) continue;
         const float height = cell->Growth();
         if (height >= 1) {
-            if (cell->cellInfo.state != FieldState::ReadyToCutting) cell->ChangeStateTo(FieldState::ReadyToCutting);
+            if (cell->cellInfo.state != FieldState::ReadyToCutting)
+                cell->ChangeStateTo(FieldState::ReadyToCutting);
             ripened = true;
         } else if (cell->cellInfo.state == FieldState::PlantGrow) {
             cell->SetGrowth(height + step);

@@ -32,7 +32,8 @@ public:
     TraktorInstrumentType fieldRequiresInstrument = TraktorInstrumentType::Harvester;
     Ref<SceneObject> cellPrefab;
     Ref<SceneObject> tukPrefab;
-    std::shared_ptr<SpriteAsset> plowSprite, seedSprite, wetSprite, fertilizeSprite, rawSprite, harviestSprite;
+    std::shared_ptr<SpriteAsset> plowSprite, seedSprite, wetSprite, fertilizeSprite, rawSprite,
+        harviestSprite;
 
     static void Describe(Fields<Field>& f);
     /// Scene data a grid can't be built from: a step of 0 or less, no box collider.
@@ -42,6 +43,8 @@ public:
     int countX() const { return _countX; }
     int countZ() const { return _countZ; }
     int fieldCellsLength() const { return _fieldCellsLength; }
+    /// The grid has been built or restored (the field has run its first frame).
+    bool started() const { return _started; }
     /// Cell (i, j), or nullptr outside the grid or once destroyed.
     FieldCell* CellAt(int i, int j) const;
     Ref<SpriteRenderer> spriteRenderer;
@@ -99,6 +102,7 @@ private:
     SceneObject* DropAt(SceneObject* prefab, const Vector3& point, std::string name);
 
     int _countX = 0, _countZ = 0, _fieldCellsLength = 0;
+    bool _started = false;
     std::vector<Ref<FieldCell>> _fieldCells;  // [i * countZ + j]
 };
 

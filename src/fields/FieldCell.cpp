@@ -25,9 +25,11 @@ FieldsController* Controller() {
 }  // namespace
 
 void FieldCell::Describe(Fields<FieldCell>& f) {
-    f("cellInfo", &FieldCell::cellInfo)("fieldRef", &FieldCell::fieldRef)("wheatGrass", &FieldCell::wheatGrass);
+    f("cellInfo", &FieldCell::cellInfo)("fieldRef", &FieldCell::fieldRef)("wheatGrass",
+                                                                          &FieldCell::wheatGrass);
     f("cutGrass", &FieldCell::cutGrass)("plantedSeed", &FieldCell::plantedSeed);
-    f("growingLook", &FieldCell::growingLook)("ripeLook", &FieldCell::ripeLook)("stubble", &FieldCell::stubble);
+    f("growingLook", &FieldCell::growingLook)("ripeLook", &FieldCell::ripeLook)("stubble",
+                                                                                &FieldCell::stubble);
 }
 
 float FieldCell::Growth() const {
@@ -72,7 +74,8 @@ void FieldCell::OnTriggerEnter(Collider& other) {
     if (!controller || !field) return;
     if (controller->type == TraktorInstrumentType::Harvester && cellInfo.state == FieldState::ReadyToCutting)
         Cut(*field);
-    else if (controller->type == TraktorInstrumentType::TukMaker && cellInfo.state == FieldState::ReadyToTukMake)
+    else if (controller->type == TraktorInstrumentType::TukMaker &&
+             cellInfo.state == FieldState::ReadyToTukMake)
         Gather(*field);
 }
 

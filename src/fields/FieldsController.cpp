@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/Terrain.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerCar.h"
@@ -89,17 +89,18 @@ void FieldsController::Awake() {
     FindCapacityLabels();
     _messageFullHarvesterBlocker = false;
 
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.writeFieldStates = [this] { SaveFields(); };
-    hooks.placeCutGrass = [this](SceneObject& pile) {
-        if (Field* first = farmFields.empty() ? nullptr : farmFields[0].Get()) first->AdoptCutGrass(pile);
-    };
+    _savePlug = SaveParts::Plug(SaveSlot::Fields, _savePart, RestoredIn::EveryScene);
+    if (PlayerData* pd = PlayerData::instance)
+        pd->looseObjectsPart.placeCutGrass = [self = Ref<FieldsController>(this)](SceneObject& pile) {
+            FieldsController* controller = self.Get();
+            Field* first =
+                controller && !controller->farmFields.empty() ? controller->farmFields[0].Get() : nullptr;
+            if (first) first->AdoptCutGrass(pile);
+        };
 }
 
 void FieldsController::OnDestroy() {
-    FarmWorldHooks& hooks = PlayerData::worldHooks();
-    hooks.writeFieldStates = {};
-    hooks.placeCutGrass = {};
+    _savePlug.Unplug();
 }
 
 void FieldsController::Start() {
@@ -107,7 +108,8 @@ void FieldsController::Start() {
     GameManager* gm = GameManager::instance;
     Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
     if (driven)
-        for (TraktorInstrument* carried : driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
+        for (TraktorInstrument* carried :
+             driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
             if (carried->type == TraktorInstrumentType::Harvester) {
                 ChangeInstrument(TraktorInstrumentType::Harvester);
                 Harvested(Agriculture::Wheat, 0);
@@ -249,7 +251,8 @@ void FieldsController::Couple(TraktorInstrument& instrument) {
         // The drawbar is put on the hitch before the joint takes hold: a joint that starts far from
         // its rest pose yanks both bodies and can throw them.
         const Vector3 hitch = drivenBody->transform()->TransformPoint(joint->connectedAnchor);
-        instrument.transform()->SetPosition(instrument.transform()->position() + hitch - joint->worldAnchor());
+        instrument.transform()->SetPosition(instrument.transform()->position() + hitch -
+                                            joint->worldAnchor());
         if (Rigidbody* body = instrument.GetComponent<Rigidbody>()) {
             body->isKinematic = false;
             body->SetVelocity(drivenBody->velocity());
@@ -287,7 +290,8 @@ void FieldsController::Harvested(Agriculture, int count) {
     if (car->MaxCapacity() != 0) {
         // Single precision, halves to the even neighbour (the default rounding mode).
         const float percent = float(car->Capacity()) / float(car->MaxCapacity()) * 100.0f;
-        if (Text* label = harvesterCapacity.Get()) label->text = std::to_string(int(std::nearbyint(percent))) + "%";
+        if (Text* label = harvesterCapacity.Get())
+            label->text = std::to_string(int(std::nearbyint(percent))) + "%";
     } else {
         Log::Warning("CurrentTrailerMaxCapacity равна нулю.");
         car->SetMaxCapacity(1000);
@@ -351,9 +355,20 @@ bool FieldsController::FieldsAreSaved() {
 std::vector<FieldInformation> FieldsController::CaptureFieldRecords() const {
     std::vector<FieldInformation> records;
     records.reserve(farmFields.size());
+    const PlayerData* pd = PlayerData::instance;
     for (const Ref<Field>& ref : farmFields) {
         const Field* field = ref.Get();
         if (!field) continue;
+        if (!field->started()) {
+            // A save before the field's first frame keeps what the player state has for it.
+            if (pd && pd->fieldInfos)
+                for (const FieldInformation& kept : *pd->fieldInfos)
+                    if (kept.fieldName == field->name()) {
+                        records.push_back(kept);
+                        break;
+                    }
+            continue;
+        }
         FieldInformation record = field->fieldInfo;
         const size_t rows = record.cells.Rows(), columns = record.cells.Columns();
         for (size_t i = 0; i < rows; ++i)

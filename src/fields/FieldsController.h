@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "fields/FieldsSavePart.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "state/FieldInformation.h"
 #include "state/GameTypes.h"
+#include "state/SaveParts.h"
 
 namespace farm {
 
@@ -94,6 +96,8 @@ private:
     bool _messageFullHarvesterBlocker = false;
     bool _instrumentsMade = false;
     std::vector<Ref<TraktorInstrument>> _instruments;
+    FieldsSavePart _savePart{*this};
+    SavePlug _savePlug;
     int _currentTrailer = -1;  // index into PlayerData's trailer records, which a load may replace
 };
 

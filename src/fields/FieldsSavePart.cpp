@@ -5,18 +5,12 @@
 
 #include "fields/Field.h"
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 
 namespace farm {
 namespace {
-
-FieldsController* Controller() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->fieldsController.Get() : nullptr;
-}
 
 bool MendHeights(nrbf::Array2D<FieldCellInformation>& cells) {
     bool mended = false;
@@ -44,7 +38,8 @@ std::optional<std::vector<FieldInformation>> FieldsSavePart::Checked(
         }
         FieldInformation checked = record;
         if ((checked.cells.Rows() == 0) != (checked.cells.Columns() == 0)) {
-            Log::Warning("Saved field " + checked.fieldName + ": its grid has no cells; the field starts afresh");
+            Log::Warning("Saved field " + checked.fieldName +
+                         ": its grid has no cells; the field starts afresh");
             checked.cells = {};
         }
         if (MendHeights(checked.cells))
@@ -56,26 +51,22 @@ std::optional<std::vector<FieldInformation>> FieldsSavePart::Checked(
 }
 
 void FieldsSavePart::Capture(GameData& data) const {
-    FieldsController* controller = Controller();
-    if (controller && FieldsController::FieldsAreSaved()) {
-        data.fields = controller->CaptureFieldRecords();
-        return;
-    }
-    PlayerData* pd = PlayerData::instance;
-    data.fields = pd ? pd->fieldInfos : std::nullopt;
+    // Otherwise the player state's own part has put the records it keeps.
+    if (FieldsController::FieldsAreSaved()) data.fields = _owner.CaptureFieldRecords();
 }
 
 void FieldsSavePart::Restore(const GameData& data) {
     PlayerData* pd = PlayerData::instance;
     if (!pd) return;
     pd->fieldInfos = Checked(data.fields);
-    FieldsController* controller = Controller();
-    if (!controller || !pd->fieldInfos) return;
+    if (!pd->fieldInfos) return;
     // A record of a field this scene no longer has is kept (nothing is lost) but builds nothing.
     for (const FieldInformation& record : *pd->fieldInfos) {
-        const bool known = std::any_of(controller->farmFields.begin(), controller->farmFields.end(),
-                                       [&](const Ref<Field>& f) { return f && f->name() == record.fieldName; });
-        if (!known) Log::Warning("Saved field " + record.fieldName + " is not in this scene; its record is kept");
+        const bool known =
+            std::any_of(_owner.farmFields.begin(), _owner.farmFields.end(),
+                        [&](const Ref<Field>& f) { return f && f->name() == record.fieldName; });
+        if (!known)
+            Log::Warning("Saved field " + record.fieldName + " is not in this scene; its record is kept");
     }
 }
 

@@ -20,8 +20,10 @@ FieldsController* Controller() {
 
 void TrailerZoneChecker::Start() {
     if (SceneObject* marker = trailerSprite.Get()) _sr = marker->GetComponent<SpriteRenderer>();
-    if (SceneObject* parent = sceneObject()->parent()) _instrument = parent->GetComponent<TraktorInstrument>();
-    if (Transform* highlight = transform()->Find("HighlightTrailer")) _highlightObj = highlight->sceneObject();
+    if (SceneObject* parent = sceneObject()->parent())
+        _instrument = parent->GetComponent<TraktorInstrument>();
+    if (Transform* highlight = transform()->Find("HighlightTrailer"))
+        _highlightObj = highlight->sceneObject();
     if (FieldsController* controller = Controller()) {
         controller->TrailerPluged.Add([this] { Coupled(); }, this);
         controller->TrailerUnpluged.Add([this] { Uncoupled(); }, this);
@@ -46,7 +48,8 @@ void TrailerZoneChecker::Uncoupled() {
     bool lit = PlayerData::GetGameRegime() == GameRegime::Free;
     if (!lit) {
         FieldsController* controller = Controller();
-        Field* first = controller && !controller->farmFields.empty() ? controller->farmFields[0].Get() : nullptr;
+        Field* first =
+            controller && !controller->farmFields.empty() ? controller->farmFields[0].Get() : nullptr;
         TraktorInstrument* instrument = _instrument.Get();
         lit = first && instrument && first->fieldRequiresInstrument == instrument->type &&
               PlayerData::missionLevel < 8;

@@ -20,7 +20,9 @@ public:
     static constexpr std::string_view LAYER_NAME = "Player";
     static constexpr std::string_view VEHICLE_NAME = "HeadTracktor";
     Ref<SceneObject> trailerSprite;
-    static void Describe(Fields<TrailerZoneChecker>& f) { f("trailerSprite", &TrailerZoneChecker::trailerSprite); }
+    static void Describe(Fields<TrailerZoneChecker>& f) {
+        f("trailerSprite", &TrailerZoneChecker::trailerSprite);
+    }
 
     void Start() override;
     void OnTriggerStay(Collider& other) override;

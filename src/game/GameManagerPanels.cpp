@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "game/CarView.h"
-#include "game/GameManager.h"
 #include "fields/FieldsController.h"
 #include "fields/TraktorInstrument.h"
+#include "game/CarView.h"
+#include "game/GameManager.h"
 #include "game/HeadLights.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"

@@ -158,6 +158,7 @@ void PlayerData::SaveToBinaryFile() {
     }
     const GameData data = BuildGameData();
     KeepPlacements(data);
+    fieldInfos = data.fields;  // the next start of a field reads the records this save wrote
     const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
     std::string previous, error;
     // The last good save stays beside the new one until the next save.

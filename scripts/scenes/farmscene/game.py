@@ -10,6 +10,7 @@ from .targets import task_controller, target_arrow
 from .levels import levels_root
 from .service_points import service_points
 from .game_menu_buttons import add_menu_buttons
+from .fields import farm_fields
 
 
 def scene():
@@ -45,4 +46,5 @@ def scene():
     ]
     objects += hud()
     add_menu_buttons(objects)
+    objects += farm_fields(objects)
     return {"name": "game", "objects": objects}

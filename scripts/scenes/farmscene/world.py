@@ -1,4 +1,4 @@
-"""The farm's static world: buildings, props, the field, rescue points, the fall catcher.
+"""The farm's static world: buildings, props, where the fields lie, rescue points, the fall catcher.
 
 PLACES is the one table of where things are. Gameplay code and other scene modules find the
 places by these names under /World; keep a place's name and position when you change its look.
@@ -27,8 +27,13 @@ PLACES = {
     "TrainStation": ("train_station", 10, -135, 180, (16, 6, 7)),
 }
 
-# Open ground: the field, the rescue points.
-FIELD = {"name": "WheatField", "position": [-40, -60], "size": [40, 30]}
+# Open ground: the fields (built by fields.py) and the rescue points.
+# name: (x, z of the centre, rotation, box size (x, z)): 600 cells, a turned one, one on the hillside.
+FIELDS = {
+    "WheatField": (-45, -64, 0, (60, 40)),
+    "TurnedField": (48, -62, 25, (40, 28)),
+    "HillField": (-120, -60, -10, (30, 24)),
+}
 RESCUE_POINTS = [(-15, 25), (-15, -10), (30, 30)]
 
 # Decoration that makes the yard look lived in: (model, x, z, rotation).
@@ -81,9 +86,6 @@ def nature():
 
 def world():
     buildings = [place(name, *spec) for name, spec in PLACES.items()]
-    fx, fz = FIELD["position"]
-    field = {"name": FIELD["name"], "position": [fx, round(height(fx, fz) + 0.05, 3), fz],
-             "components": mesh("plane", [0.75, 0.65, 0.25], width=FIELD["size"][0], depth=FIELD["size"][1])}
     rescue = {"name": "ResPoints", "children": [
         {"name": "ResPoint%d" % i, "position": [x, round(height(x, z) + 2, 3), z]}
         for i, (x, z) in enumerate(RESCUE_POINTS)]}
@@ -95,4 +97,4 @@ def world():
     cows = [model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i) for i, (x, z, rot) in enumerate(COWS)]
     fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
     decoration = {"name": "Decoration", "children": props + cows + fences}
-    return buildings + [field, rescue, fall_catcher, decoration, {"name": "Nature", "children": nature()}]
+    return buildings + [rescue, fall_catcher, decoration, {"name": "Nature", "children": nature()}]

@@ -1,0 +1,156 @@
+"""The fields and their machinery: three fields of wheat on the terrain, the cell and bale
+templates, the harvester's header, the baler near the farm, the tractor's hitch and the couple
+button. `farm_fields(objects)` adds them to the assembled game scene."""
+
+from .ground import height
+from .shapes import mesh
+from .ui import rect, button
+from .world import FIELDS
+
+CELL_STEP = 2.0
+
+
+SOIL = [0.36, 0.25, 0.14]
+GREEN = [0.32, 0.62, 0.18]
+GOLD = [0.93, 0.74, 0.22]
+STUBBLE = [0.78, 0.68, 0.38]
+CUT_GRASS = [0.72, 0.76, 0.34]
+HAY = [0.86, 0.74, 0.36]
+
+
+def cell_template():
+    """A cell on its corner: its look and trigger fill the square towards +x and +z."""
+    half = CELL_STEP / 2
+    return {"object": {
+        "name": "FieldCell",
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "center": [half, 0.75, half],
+             "size": [CELL_STEP, 1.5, CELL_STEP]},
+            {"type": "FieldCell", "cellInfo": {"state": "PlantGrow"}, "wheatGrass": "./WheatGrass",
+             "cutGrass": "./CutGrass", "growingLook": "./WheatGrass/Green", "ripeLook": "./WheatGrass/Gold",
+             "stubble": "./Stubble"}],
+        "children": [
+            {"name": "Soil", "position": [half, 0.03, half],
+             "components": mesh("box", SOIL, size=[CELL_STEP, 0.06, CELL_STEP])},
+            # The plant grows by its vertical scale; its looks stand on its origin.
+            {"name": "WheatGrass", "active": False, "scale": [1, 0, 1], "children": [
+                {"name": "Green", "position": [half, 0.55, half],
+                 "components": mesh("box", GREEN, size=[CELL_STEP * 0.92, 1.1, CELL_STEP * 0.92])},
+                {"name": "Gold", "active": False, "position": [half, 0.55, half],
+                 "components": mesh("box", GOLD, size=[CELL_STEP * 0.96, 1.1, CELL_STEP * 0.96])}]},
+            {"name": "Stubble", "active": False, "position": [half, 0.1, half],
+             "components": mesh("box", STUBBLE, size=[CELL_STEP * 0.96, 0.14, CELL_STEP * 0.96])},
+            {"name": "CutGrass", "active": False, "position": [half, 0.22, half],
+             "components": mesh("box", CUT_GRASS, size=[CELL_STEP * 0.8, 0.4, CELL_STEP * 0.8])}]}}
+
+
+def bale_template():
+    return {"object": {
+        "name": "HayBale", "tag": "hay",
+        "components": [{"type": "Rigidbody", "mass": 250, "angularDrag": 1},
+                       {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.2, 1.4, 1.4]}],
+        "children": [{"name": "Roll", "position": [0, 0.7, 0], "rotation": [0, 0, 90],
+                      "components": mesh("cylinder", HAY, radius=0.7, height=1.2, segments=20)}]}}
+
+
+TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template}
+
+
+def field(name, x, z, yaw, size):
+    sx, sz = size
+    centre = [x, round(height(x, z), 3), z]
+    marker = {"name": "Marker", "position": [-sx / 2 - 1, 0, -sz / 2 - 1], "children": [
+        {"name": "Post", "position": [0, 1.5, 0], "components": mesh("box", [0.9, 0.9, 0.85], size=[0.2, 3, 0.2])},
+        {"name": "Flag", "position": [0.6, 2.6, 0], "components": mesh("box", [0.9, 0.2, 0.1], size=[1.0, 0.6, 0.05])}]}
+    return {"name": name, "position": centre, "rotation": [0, yaw, 0], "components": [
+        # The box is the grid, and tall enough to hold the vehicles on a hillside; cells sit on the terrain.
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0], "size": [sx, 16, sz]},
+        {"type": "Field", "fieldInfo": {"cellStep": CELL_STEP}, "cellPrefab": {"template": "FieldCell"},
+         "tukPrefab": {"template": "HayBale"}}],
+        "children": [marker]}
+
+
+def header():
+    """The harvester's cutting header: the collider the cells react to, in front of the machine."""
+    return {"name": "HarvesterInstrument", "tag": "Instrument", "position": [0, -0.3, 4.0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [8, 1.0, 1.6]},
+        {"type": "TraktorInstrument", "type": "Harvester"}],
+        "children": [
+            {"name": "Bar", "components": mesh("box", [0.8, 0.15, 0.1], size=[8, 0.5, 1.4])},
+            {"name": "Reel", "position": [0, 0.7, 0.1], "rotation": [0, 0, 90],
+             "components": mesh("cylinder", [0.95, 0.8, 0.15], radius=0.45, height=7.6, segments=12)}]}
+
+
+def harvester_output():
+    return {"name": "Ass", "position": [0, -0.4, -4.5]}
+
+
+def baler():
+    """The baler stands behind the tractor near the farm; its drawbar meets the tractor's hitch."""
+    wheels = [{"name": name, "position": [x, 0, -0.6],
+               "components": [{"type": "WheelCollider", "radius": 0.45, "suspensionDistance": 0.25}],
+               "children": [{"name": "Tyre", "rotation": [0, 0, 90],
+                             "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=0.45, height=0.3)}]}
+              for name, x in (("WheelL", -1.3), ("WheelR", 1.3))]
+    return {"name": "Baler", "position": [0, 0.45, -6.2], "components": [
+        {"type": "Rigidbody", "mass": 900, "isKinematic": True, "angularDrag": 0.5, "centerOfMass": [0, 0, 0.4]},
+        {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [2.2, 1.4, 2.6]},
+        {"type": "BoxCollider", "center": [0, 0.35, 1.9], "size": [0.3, 0.2, 1.4]},
+        {"type": "ConfigurableJoint", "anchor": [0, 0.35, 2.6], "connectedAnchor": [0, -0.25, -2.3],
+         "autoConfigureConnectedAnchor": False, "axis": [0, 1, 0], "secondaryAxis": [1, 0, 0],
+         "xMotion": "Locked", "yMotion": "Locked", "zMotion": "Locked",
+         "angularXMotion": "Limited", "angularYMotion": "Limited", "angularZMotion": "Limited",
+         "lowAngularXLimit": {"limit": -80}, "highAngularXLimit": {"limit": 80},
+         "angularYLimit": {"limit": 25}, "angularZLimit": {"limit": 15}},
+        {"type": "TraktorInstrument", "type": "TukMaker"},
+        {"type": "TukMaker", "ass": {"ref": "./Ass", "component": "Transform"}}],
+        "children": [
+            {"name": "Body", "position": [0, 0.9, 0], "components": mesh("box", [0.75, 0.1, 0.1], size=[2.2, 1.4, 2.6])},
+            {"name": "Drawbar", "position": [0, 0.35, 1.9],
+             "components": mesh("box", [0.2, 0.2, 0.2], size=[0.25, 0.2, 1.4])},
+            {"name": "BalerPickup", "tag": "Instrument", "position": [0, 0.2, 1.5], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [2.6, 1.0, 1.2]}]},
+            {"name": "Ass", "position": [0, 0.1, -2.2]},
+            {"name": "AnitSpaceCollider", "components": [
+                {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [2.3, 1.5, 2.7]}], "active": True},
+            {"name": "Zone", "position": [0, 0.5, 3.2], "components": [
+                {"type": "BoxCollider", "isTrigger": True, "size": [4, 3, 4]}, {"type": "TrailerZoneChecker"}],
+             "children": [{"name": "HighlightTrailer", "position": [0, -0.35, -3.2],
+                           "components": mesh("box", [0.2, 0.9, 0.3], size=[3.0, 0.05, 3.4])}]},
+        ] + wheels}
+
+
+def hitch():
+    """The tractor's coupling point: the instrument zones look for this collider by its name."""
+    return {"name": "HeadTracktor", "position": [0, -0.25, -2.3], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 0.6, 0.6]}]}
+
+
+def fields_controller():
+    return {"name": "FieldsController", "components": [{
+        "type": "FieldsController", "plugUnplugInstrument": "/DashboardCanvas/CoupleButton",
+        "instrumentTransforms": [{"ref": "/PlayerHarvester/HarvesterInstrument", "component": "Transform"},
+                                 {"ref": "/Baler", "component": "Transform"}]}]}
+
+
+def couple_button():
+    return button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 80), (240, 64), (1, 0)),
+                  color=(0.55, 0.35, 0.1, 0.92), active=False)
+
+
+def _find(objects, name):
+    return next(o for o in objects if o["name"] == name)
+
+
+def farm_fields(objects):
+    """Adds the fields, the baler and the fields controller, and fits the vehicles and the game
+    controller with what the fields need."""
+    harvester = _find(objects, "PlayerHarvester")
+    harvester["children"] += [header(), harvester_output()]
+    harvester["components"].append({"type": "Harvester", "ass": {"ref": "./Ass", "component": "Transform"}})
+    _find(objects, "PlayerTracktor")["children"].append(hitch())
+    _find(objects, "DashboardCanvas")["children"].append(couple_button())
+    manager = _find(objects, "GameManager")["components"][0]
+    manager.update({"fieldsController": "/FieldsController", "hay": {"template": "HayBale"},
+                    "cutGrass": {"template": "FieldCell"}})
+    return [{"name": "Fields", "children": [field(name, *place) for name, place in FIELDS.items()]}, baler(), fields_controller()]
