@@ -8,6 +8,7 @@ from .ui import rect, button
 from .world import FIELDS
 
 CELL_STEP = 2.0
+BALER_PLACE = [-12, 0.45, 6]
 
 
 SOIL = [0.36, 0.25, 0.14]
@@ -74,7 +75,7 @@ def header():
     """The harvester's cutting header: the collider the cells react to, in front of the machine."""
     return {"name": "HarvesterInstrument", "tag": "Instrument", "position": [0, -0.3, 4.0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [8, 1.0, 1.6]},
-        {"type": "TraktorInstrument", "type": "Harvester"}],
+        {"component": "TraktorInstrument", "type": "Harvester"}],
         "children": [
             {"name": "Bar", "components": mesh("box", [0.8, 0.15, 0.1], size=[8, 0.5, 1.4])},
             {"name": "Reel", "position": [0, 0.7, 0.1], "rotation": [0, 0, 90],
@@ -86,13 +87,14 @@ def harvester_output():
 
 
 def baler():
-    """The baler stands behind the tractor near the farm; its drawbar meets the tractor's hitch."""
+    """The baler stands near the farm, off the ways out of the yard, facing north: the tractor backs
+    up to its drawbar to couple."""
     wheels = [{"name": name, "position": [x, 0, -0.6],
                "components": [{"type": "WheelCollider", "radius": 0.45, "suspensionDistance": 0.25}],
                "children": [{"name": "Tyre", "rotation": [0, 0, 90],
                              "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=0.45, height=0.3)}]}
               for name, x in (("WheelL", -1.3), ("WheelR", 1.3))]
-    return {"name": "Baler", "position": [0, 0.45, -6.2], "components": [
+    return {"name": "Baler", "position": BALER_PLACE, "components": [
         {"type": "Rigidbody", "mass": 900, "isKinematic": True, "angularDrag": 0.5, "centerOfMass": [0, 0, 0.4]},
         {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [2.2, 1.4, 2.6]},
         {"type": "BoxCollider", "center": [0, 0.35, 1.9], "size": [0.3, 0.2, 1.4]},
@@ -102,7 +104,7 @@ def baler():
          "angularXMotion": "Limited", "angularYMotion": "Limited", "angularZMotion": "Limited",
          "lowAngularXLimit": {"limit": -80}, "highAngularXLimit": {"limit": 80},
          "angularYLimit": {"limit": 25}, "angularZLimit": {"limit": 15}},
-        {"type": "TraktorInstrument", "type": "TukMaker"},
+        {"component": "TraktorInstrument", "type": "TukMaker"},
         {"type": "TukMaker", "ass": {"ref": "./Ass", "component": "Transform"}}],
         "children": [
             {"name": "Body", "position": [0, 0.9, 0], "components": mesh("box", [0.75, 0.1, 0.1], size=[2.2, 1.4, 2.6])},

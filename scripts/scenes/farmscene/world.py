@@ -34,6 +34,8 @@ FIELDS = {
     "TurnedField": (48, -62, 25, (40, 28)),
     "HillField": (-120, -60, -10, (30, 24)),
 }
+# The tilled ground painted on the terrain under the wheat field.
+FIELD = {"name": "WheatField", "position": [-40, -60], "size": [40, 30]}
 RESCUE_POINTS = [(-15, 25), (-15, -10), (30, 30)]
 
 # Decoration that makes the yard look lived in: (model, x, z, rotation).
