@@ -6,12 +6,18 @@
 #include <filesystem>
 
 #include "RegisterComponents.h"
+#include "fields/Field.h"
+#include "fields/FieldCell.h"
+#include "fields/FieldsController.h"
 #include "game/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Instantiate.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/TemplateLibrary.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "state/PlayerData.h"
 
@@ -43,5 +49,116 @@ void BM_GameSceneFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("free")->Unit(benchmark::kMicrosecond);
+
+// The Free game scene with its fields, for the benchmarks below; the engine lives as long as it.
+class FreeFields {
+public:
+    FreeFields() {
+        Log::SetConsoleEnabled(false);
+        RegisterComponents();
+        Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
+        Application::LoadConfig(engine.assetDir() + "/config/app.json", nullptr);
+        Application::SetPersistentDataPath(dir.string());
+        Preferences::Reload();
+        Preferences::SetInt("firstRun", 0);
+        engine.LoadSceneNow("menu");
+        PlayerData::SetGameRegime(GameRegime::Free);
+        engine.LoadSceneNow("game");
+        engine.StepSeconds(1);
+        gm = GameManager::instance;
+        fields = gm->fieldsController.Get();
+    }
+    ~FreeFields() {
+        PlayerData::ResetProcessState();
+        std::filesystem::remove_all(dir);
+    }
+    void SetAll(FieldState state, float growth) {
+        for (const Ref<Field>& f : fields->farmFields)
+            for (int i = 0; i < f->countX(); ++i)
+                for (int j = 0; j < f->countZ(); ++j) {
+                    FieldCell* cell = f->CellAt(i, j);
+                    cell->ChangeStateTo(state);
+                    cell->SetGrowth(growth);
+                }
+    }
+    int Cells() const {
+        int n = 0;
+        for (const Ref<Field>& f : fields->farmFields) n += f->countX() * f->countZ();
+        return n;
+    }
+    /// The harvester at the wheat field's edge, at rest, driving along it at full throttle.
+    void HarvesterAtTheField() {
+        Field* wheat = fields->farmFields[0].Get();
+        Transform* car = gm->playerTransform.Get();
+        Vector3 p = wheat->transform()->TransformPoint(Vector3(-34, 0, 0));
+        p.y = Field::GroundHeight(p) + 1.3f;
+        car->SetPositionAndRotation(p, glm::quatLookAt(-wheat->transform()->right(), math::kUp));
+        auto* body = car->sceneObject()->GetComponent<Rigidbody>();
+        body->SetVelocity(Vector3(0));
+        body->SetAngularVelocity(Vector3(0));
+        car->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1.0f, 0.0f, false);
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("farm_fields_bench_" + std::to_string(::getpid()));
+    Engine engine;
+    GameManager* gm = nullptr;
+    FieldsController* fields = nullptr;
+};
+
+// A Free frame with every field in the scene and the harvester cutting ripe wheat at full speed;
+// it is put back at the field's edge (not timed) before it runs off the far end.
+void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
+    FreeFields scene;
+    scene.gm->ChooseCar(CarType::Harvester);
+    scene.SetAll(FieldState::ReadyToCutting, 1);
+    scene.HarvesterAtTheField();
+    int frames = 0;
+    for (auto _ : state) {
+        scene.engine.Step(1.0 / 60.0);
+        if (++frames % 300 == 0) {
+            state.PauseTiming();
+            scene.SetAll(FieldState::ReadyToCutting, 1);
+            scene.HarvesterAtTheField();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["cells"] = scene.Cells();
+}
+BENCHMARK(BM_FreeFrameHarvesterCutting)->Unit(benchmark::kMicrosecond);
+
+// One growth pass (the routine runs one every 2 seconds) over every cell of every field, all of
+// them growing at the slow step.
+void BM_GrowthPassAllFields(benchmark::State& state) {
+    FreeFields scene;
+    scene.SetAll(FieldState::PlantGrow, 0.2f);
+    int passes = 0;
+    for (auto _ : state) {
+        for (const Ref<Field>& f : scene.fields->farmFields) f->GrowOnce();
+        if (++passes % 100 == 0) {
+            state.PauseTiming();
+            scene.SetAll(FieldState::PlantGrow, 0.2f);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["cells"] = scene.Cells();
+}
+BENCHMARK(BM_GrowthPassAllFields)->Unit(benchmark::kMicrosecond);
+
+// A save of the Free world with all fields and 200 hay bales, as the game thread makes it:
+// capturing the parts, serializing, the backup and the atomic write.
+void BM_SaveFreeWorldWithFields(benchmark::State& state) {
+    FreeFields scene;
+    SceneObject* bale = scene.engine.templates().Get("HayBale");
+    for (int i = 0; i < 200; ++i) {
+        SceneObject* copy = Instantiate(bale, Vector3(float(i % 20) * 2 - 20, 0, -10 - float(i / 20) * 2),
+                                        Quaternion(1, 0, 0, 0));
+        PlayerData::instance->hay.emplace_back(copy);
+    }
+    scene.engine.StepSeconds(1);
+    for (auto _ : state) PlayerData::instance->SaveToBinaryFile();
+    state.counters["file_bytes"] = double(std::filesystem::file_size(PlayerData::instance->SaveFilePath()));
+}
+BENCHMARK(BM_SaveFreeWorldWithFields)->Unit(benchmark::kMillisecond);
 
 }  // namespace
