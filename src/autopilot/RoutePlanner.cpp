@@ -67,6 +67,17 @@ bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Ve
         legStart = detour;
     }
     allOnMesh = AddLeg(mesh, legStart, goal) && allOnMesh;
+    if (detours.empty() && _roads.Read()) {
+        float direct = 0;
+        for (size_t i = 1; i < _corners.size(); ++i) direct += glm::distance(_corners[i - 1], _corners[i]);
+        if (_roads.Route(Flat(from), Flat(goal), direct, _roadPoints)) {
+            // Onto the road across country, along it point by point, and off it to the goal.
+            _corners.resize(1);
+            allOnMesh = AddLeg(mesh, from, _roadPoints.front());
+            for (size_t i = 1; i < _roadPoints.size(); ++i) _corners.push_back(Flat(_roadPoints[i]));
+            allOnMesh = AddLeg(mesh, _roadPoints.back(), goal) && allOnMesh;
+        }
+    }
     // The mesh keeps its own agent's radius from walls; a wider vehicle needs more, and a margin.
     const auto active = NavMesh::data();
     const NavMeshData* used = mesh ? mesh : active.get();

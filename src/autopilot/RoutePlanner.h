@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autopilot/DrivePath.h"
+#include "autopilot/RoadNetwork.h"
 #include "platform/nav/NavMeshPath.h"
 
 namespace farm {
@@ -22,7 +23,8 @@ public:
 
     /// Appends the route from `from` (the vehicle heading along `heading`) through `detours` to
     /// `goal` to `path`, for a vehicle `halfWidth` metres wide either side, over `mesh` (else the
-    /// scene's active one). A route that leaves to the side or behind starts with a turn onto it.
+    /// scene's active one). A long trip goes along the scene's roads when that is quicker. A route
+    /// that leaves to the side or behind starts with a turn onto it.
     /// Returns true when the navigation mesh gave every leg.
     bool Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours, const Vector3& goal,
               float turnRadius, float halfWidth, NavMeshData* mesh, DrivePath& path);
@@ -32,6 +34,8 @@ private:
 
     NavMeshPath _nav;
     std::vector<Vector2> _corners;
+    RoadNetwork _roads;
+    std::vector<Vector3> _roadPoints;
 };
 
 }  // namespace farm::autopilot

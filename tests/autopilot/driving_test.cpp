@@ -59,6 +59,37 @@ TEST_F(AutopilotTest, FollowsTheNavigationMeshAroundAWallWithoutTouchingIt) {
     EXPECT_GT(closest, 0.4f) << "metres of clearance";
 }
 
+struct RoadCase {
+    const char* label;
+    Vector2 bend;  // the road's middle point
+    bool taken;
+};
+
+class RoadTest : public AutopilotTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(RoadTest, ALongTripGoesByRoadWhenThatIsQuicker) {
+    const RoadCase c = GetParam();
+    auto point = [](const char* name, Vector2 p) {
+        return std::string(R"({"name": ")") + name + R"(", "position": [)" + std::to_string(p.x) + ", 0, " +
+               std::to_string(p.y) + "]}";
+    };
+    Load(R"({"name": "Roads", "children": [{"name": "Road0", "children": [)" + point("P0", {5, 5}) + "," +
+         point("P1", c.bend) + "," + point("P2", {95, 135}) + "]}]}");
+    ASSERT_TRUE(pilot.DriveTo({100, 0, 140}, 1.0f));
+    float nearest = 1e9f;
+    for (size_t i = 0; i < pilot.path().size(); ++i)
+        nearest = std::min(nearest, glm::distance(pilot.path()[i].position, c.bend));
+    if (c.taken)
+        EXPECT_LT(nearest, 3.0f) << "through the road's bend";
+    else
+        EXPECT_GT(nearest, 20.0f) << "straight across";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadTest,
+                         ::testing::Values(RoadCase{"AlongTheWay", {60, 60}, true},
+                                           RoadCase{"FarRound", {140, -100}, false}),
+                         [](const auto& param) { return std::string(param.param.label); });
+
 TEST_F(AutopilotTest, CoversASmallFieldInPassesOfTheWorkWidth) {
     Load();
     const autopilot::CoverageArea field{{4, 30}, {0, 1}, 24, 14};

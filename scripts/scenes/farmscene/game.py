@@ -9,6 +9,7 @@ from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
 from .levels import levels_root
 from .service_points import service_points
+from .roads import roads
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 
@@ -40,6 +41,7 @@ def scene():
         target_arrow(),
         levels_root(),
         service_points(),
+        roads(),
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
         sound_manager(),
         game_manager(),
