@@ -92,8 +92,11 @@ void GlTextureCache::Upload(const Texture2D& texture, Entry& entry) {
     const bool mips = texture.mipChain() && texture.filterMode != FilterMode::Point;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const bool point = texture.filterMode == FilterMode::Point;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    point ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR));
+    // Bilinear reads the nearest mip level, trilinear blends two: twice the texel reads, which a
+    // software rasteriser feels on every pixel of the ground.
+    const GLint minified =
+        texture.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : (mips ? minified : GL_LINEAR));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapOf(texture.wrapMode));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapOf(texture.wrapMode));
