@@ -4,6 +4,7 @@
 #include "feedback/AudioManager.h"
 #include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
+#include "fields/FieldsController.h"
 #include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -23,7 +24,22 @@ struct StartingConditionRow {
     void (*apply)();
 };
 
+// The first farm field in the state a level starts from, worked by the instrument it asks for.
+void PrepareFirstField(FieldState state, TraktorInstrumentType instrument) {
+    FieldsController* fields =
+        GameManager::instance ? GameManager::instance->fieldsController.Get() : nullptr;
+    if (!fields) return;
+    fields->SetAllCellsTo(state, Agriculture::Wheat);
+    fields->SetFieldRequirement(instrument);
+}
+
 const StartingConditionRow kStartingConditions[] = {
+    {ItemType::MakeTuk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::TukMaker); }},
+    {ItemType::MixerToField, 1,
+     [] { PrepareFirstField(FieldState::PlantGrow, TraktorInstrumentType::Mixer); }},
+    {ItemType::FeedToMixer, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
+    {ItemType::MixerToFeeder, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
+    {ItemType::TakeMilk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Harvester); }},
     {ItemType::Refuel, 4, [] { PlayerData::SetFuel(TaskController::kEmptyTankFuel); }},
     {ItemType::Repaired, 4, [] { PlayerData::SetDurability(TaskController::kBrokenDurability); }},
 };

@@ -4,6 +4,9 @@
 #include "feedback/TextManager.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
+#include "fields/Field.h"
+#include "fields/FieldCell.h"
+#include "fields/FieldsController.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
 #include "platform/input/InputSystem.h"
@@ -217,6 +220,43 @@ TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
     press();
     EXPECT_FALSE(window->activeSelf());
 }
+
+struct FieldStart {
+    const char* name;
+    ItemType action;
+    FieldState state;
+    TraktorInstrumentType instrument;
+};
+
+class FieldStartTest : public LevelTest, public ::testing::WithParamInterface<FieldStart> {};
+
+// Levels of the field and dairy work start from a first field in a given state, one frame in.
+TEST_P(FieldStartTest, TheFirstFieldIsSetOneFrameAfterTheStart) {
+    Play(2);
+    Field* first = gm->fieldsController->farmFields[0].Get();
+    ASSERT_NE(first, nullptr);
+    first->fieldRequiresInstrument = TraktorInstrumentType::JCB;  // neither of the rows' kinds
+    missions->tasks[2].actionRequired = GetParam().action;
+    missions->Init();  // the level again, now counting that action
+    EXPECT_EQ(first->fieldRequiresInstrument, TraktorInstrumentType::JCB);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(first->fieldRequiresInstrument, GetParam().instrument);
+    int other = 0;
+    for (int i = 0; i < first->countX(); ++i)
+        for (int j = 0; j < first->countZ(); ++j)
+            if (FieldCell* cell = first->CellAt(i, j); cell && cell->cellInfo.state != GetParam().state)
+                ++other;
+    EXPECT_EQ(other, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FieldStartTest,
+                         ::testing::Values(FieldStart{"Bales", ItemType::MakeTuk, FieldState::none,
+                                                      TraktorInstrumentType::TukMaker},
+                                           FieldStart{"MixerToField", ItemType::MixerToField,
+                                                      FieldState::PlantGrow, TraktorInstrumentType::Mixer},
+                                           FieldStart{"Milk", ItemType::TakeMilk, FieldState::none,
+                                                      TraktorInstrumentType::Harvester}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // A player's drive through the first level's route: steer towards the target with the axes.
 TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {

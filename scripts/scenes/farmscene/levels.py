@@ -2,8 +2,9 @@
 
 A row: the vehicle, what counts and how many, the reward, seconds allowed (None: untimed), where
 the vehicle starts (x, z, heading in degrees), the route (x, z) stops, the last one the finish,
-or instead a target (a service point the arrow leads to, where the counted action happens), the
-radius of its stops, the text, and hazards (x, z, width, depth) that end the game.
+or instead a target (the scene path of the place the arrow leads to, where the counted action
+happens: a service point, a field), the radius of its stops, the text, and hazards (x, z, width,
+depth) that end the game.
 Level numbers are the row's place in the table, from 1; entry 0 of the task list is never played.
 """
 
@@ -24,10 +25,10 @@ LEVELS = [
          route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
          text="Bring the harvester to the wheat field\\nbefore the time runs out."),
     dict(vehicle="Traktor", action="Refuel", quantity=1, reward=120, seconds=None, start=(0, -5, 0),
-         target="FuelStationZone", radius=8, name="Empty tank",
+         target="/ServicePoints/FuelStationZone", radius=8, name="Empty tank",
          text="The tank is nearly empty!\\nDrive to the filling station and refill."),
     dict(vehicle="JCB", action="Repaired", quantity=1, reward=150, seconds=None, start=(20, -5, 0),
-         target="RepairShopZone", radius=9, name="Broken loader",
+         target="/ServicePoints/RepairShopZone", radius=9, name="Broken loader",
          text="The front loader is badly worn.\\nTake it to the repair shop and have it repaired."),
 ]
 
@@ -69,7 +70,7 @@ def stop_path(n, i):
 
 def task(n, level):
     served = "target" in level
-    first = {"ref": "/ServicePoints/" + level["target"] if served else stop_path(n, 0), "component": "Transform"}
+    first = {"ref": level["target"] if served else stop_path(n, 0), "component": "Transform"}
     shown = {} if served else {"setObjectsActiveForTask": {"objects": [stop_path(n, 0)]}}
     return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
             "special_name": level["name"], "description": level["text"],
