@@ -174,7 +174,7 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glActiveTexture(GL_TEXTURE0);
     UseMeshProgram(camera, viewProj, lights, shadows);
-    DrawTerrains(camera);
+    DrawTerrains(camera, viewProj);
     _meshProgram.Use();
     DrawOpaque();
     DrawBlended();
@@ -378,9 +378,10 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
     ++_drawCalls;
 }
 
-void CameraPass::DrawTerrains(const Camera& camera) {
+void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
     const RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;
+    const Planes planes = FrustumPlanes(viewProj);
     _terrainProgram.Use();
     for (const Terrain* terrain : registry->terrains()) {
         if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
@@ -399,8 +400,16 @@ void CameraPass::DrawTerrains(const Camera& camera) {
             glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
                                   Offset(column * sizeof(Vector4)));
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(Instance, color)));
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
-        ++_drawCalls;
+        // Only the pieces in view: most of a big terrain is behind or beside the camera.
+        const Vector3 corner = terrain->GetPosition();
+        const float farthest = camera.CullDistance(terrain->sceneObject()->layer());
+        for (const GlTerrainChunk& chunk : mesh->chunks) {
+            const Aabb box = Aabb::FromMinMax(corner + chunk.min, corner + chunk.max);
+            if (!Visible(planes, box) || DistanceTo(box, _basis.position) > farthest) continue;
+            glDrawElementsInstanced(GL_TRIANGLES, chunk.indexCount, GL_UNSIGNED_INT,
+                                    Offset(size_t(chunk.firstIndex) * sizeof(uint32_t)), 1);
+            ++_drawCalls;
+        }
     }
     glActiveTexture(GL_TEXTURE0);
 }

@@ -81,7 +81,7 @@ private:
     void Collect(const Camera& camera, const Matrix4& viewProj);
     void CollectMesh(const Renderer& renderer, float distance);
     void CollectDynamic(const Renderer& renderer, float distance, const Camera& camera);
-    void DrawTerrains(const Camera& camera);
+    void DrawTerrains(const Camera& camera, const Matrix4& viewProj);
     /// Renders the sun's depth around the camera's view; false when nothing casts shadows.
     bool DrawShadowMap(const Camera& camera, const Vector3& towardsSun);
     void BindTerrainLook(const Terrain& terrain);

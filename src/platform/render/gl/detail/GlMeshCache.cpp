@@ -1,5 +1,7 @@
 #include "platform/render/gl/detail/GlMeshCache.h"
 
+#include <limits>
+
 #include <vector>
 
 #include "platform/render/Mesh.h"
@@ -116,13 +118,32 @@ const GlMesh* GlMeshCache::Get(const Terrain& terrain) {
         }
     std::vector<uint32_t> indices;
     indices.reserve(size_t(r - 1) * size_t(r - 1) * 6);
-    for (int z = 0; z + 1 < r; ++z)
-        for (int x = 0; x + 1 < r; ++x) {
-            const uint32_t a = uint32_t(z * r + x), b = a + 1, c = a + uint32_t(r), d = c + 1;
-            // Clockwise seen from above: the engine's front faces.
-            indices.insert(indices.end(), {a, c, b, b, c, d});
+    std::vector<GlTerrainChunk> chunks;
+    constexpr int kChunkCells = 16;
+    for (int cz = 0; cz + 1 < r; cz += kChunkCells)
+        for (int cx = 0; cx + 1 < r; cx += kChunkCells) {
+            GlTerrainChunk chunk;
+            chunk.firstIndex = GLsizei(indices.size());
+            float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+            const int endZ = std::min(cz + kChunkCells, r - 1), endX = std::min(cx + kChunkCells, r - 1);
+            for (int z = cz; z < endZ; ++z)
+                for (int x = cx; x < endX; ++x) {
+                    const uint32_t a = uint32_t(z * r + x), b = a + 1, c = a + uint32_t(r), d = c + 1;
+                    // Clockwise seen from above: the engine's front faces.
+                    indices.insert(indices.end(), {a, c, b, b, c, d});
+                }
+            for (int z = cz; z <= endZ; ++z)
+                for (int x = cx; x <= endX; ++x) {
+                    low = std::min(low, t.GetHeight(x, z));
+                    high = std::max(high, t.GetHeight(x, z));
+                }
+            chunk.indexCount = GLsizei(indices.size()) - chunk.firstIndex;
+            chunk.min = {float(cx) * stepX, low, float(cz) * stepZ};
+            chunk.max = {float(endX) * stepX, high, float(endZ) * stepZ};
+            chunks.push_back(chunk);
         }
     Upload(data.data(), data.size(), indices.data(), indices.size(), entry.mesh);
+    entry.mesh.chunks = std::move(chunks);
     entry.version = version;
     return &entry.mesh;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
 
 #include "platform/core/Object.h"
 #include "platform/render/gl/detail/GlApi.h"
@@ -16,12 +19,21 @@ class Terrain;
 
 namespace farm::gl {
 
+/// A square piece of a terrain's grid: its triangles are one range of the index buffer.
+struct GlTerrainChunk {
+    GLsizei firstIndex = 0;
+    GLsizei indexCount = 0;
+    Vector3 min{0}, max{0};  // in the terrain's space
+};
+
 /// Attribute slots 0..3 are the mesh's; the caller points 4..8 at its instance data.
 struct GlMesh {
     GLuint vao = 0;
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    /// Terrains only: the grid in pieces, so what is out of view is not drawn.
+    std::vector<GlTerrainChunk> chunks;
 };
 
 class GlMeshCache {
@@ -33,7 +45,8 @@ public:
 
     /// nullptr for an empty mesh.
     const GlMesh* Get(const std::shared_ptr<Mesh>& mesh);
-    /// The terrain's grid in its own space: the corner at the origin, heights up +Y.
+    /// The terrain's grid in its own space: the corner at the origin, heights up +Y; its
+    /// triangles in chunks of 16 x 16 cells.
     const GlMesh* Get(const Terrain& terrain);
     /// Frees GPU copies of meshes nobody holds and terrains that are gone.
     void Sweep();
