@@ -5,6 +5,7 @@
 
 #include "game/CarView.h"
 #include "game/GameManager.h"
+#include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -13,8 +14,9 @@
 
 namespace farm::autopilot {
 namespace {
-constexpr float kGoalMoved = 0.5f;   // metres the target must move to count as a new one
-constexpr float kPressEvery = 1.0f;  // seconds between presses of a button that stays offered
+constexpr float kGoalMoved = 0.5f;     // metres the target must move to count as a new one
+constexpr float kPressEvery = 1.0f;    // seconds between presses of a button that stays offered
+constexpr int kTriesBeforeRescue = 2;  // times the autopilot gives up on one goal before it calls the rescue
 }  // namespace
 
 LevelPlayer::LevelPlayer(InputSystem& input) : _pilot(input) {}
@@ -29,9 +31,15 @@ bool LevelPlayer::FollowTarget() {
     const TaskController* tasks = GameManager::instance->taskController.Get();
     if (!tasks || tasks->currentTask.radius <= 0) return false;
     const Vector3 target = tasks->transform()->position();
-    if (_hasGoal && glm::distance(Flat(target), Flat(_goal)) < kGoalMoved &&
-        _pilot.state() != AutopilotState::Failed)
+    const bool sameGoal = _hasGoal && glm::distance(Flat(target), Flat(_goal)) < kGoalMoved;
+    if (sameGoal && _pilot.state() != AutopilotState::Failed) return true;
+    // Given up on the same goal again and again: stuck for good. Call the rescue, as a person would.
+    _failures = sameGoal ? _failures + 1 : 0;
+    if (_failures >= kTriesBeforeRescue) {
+        _failures = 0;
+        _rescuing = true;
         return true;
+    }
     _hasGoal = true;
     _goal = target;
     // Well inside the zone, whose trigger reaches `radius` round the target; the target itself may
@@ -58,28 +66,68 @@ void LevelPlayer::BeforeFrame(float dt) {
         _pilot.hands().Drive(DriveCommand::Hold());
         return;
     }
+    if (_rescuing) {
+        CallRescue();
+        return;
+    }
     if (!FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
     }
-    _pilot.BeforeFrame(dt);
-    if (_pilot.state() == AutopilotState::Arrived) PressOfferedButtons(*game, dt);
-}
-
-void LevelPlayer::PressOfferedButtons(const GameManager& game, float dt) {
-    // Standing at a service point, the screen offers its button (refill, repair): press it, as a
-    // person does, and again now and then while it stays.
-    _sincePress += dt;
-    if (_sincePress < kPressEvery || std::abs(_pilot.seen().speed) > 0.3f) return;
-    for (const Ref<SceneObject>& offered : {game.interactionButtonGO, game.interactionRepairButtonGO}) {
-        const SceneObject* object = offered.Get();
-        const Button* button = object ? object->GetComponent<Button>() : nullptr;
-        if (!button || !object->activeInHierarchy() || !button->interactable()) continue;
-        Say("pressing " + object->name());
-        _pilot.hands().Click(*object);
-        _sincePress = 0;
+    if (const SceneObject* button = WantedButton(*game)) {
+        PressWhenStopped(*button, *vehicle, dt);
         return;
     }
+    _pilot.BeforeFrame(dt);
+}
+
+void LevelPlayer::CallRescue() {
+    _pilot.hands().Drive(DriveCommand::Hold());
+    // The rescue window's call button once the window is open, else the button that opens it:
+    // one click a frame, as the window comes up between them.
+    const auto shown = [](const char* path) -> const SceneObject* {
+        const SceneObject* o = FindObject(path);
+        const Button* b = o ? o->GetComponent<Button>() : nullptr;
+        return b && b->interactable() ? o : nullptr;
+    };
+    if (const SceneObject* call = shown("GameCanvas/RescueWindow/CallButton")) {
+        Say("calling the rescue");
+        _pilot.hands().Click(*call);
+    } else if (const SceneObject* open = shown("GameCanvas/RescueOpenButton"); open && !_rescueOpened) {
+        Say("opening the rescue window");
+        _pilot.hands().Click(*open);
+        _rescueOpened = true;
+        return;
+    }
+    // Called, or no rescue to be had (none offered, or not enough gold): drive on from wherever
+    // the vehicle is now.
+    _rescuing = false;
+    _rescueOpened = false;
+    _hasGoal = false;
+    _pilot.Hold();
+}
+
+const SceneObject* LevelPlayer::WantedButton(const GameManager& game) const {
+    // Only the service the level asks for: driving past a filling station on the way costs no gold.
+    const TaskController* tasks = game.taskController.Get();
+    if (!tasks) return nullptr;
+    const ItemType wanted = tasks->currentTask.actionRequired;
+    const SceneObject* object = wanted == ItemType::Refuel     ? game.interactionButtonGO.Get()
+                                : wanted == ItemType::Repaired ? game.interactionRepairButtonGO.Get()
+                                                               : nullptr;
+    const Button* button = object ? object->GetComponent<Button>() : nullptr;
+    return button && object->activeInHierarchy() && button->interactable() ? object : nullptr;
+}
+
+void LevelPlayer::PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt) {
+    // The service point offers its button (refill, repair): stop, press it, as a person does,
+    // and again now and then while it stays.
+    _pilot.hands().Drive(DriveCommand::Hold());
+    _sincePress += dt;
+    if (_sincePress < kPressEvery || std::abs(vehicle.speed()) > 1.0f) return;  // km/h
+    Say("pressing " + button.name());
+    _pilot.hands().Click(button);
+    _sincePress = 0;
 }
 
 }  // namespace farm::autopilot

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the game scene's current mission level as a person would: it looks at the driven vehicle
 // and at where the level's target zone is (the arrow points there; checkpoints move it along a
-// route), drives there with the Autopilot, and goes on to wherever the zone moves next. It reads
+// route), drives there with the Autopilot, and goes on to wherever the zone moves next; at a
+// service point it presses the button offered, and stuck for good it calls the rescue. It reads
 // the scene and works the input; it writes nothing of the game.
 
 #include <string>
@@ -11,6 +12,7 @@
 namespace farm {
 class GameManager;
 class InputSystem;
+class SceneObject;
 }  // namespace farm
 
 namespace farm::autopilot {
@@ -29,13 +31,18 @@ public:
 
 private:
     bool FollowTarget();
-    void PressOfferedButtons(const GameManager& game, float dt);
+    const SceneObject* WantedButton(const GameManager& game) const;
+    void PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt);
+    void CallRescue();
     void Say(std::string what);
 
     Autopilot _pilot;
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};
     float _sincePress = 0;
+    int _failures = 0;
+    bool _rescuing = false;
+    bool _rescueOpened = false;
     std::string _doing;
 };
 
