@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
     std::snprintf(fps, sizeof fps, "%.1f", played > 0 ? double(frames) / played : 0.0);
     Log::Info("farm: " + std::to_string(frames) + " frames of scene '" + engine.activeScene().name() +
               "' in " + std::to_string(played).substr(0, 5) + " s (" + fps + " frames per second, " +
-              std::to_string(renderer.lastDrawCalls()) + " draw calls in the last frame, the world drawn at " +
+              std::to_string(renderer.lastDrawCalls()) +
+              " draw calls in the last frame, the world drawn at " +
               std::to_string(int(renderer.renderScale() * 100.0f + 0.5f)) + "% of the window's size)");
     return loop.screenshotFailed() ? 1 : 0;
 }

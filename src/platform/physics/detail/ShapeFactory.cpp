@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/physics/MeshCollider.h"
-#include "platform/terrain/Terrain.h"
 #include "platform/physics/TerrainCollider.h"
+#include "platform/terrain/Terrain.h"
 
 namespace farm::detail {
 namespace {

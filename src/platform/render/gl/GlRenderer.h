@@ -42,8 +42,8 @@ public:
     int lastDrawCalls() const;
 
     /// The size, as a share of the window's width and height, the world is drawn at before it is
-    /// stretched to the window (widgets stay sharp). A fixed value in (0, 1], or 0 (the default) to follow the
-    /// frame time: lower while frames take longer than 1/30 s, back up to 1 when they are quick.
+    /// stretched to the window (widgets stay sharp). A fixed value in (0, 1], or 0 (the default) to follow
+    /// the frame time: lower while frames take longer than 1/30 s, back up to 1 when they are quick.
     void SetRenderScale(float scale);
     float renderScale() const;
 
