@@ -9,9 +9,11 @@
 #include "fields/TraktorInstrument.h"
 #include "game/GameManager.h"
 #include "platform/core/Find.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
@@ -26,6 +28,8 @@ constexpr float kSameWay = 0.8f;  // dot product of the two forward directions
 constexpr double kDriverBodyHold = 0.5;
 constexpr double kFullMessageHold = 10;
 constexpr const char* kAntiSpaceCollider = "AnitSpaceCollider";
+constexpr const char* kCellLayer = "FieldCells";
+constexpr const char* kInstrumentLayer = "Instruments";
 
 BoxCollider* AntiSpaceColliderOf(TraktorInstrument& instrument) {
     Transform* child = instrument.transform()->Find(kAntiSpaceCollider);
@@ -79,6 +83,12 @@ void FieldsController::FindCapacityLabels() {
 }
 
 void FieldsController::Awake() {
+    // Cells only ever react to instruments: every other collider passing over them would cost a
+    // contact test per cell and step for nothing.
+    const int cellLayer = Layers::NameToLayer(kCellLayer), toolLayer = Layers::NameToLayer(kInstrumentLayer);
+    if (cellLayer >= 0)
+        for (int layer = 0; layer < Layers::kCount; ++layer)
+            Physics::IgnoreLayerCollision(cellLayer, layer, layer != toolLayer);
     _traktorNearTrailer = false;
     farmFields.clear();
     for (Field* field : FindObjectsOfType<Field>(true)) farmFields.emplace_back(field);

@@ -23,7 +23,7 @@ def cell_template():
     """A cell on its corner: its look and trigger fill the square towards +x and +z."""
     half = CELL_STEP / 2
     return {"object": {
-        "name": "FieldCell",
+        "name": "FieldCell", "layer": "FieldCells",
         "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": [half, 0.75, half],
              "size": [CELL_STEP, 1.5, CELL_STEP]},
@@ -73,7 +73,7 @@ def field(name, x, z, yaw, size):
 
 def header():
     """The harvester's cutting header: the collider the cells react to, in front of the machine."""
-    return {"name": "HarvesterInstrument", "tag": "Instrument", "position": [0, -0.3, 4.0], "components": [
+    return {"name": "HarvesterInstrument", "tag": "Instrument", "layer": "Instruments", "position": [0, -0.3, 4.0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [8, 1.0, 1.6]},
         {"component": "TraktorInstrument", "type": "Harvester"}],
         "children": [
@@ -110,7 +110,7 @@ def baler():
             {"name": "Body", "position": [0, 0.9, 0], "components": mesh("box", [0.75, 0.1, 0.1], size=[2.2, 1.4, 2.6])},
             {"name": "Drawbar", "position": [0, 0.35, 1.9],
              "components": mesh("box", [0.2, 0.2, 0.2], size=[0.25, 0.2, 1.4])},
-            {"name": "BalerPickup", "tag": "Instrument", "position": [0, 0.2, 1.5], "components": [
+            {"name": "BalerPickup", "tag": "Instrument", "layer": "Instruments", "position": [0, 0.2, 1.5], "components": [
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [2.6, 1.0, 1.2]}]},
             {"name": "Ass", "position": [0, 0.1, -2.2]},
             {"name": "AnitSpaceCollider", "components": [
