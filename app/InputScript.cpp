@@ -11,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace farm {
-
 SceneObject* FindObjectAtPath(const std::string& path) {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;

@@ -25,15 +25,6 @@ bool Refuse(std::string& error, std::string reason) {
     return false;
 }
 
-/// "A@B" split at the last '@'; false when either side is empty.
-bool SplitAt(const std::string& v, std::string& before, std::string& after) {
-    const size_t at = v.rfind('@');
-    if (at == std::string::npos || at == 0 || at + 1 == v.size()) return false;
-    before = v.substr(0, at);
-    after = v.substr(at + 1);
-    return true;
-}
-
 bool ParseSecond(const std::string& text, double& t) {
     return ParseDouble(text, t) && t >= 0;
 }
@@ -73,21 +64,14 @@ const SimOption kSimOptions[] = {
     {"--press", "PATH@T", "at second T of the run, click the button at a scene path, as a player would",
      [](const std::string& v, SimOptions& o, std::string& error) {
          ScriptedPress press;
-         std::string at;
-         if (!SplitAt(v, press.path, at) || !ParseSecond(at, press.at))
-             return Refuse(error, "--press wants PATH@SECONDS, got '" + v + "'");
+         if (!ParseScriptedPress(v, press, error)) return false;
          o.presses.push_back(std::move(press));
          return true;
      }},
     {"--hold", "KEY@T0-T1", "hold a key (W, A, S, D, Up, Down, Left, Right, Space) from second T0 to T1",
      [](const std::string& v, SimOptions& o, std::string& error) {
          ScriptedHold hold;
-         std::string span;
-         const size_t dash = SplitAt(v, hold.key, span) ? span.find('-') : std::string::npos;
-         if (dash == std::string::npos || !ParseSecond(span.substr(0, dash), hold.from) ||
-             !ParseSecond(span.substr(dash + 1), hold.to) || hold.to < hold.from)
-             return Refuse(error, "--hold wants KEY@FROM-TO seconds, got '" + v + "'");
-         if (KeyIndex(hold.key) < 0) return Refuse(error, "--hold: no key is named '" + hold.key + "'");
+         if (!ParseScriptedHold(v, hold, error)) return false;
          o.holds.push_back(std::move(hold));
          return true;
      }},

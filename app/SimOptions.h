@@ -22,6 +22,11 @@ struct ScriptedHold {
     double to = 0;
 };
 
+/// "PATH@T": a click at second T; false with `error` set when the text is not of that form.
+bool ParseScriptedPress(const std::string& text, ScriptedPress& press, std::string& error);
+/// "KEY@T0-T1": a key held from second T0 to T1; false with `error` set otherwise.
+bool ParseScriptedHold(const std::string& text, ScriptedHold& hold, std::string& error);
+
 struct SimOptions : GameOptions {
     std::optional<double> seconds;
     std::optional<int> frames;

@@ -37,6 +37,8 @@ std::string WindowUsage() {
            "                smaller while frames are slow, so a software renderer stays smooth)\n"
            "  --seconds     close after this many real seconds (default: play until closed)\n"
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
+           "  --press PATH@T      at second T, click the button at a scene path (may repeat)\n"
+           "  --hold KEY@T0-T1    hold a key (W, A, S, D, arrows, Space) from second T0 to T1 (may repeat)\n"
            "Keys: arrows or WASD drive, space brakes; a game controller's left stick and triggers drive "
            "too.\n";
 }
@@ -72,6 +74,14 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
         if (!ParseDouble(v, o.seconds) || o.seconds <= 0)
             return refuse("--seconds wants a positive number of seconds, got '" + v + "'");
         secondsGiven = true;
+    } else if (arg == "--press") {
+        ScriptedPress press;
+        if (!reader.Value(v, error) || !ParseScriptedPress(v, press, error)) return false;
+        o.presses.push_back(std::move(press));
+    } else if (arg == "--hold") {
+        ScriptedHold hold;
+        if (!reader.Value(v, error) || !ParseScriptedHold(v, hold, error)) return false;
+        o.holds.push_back(std::move(hold));
     } else if (arg == "--screenshot") {
         if (!reader.Value(o.screenshot, error)) return false;
         if (o.screenshot.empty()) return refuse("--screenshot needs a file name");

@@ -8,6 +8,8 @@ if(TARGET farm_render_gl)
     DesktopSession.cpp
     GameOptions.cpp
     GameWindow.cpp
+    InputScript.cpp
+    ScriptedInputOptions.cpp
     SdlAudio.cpp
     SdlInput.cpp
     SdlKeyNames.cpp

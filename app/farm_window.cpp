@@ -14,6 +14,7 @@
 #include "AppStartup.h"
 #include "DesktopSession.h"
 #include "GameWindow.h"
+#include "InputScript.h"
 #include "RegisterComponents.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
@@ -159,9 +160,15 @@ int main(int argc, char** argv) {
     // With --autopilot it plays, through the same input the window feeds, for a person to watch.
     std::optional<autopilot::LevelPlayer> player;
     if (options->autopilot) player.emplace(input);
+    InputScript script(options->presses, options->holds);
     const auto start = std::chrono::steady_clock::now();
+    const double scriptStart = engine.clock().unscaledTime;
     engine.RunRealTime(options->seconds, [&] {
         if (!loop.BeforeFrame()) return false;
+        if (!script.Feed(engine.clock().unscaledTime - scriptStart, input, error)) {
+            Log::Error("farm: " + error);
+            return false;
+        }
         if (player) player->BeforeFrame(float(engine.clock().deltaTime));
         return true;
     });

@@ -5,6 +5,7 @@ if(TARGET farm)
   find_package(SDL2 CONFIG REQUIRED)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/sdl_input_test.cpp ${CMAKE_SOURCE_DIR}/app/WindowOptions.cpp ${CMAKE_SOURCE_DIR}/app/GameOptions.cpp
+    ${CMAKE_SOURCE_DIR}/app/ScriptedInputOptions.cpp
     ${CMAKE_SOURCE_DIR}/app/DesktopSession.cpp ${CMAKE_SOURCE_DIR}/app/SdlKeyNames.cpp ${CMAKE_SOURCE_DIR}/app/SdlInput.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ui_fonts_test.cpp ${CMAKE_SOURCE_DIR}/app/UiFonts.cpp
     LIBS farm_core farm_input farm_ui farm_render SDL2::SDL2 PkgConfig::IMGUI)
