@@ -16,6 +16,7 @@
 #include "services/RegisterServices.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
+#include "towing/RegisterTowing.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
@@ -38,6 +39,7 @@ void RegisterComponents() {
     RegisterMenuComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
+    RegisterTowingComponents();
 }
 
 }  // namespace farm

@@ -99,6 +99,9 @@ public:
     // ---- vehicle selection ----
     void ChooseCar(CarType type);
     void ChooseNextCar();
+    /// Drives a vehicle that is not in `cars` (one a level switches on); the vehicle left behind
+    /// is hidden. Its CarView type names the record that pays its fuel and wear.
+    void DriveLevelVehicle(CarView& car);
     void SetStereringType(int i);
     void SetCurrentPlayerCarInfo();
     /// The driven vehicle answers to the engine, brake and steering levels of its record.

@@ -125,6 +125,18 @@ void GameManager::ChooseCar(CarType type) {
     CarChanged.Invoke();
 }
 
+void GameManager::DriveLevelVehicle(CarView& car) {
+    TurnOffCarsGUI();
+    if (CarView* left = playerCar.Get(); left && left != &car) {
+        LeaveView(*left);
+        SetShown(left->view, false);
+    }
+    playerCar = &car;
+    DriveView(car);
+    _currentPlayerCarType = car.type;
+    CarChanged.Invoke();
+}
+
 void GameManager::ChooseNextCar() {
     if (cars.empty()) return;
     size_t at = 0;

@@ -7,7 +7,8 @@ from .terrain import environment, ground, sun, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
-from .levels import levels_root
+from .levels import levels_root, damage_levels
+from .towing import towing
 from .service_points import service_points
 from .roads import roads
 from .game_menu_buttons import add_menu_buttons
@@ -46,6 +47,7 @@ def scene():
         sound_manager(),
         game_manager(),
     ]
+    objects += towing(damage_levels())
     objects += hud()
     add_menu_buttons(objects)
     objects += farm_fields(objects)

@@ -30,6 +30,16 @@ LEVELS = [
     dict(vehicle="JCB", action="Repaired", quantity=1, reward=150, seconds=None, start=(20, -5, 0),
          target="/ServicePoints/RepairShopZone", radius=9, name="Broken loader",
          text="The front loader is badly worn.\\nTake it to the repair shop and have it repaired."),
+    # Tow levels: the tow truck takes over from the truck named (see towing.py); the yard wins.
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=250, seconds=240, start=(-30, 10, 90),
+         target="/EvacuationYard", radius=8, name="Broken UAZ", damage=True,
+         switch_on=["/PlayerTowTruck", "/BrokenUAZ", "/TowCanvas"],
+         text="Back the fork under the broken UAZ, switch TOW MODE on and press ATTACH.\\n"
+              "Tow it to the yard. Three hard knocks and it is wrecked!"),
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=300, seconds=None, start=(-33, -8, 90),
+         target="/EvacuationYard", radius=8, name="Heavy KRAZ",
+         switch_on=["/PlayerTowTruck", "/BrokenKRAZ", "/TowCanvas"],
+         text="A KRAZ lorry broke down.\\nHook it on the fork and bring it to the yard."),
 ]
 
 
@@ -71,7 +81,8 @@ def stop_path(n, i):
 def task(n, level):
     served = "target" in level
     first = {"ref": level["target"] if served else stop_path(n, 0), "component": "Transform"}
-    shown = {} if served else {"setObjectsActiveForTask": {"objects": [stop_path(n, 0)]}}
+    switched = ([] if served else [stop_path(n, 0)]) + level.get("switch_on", [])
+    shown = {"setObjectsActiveForTask": {"objects": switched}} if switched else {}
     return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
             "special_name": level["name"], "description": level["text"],
             "startPosition": {"ref": "/Levels/Level%d/Start" % n, "component": "Transform"},
@@ -90,6 +101,11 @@ def tasks():
 
 def levels_root():
     return {"name": "Levels", "children": [level_objects(n, level) for n, level in numbered()]}
+
+
+def damage_levels():
+    """The levels in which the towed car may be knocked only so many times."""
+    return [n for n, level in numbered() if level.get("damage")]
 
 
 def timed_levels():

@@ -1,0 +1,67 @@
+#include "towing/DamageController.h"
+
+#include <string>
+
+#include "game/GameManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Text.h"
+#include "state/PlayerData.h"
+#include "towing/CarEvacuation.h"
+
+namespace farm {
+
+void DamageController::Describe(Fields<DamageController>& f) {
+    using D = DamageController;
+    f("damageObj", &D::damageObj)("damageText", &D::damageText)("levels", &D::levels)("collisionsCount",
+                                                                                      &D::collisionsCount);
+    f.Action("DamageBlocker", &D::DamageBlocker);
+}
+
+CarEvacuation* DamageController::carEv() const {
+    return _carEv.Get();
+}
+
+void DamageController::Start() {
+    _carEv = FindObjectOfType<CarEvacuation>();
+    durability = collisionsCount;
+    if (SceneObject* o = damageObj.Get()) o->SetActive(false);
+    for (int level : levels) {
+        if (level != PlayerData::missionLevel) continue;
+        if (SceneObject* o = damageObj.Get()) o->SetActive(true);
+        damageActive = true;
+        ShowDurability();
+        if (CarEvacuation* car = _carEv.Get()) {
+            car->CollisionHappened.Remove(this, &DamageController::OnCarKnocked);
+            car->CollisionHappened.Add(this, &DamageController::OnCarKnocked);
+        }
+    }
+}
+
+void DamageController::OnDestroy() {
+    if (CarEvacuation* car = _carEv.Get())
+        car->CollisionHappened.Remove(this, &DamageController::OnCarKnocked);
+}
+
+void DamageController::ShowDurability() {
+    if (Text* t = damageText.Get())
+        t->text = std::to_string(durability) + "/" + std::to_string(collisionsCount);
+}
+
+void DamageController::OnCarKnocked() {
+    GameManager* gm = GameManager::instance;
+    if (gm) gm->Popup("Damaged");
+    --durability;
+    ShowDurability();
+    if (durability <= 0 && gm) gm->GameOver();
+}
+
+void DamageController::DamageBlocker() {
+    if (CarEvacuation* car = _carEv.Get()) {
+        car->DamageBlocker();
+        return;
+    }
+    Log::Warning("DamageController - DamageBlocker() - carEv == null");
+}
+
+}  // namespace farm

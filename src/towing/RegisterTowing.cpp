@@ -1,0 +1,31 @@
+#include "towing/RegisterTowing.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "towing/CarEvacuation.h"
+#include "towing/DamageController.h"
+#include "towing/EvacuationFinish.h"
+#include "towing/LevelVehicle.h"
+#include "towing/Tow.h"
+#include "towing/TowController.h"
+#include "towing/TowForkLift.h"
+#include "towing/TowGear.h"
+#include "towing/TowModeText.h"
+
+namespace farm {
+
+void RegisterTowingComponents() {
+    ComponentRegistry& r = ComponentRegistry::Instance();
+    r.Register<CarEvacuation>();
+    r.Register<Tow>();
+    r.Register<TowController>();
+    r.Register<DamageController>();
+    r.Register<EvacuationZone>();
+    r.Register<TowGear>();
+    r.Register<PlayerAnimSounds>();
+    r.Register<LevelVehicle>();
+    r.Register<EvacuationFinish>();
+    r.Register<TowForkLift>();
+    r.Register<TowModeText>();
+}
+
+}  // namespace farm
