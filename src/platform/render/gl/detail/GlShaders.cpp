@@ -21,65 +21,55 @@ namespace farm::gl::shaders {
 // back to the screen's curve. Gamma 2 (a square and a square root) is close to sRGB and far cheaper
 // than pow() for a software rasteriser.
 //
-// Light is worked out per vertex, the sun's shadow per pixel. The models are flat-shaded (one
-// normal a face) and the ground's grid is fine, so per-vertex light looks the same there, and
-// it moves nearly all the arithmetic off the pixels, which a software rasteriser pays for most.
-#define FARM_LIGHT_GLSL                                                                                      \
-    "const int kMaxDirectional = 4;\n"                                                                       \
-    "const int kMaxPoint = 8;\n"                                                                             \
-    "uniform int uLit;\n"                                                                                    \
-    "uniform vec3 uAmbient;       // from the sky, linear\n"                                                 \
-    "uniform vec3 uGroundAmbient; // bounced off the ground, linear\n"                                       \
-    "uniform int uDirectionalCount;\n"                                                                       \
-    "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                            \
-    "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                     \
-    "uniform int uPointCount;\n"                                                                             \
-    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                         \
-    "uniform vec3 uPointColor[kMaxPoint];\n"                                                                 \
-    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"              \
-    "uniform vec3 uCameraPosition;\n"                                                                        \
-    "out vec3 vLight; // everything but the sun, linear\n"                                                   \
-    "out vec3 vSun;   // the sun, before its shadow\n"                                                       \
-    "out float vFog;  // 1 clear, 0 all fog\n"                                                               \
-    "float FogFactor(float dist) {\n"                                                                        \
-    "    if (uFogMode == 0) return 1.0;\n"                                                                   \
-    "    float f;\n"                                                                                         \
-    "    if (uFogMode == 1) f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);\n"           \
-    "    else if (uFogMode == 2) f = exp(-uFogParams.x * dist);\n"                                           \
-    "    else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));\n"                                    \
-    "    return clamp(f, 0.0, 1.0);\n"                                                                       \
-    "}\n"                                                                                                    \
-    "void Light(vec3 n, vec3 world) {\n"                                                                     \
-    "    vFog = FogFactor(distance(world, uCameraPosition));\n"                                              \
-    "    if (uLit == 0) { vLight = vec3(1.0); vSun = vec3(0.0); return; }\n"                                 \
-    "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                     \
-    "    vSun = uDirectionalCount > 0 ? uDirectionalColor[0] * max(dot(n, uDirectionalDirection[0]), 0.0)\n" \
-    "                                 : vec3(0.0);\n"                                                        \
-    "    for (int i = 1; i < uDirectionalCount; ++i)\n"                                                      \
-    "        light += uDirectionalColor[i] * max(dot(n, uDirectionalDirection[i]), 0.0);\n"                  \
-    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                          \
-    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                           \
-    "        float d = length(toLight);\n"                                                                   \
-    "        vec3 l = toLight / max(d, 1e-4);\n"                                                             \
-    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                           \
-    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                            \
-    "        attenuation *= attenuation;\n"                                                                  \
-    "        if (uPointSpot[i].w > -1.5)\n"                                                                  \
-    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2),\n"               \
-    "                                      dot(-l, uPointSpot[i].xyz));\n"                                   \
-    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                                 \
-    "    }\n"                                                                                                \
-    "    vLight = light;\n"                                                                                  \
+// Light from the sky and the sun is worked out per vertex, the sun's shadow and the lamps per pixel. The
+// models are flat-shaded (one normal a face) and the ground's grid is fine, so per-vertex light looks the
+// same there, and it moves nearly all the arithmetic off the pixels, which a software rasteriser pays for
+// most.
+#define FARM_LIGHT_GLSL                                                                                     \
+    "const int kMaxDirectional = 4;\n"                                                                      \
+    "uniform int uLit;\n"                                                                                   \
+    "uniform vec3 uAmbient;       // from the sky, linear\n"                                                \
+    "uniform vec3 uGroundAmbient; // bounced off the ground, linear\n"                                      \
+    "uniform int uDirectionalCount;\n"                                                                      \
+    "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                           \
+    "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                    \
+    "uniform vec3 uCameraPosition;\n"                                                                       \
+    "out vec3 vLight; // the sky, the ground and other suns, linear\n"                                      \
+    "out vec3 vSun;   // the sun, before its shadow\n"                                                      \
+    "out float vFog;  // 1 clear, 0 all fog\n"                                                              \
+    "float FogFactor(float dist) {\n"                                                                       \
+    "    if (uFogMode == 0) return 1.0;\n"                                                                  \
+    "    float f;\n"                                                                                        \
+    "    if (uFogMode == 1) f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);\n"          \
+    "    else if (uFogMode == 2) f = exp(-uFogParams.x * dist);\n"                                          \
+    "    else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));\n"                                   \
+    "    return clamp(f, 0.0, 1.0);\n"                                                                      \
+    "}\n"                                                                                                   \
+    "void Light(vec3 n, vec3 world) {\n"                                                                    \
+    "    vFog = FogFactor(distance(world, uCameraPosition));\n"                                             \
+    "    if (uLit == 0) { vLight = vec3(1.0); vSun = vec3(0.0); return; }\n"                                \
+    "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                    \
+    "    vSun = uDirectionalCount > 0 ? uDirectionalColor[0] * max(dot(n, uDirectionalDirection[0]), 0.0) " \
+    ": vec3(0.0);\n"                                                                                        \
+    "    for (int i = 1; i < uDirectionalCount; ++i)\n"                                                     \
+    "        light += uDirectionalColor[i] * max(dot(n, uDirectionalDirection[i]), 0.0);\n"                 \
+    "    vLight = light;\n"                                                                                 \
     "}\n"
 
-// The fragment side: the sun's shadow, fog and the screen's curve.
+// The fragment side: the sun's shadow, the lamps, fog and the screen's curve.
 #define FARM_SHADE_GLSL                                                                                 \
+    "const int kMaxPoint = 8;\n"                                                                        \
+    "uniform int uLit;\n"                                                                               \
     "uniform vec3 uFogColor;\n"                                                                         \
     "uniform int uShadowOn;\n"                                                                          \
     "uniform sampler2DShadow uShadowMap;\n"                                                             \
     "uniform mat4 uShadowViewProj;\n"                                                                   \
     "uniform float uShadowTexel;\n"                                                                     \
     "uniform int uShadowTaps; // 1: one filtered tap (2 x 2 texels), 4: four of them\n"                 \
+    "uniform int uPointCount;\n"                                                                        \
+    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                    \
+    "uniform vec3 uPointColor[kMaxPoint];\n"                                                            \
+    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"         \
     "in vec3 vLight;\n"                                                                                 \
     "in vec3 vSun;\n"                                                                                   \
     "in float vFog;\n"                                                                                  \
@@ -99,10 +89,30 @@ namespace farm::gl::shaders {
     "0.0));\n"                                                                                          \
     "    return lit * 0.25;\n"                                                                          \
     "}\n"                                                                                               \
+    "// Lamps light per pixel (a headlight's cone is small beside the ground's grid); by day, with\n"   \
+    "// no lamp on, the whole loop is skipped.\n"                                                       \
+    "vec3 Lamps(vec3 world, vec3 n) {\n"                                                                \
+    "    vec3 light = vec3(0.0);\n"                                                                     \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                     \
+    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                      \
+    "        float d = length(toLight);\n"                                                              \
+    "        vec3 l = toLight / max(d, 1e-4);\n"                                                        \
+    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                      \
+    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                       \
+    "        attenuation *= attenuation;\n"                                                             \
+    "        if (uPointSpot[i].w > -1.5)\n"                                                             \
+    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2), dot(-l, "   \
+    "uPointSpot[i].xyz));\n"                                                                            \
+    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                            \
+    "    }\n"                                                                                           \
+    "    return light;\n"                                                                               \
+    "}\n"                                                                                               \
     "vec4 Shade(vec3 albedo, float alpha, vec3 world, vec3 n) {\n"                                      \
     "    vec3 sun = vSun;\n"                                                                            \
     "    if (sun.r + sun.g + sun.b > 0.0) sun *= SunShadow(world, n);\n"                                \
-    "    vec3 c = mix(uFogColor, ToLinear(albedo) * (vLight + sun), vFog);\n"                           \
+    "    vec3 light = vLight + sun;\n"                                                                  \
+    "    if (uLit != 0 && uPointCount > 0) light += Lamps(world, normalize(n));\n"                      \
+    "    vec3 c = mix(uFogColor, ToLinear(albedo) * light, vFog);\n"                                    \
     "    return vec4(sqrt(max(c, vec3(0.0))), alpha);\n"                                                \
     "}\n"
 
