@@ -38,10 +38,11 @@ bool Autopilot::DriveTo(const Vector3& goal, float tolerance) {
     return PlanJob();
 }
 
-bool Autopilot::Cover(const CoverageArea& area, float workWidth) {
+bool Autopilot::Cover(const CoverageArea& area, float workWidth, float toolAhead) {
     _job = Job::Cover;
     _area = area;
     _workWidth = workWidth;
+    _toolAhead = std::max(0.0f, toolAhead);
     _recoveries = 0;
     return PlanJob();
 }
@@ -88,6 +89,7 @@ bool Autopilot::PlanJob() {
             coverage.workWidth = _workWidth;
             coverage.overlap = std::min(coverage.overlap, _workWidth * 0.25f);
             coverage.turnRadius = planTurnRadius();
+            coverage.runOut = std::max(coverage.runOut, _toolAhead + 1.0f);
             Vector2 entry, entryHeading;
             CoverageEntry(_area, coverage, _seen.rearAxle, entry, entryHeading);
             if (glm::distance(entry, _seen.rearAxle) > 1.0f)

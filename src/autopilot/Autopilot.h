@@ -50,8 +50,10 @@ public:
 
     /// Drive until the rear axle is within `tolerance` of `goal`'s ground point.
     bool DriveTo(const Vector3& goal, float tolerance = 1.0f);
-    /// Drive over `area` in passes `workWidth` apart (less the overlap).
-    bool Cover(const CoverageArea& area, float workWidth);
+    /// Drive over `area` in passes `workWidth` apart (less the overlap), for a tool whose front is
+    /// `toolAhead` metres ahead of the rear axle (a harvester's header): each pass starts and ends
+    /// far enough out for the tool to cover the field's ends.
+    bool Cover(const CoverageArea& area, float workWidth, float toolAhead = 0);
     /// Back up until the point `pointZ` metres ahead of the vehicle's origin (negative: behind,
     /// a hitch) is at `target`, the vehicle heading along `finalHeading`.
     bool BackTo(const Vector3& target, Vector2 finalHeading, float pointZ);
@@ -88,6 +90,7 @@ private:
     float _tolerance = 1;
     CoverageArea _area;
     float _workWidth = 4;
+    float _toolAhead = 0;
     Vector2 _finalHeading{0, 1};
     float _pointZ = 0;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "autopilot/FieldWork.h"
+#include "fields/Field.h"
 #include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Find.h"
@@ -70,7 +72,7 @@ void LevelPlayer::BeforeFrame(float dt) {
         CallRescue();
         return;
     }
-    if (!FollowTarget()) {
+    if (!WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
     }
@@ -105,6 +107,31 @@ void LevelPlayer::CallRescue() {
     _rescueOpened = false;
     _hasGoal = false;
     _pilot.Hold();
+}
+
+bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& vehicle) {
+    const TaskController* tasks = game.taskController.Get();
+    if (!tasks || tasks->currentTask.actionRequired != ItemType::Harvest) return false;
+    if (_working && _pilot.state() != AutopilotState::Arrived && _pilot.state() != AutopilotState::Failed)
+        return true;
+    // The field at the level's target (else the one nearest the vehicle), over and over until it counts.
+    const Vector2 near = Flat(tasks->currentTask.radius > 0 ? tasks->transform()->position()
+                                                            : vehicle.transform()->position());
+    const Field* best = nullptr;
+    for (const Field* f : FindObjectsOfType<Field>())
+        if (!best || glm::distance(Flat(f->transform()->position()), near) <
+                         glm::distance(Flat(best->transform()->position()), near))
+            best = f;
+    if (!best) return false;
+    VehicleState seen;
+    Tool tool;
+    if (!ReadVehicle(vehicle, seen) || !ToolOf(vehicle, seen, tool)) tool = {4.0f, 0.0f};
+    _pilot.Cover(AreaOf(*best), tool.width, tool.ahead);
+    _working = true;
+    char what[96];
+    std::snprintf(what, sizeof what, "working %s in passes of %.1f m", best->name().c_str(), tool.width);
+    Say(what);
+    return true;
 }
 
 const SceneObject* LevelPlayer::WantedButton(const GameManager& game) const {

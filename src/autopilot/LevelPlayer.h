@@ -31,6 +31,8 @@ public:
 
 private:
     bool FollowTarget();
+    /// A harvest level: the field worked in passes of the header's width.
+    bool WorkField(const GameManager& game, const VehicleController& vehicle);
     const SceneObject* WantedButton(const GameManager& game) const;
     void PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt);
     void CallRescue();
@@ -41,6 +43,7 @@ private:
     Vector3 _goal{0, 0, 0};
     float _sincePress = 0;
     int _failures = 0;
+    bool _working = false;
     bool _rescuing = false;
     bool _rescueOpened = false;
     std::string _doing;

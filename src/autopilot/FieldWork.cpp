@@ -1,0 +1,43 @@
+#include "autopilot/FieldWork.h"
+
+#include <algorithm>
+
+#include "fields/Field.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace farm::autopilot {
+
+CoverageArea AreaOf(const Field& field) {
+    const Transform* t = field.transform();
+    const BoxCollider* box = field.boxCollider.Get();
+    const Vector3 size = (box ? box->size : Vector3{10, 1, 10}) * glm::abs(t->lossyScale());
+    const Vector3 center = t->TransformPoint(box ? box->center : Vector3{0, 0, 0});
+    CoverageArea area;
+    area.center = Flat(center);
+    const bool alongX = size.x >= size.z;
+    area.axis = HeadingOf(alongX ? t->right() : t->forward());
+    area.length = alongX ? size.x : size.z;
+    area.width = alongX ? size.z : size.x;
+    return area;
+}
+
+bool ToolOf(const VehicleController& vehicle, const VehicleState& seen, Tool& out) {
+    const Transform* body = vehicle.transform();
+    for (int i = 0; i < body->childCount(); ++i) {
+        const Transform* child = body->GetChild(i);
+        const SceneObject* o = child->sceneObject();
+        if (!o->activeInHierarchy() || o->tag() != "Instrument") continue;
+        const BoxCollider* box = o->GetComponent<BoxCollider>();
+        if (!box) continue;
+        const Vector3 scale = glm::abs(child->lossyScale());
+        out.width = box->size.x * scale.x;
+        const float front = child->localPosition().z + (box->center.z + box->size.z * 0.5f) * scale.z;
+        out.ahead = std::max(0.0f, front - seen.rearAxleZ);
+        return out.width > 0;
+    }
+    return false;
+}
+
+}  // namespace farm::autopilot
