@@ -121,34 +121,32 @@ void Scheduler::Park(RoutineState& state, std::coroutine_handle<> point, const W
     }
 }
 
-void Scheduler::ResumeList(std::vector<RoutineHandle>& list) {
-    std::vector<RoutineHandle> due;
-    due.swap(list);  // routines parked while resuming wait for the next round
+void Scheduler::ResumeList(std::vector<RoutineHandle>& list, std::vector<RoutineHandle>& due) {
+    // The two buffers trade places each round and keep their capacity: a routine that waits
+    // every frame costs no allocation. Routines parked while resuming wait for the next round.
+    due.swap(list);
     for (RoutineHandle h : due) Resume(h);
-    if (list.empty()) {
-        due.clear();
-        list.swap(due);  // keep the capacity
-    }
+    due.clear();
 }
 
 void Scheduler::ResumeDue(TimedHeap& heap, double now) {
-    std::vector<Timed> notYet;
+    _notYet.clear();
     while (!heap.empty() && heap.top().wake <= now) {
         Timed t = heap.top();
         heap.pop();
         if (t.minFrame > _clock.frame) {
-            notYet.push_back(t);
+            _notYet.push_back(t);
             continue;
         }
         Resume(t.handle);
     }
-    for (const Timed& t : notYet) heap.push(t);
+    for (const Timed& t : _notYet) heap.push(t);
+    _notYet.clear();
 }
 
 void Scheduler::ResumeConditions() {
-    std::vector<RoutineHandle> waiting;
-    waiting.swap(_conditions);
-    for (RoutineHandle h : waiting) {
+    _conditionsDue.swap(_conditions);  // both keep their capacity, as in ResumeList
+    for (RoutineHandle h : _conditionsDue) {
         RoutineState* state = Live(h);
         if (!state) continue;
         if (state->condition && !state->condition()) {
@@ -158,10 +156,11 @@ void Scheduler::ResumeConditions() {
         state->condition = {};
         Resume(h);
     }
+    _conditionsDue.clear();
 }
 
 void Scheduler::ResumeFrame() {
-    ResumeList(_nextFrame);
+    ResumeList(_nextFrame, _nextFrameDue);
     ResumeDue(_byFrame, double(_clock.frame));
     ResumeDue(_byGameTime, _clock.gameTime);
     ResumeDue(_byRealTime, _clock.realTime);
@@ -169,7 +168,7 @@ void Scheduler::ResumeFrame() {
 }
 
 void Scheduler::ResumeFixedStep() {
-    ResumeList(_fixedStep);
+    ResumeList(_fixedStep, _fixedStepDue);
 }
 
 void Scheduler::Clear() {

@@ -77,7 +77,7 @@ private:
     RoutineState* Live(RoutineHandle handle);
     void Resume(RoutineHandle handle);
     void Finish(RoutineState& state);
-    void ResumeList(std::vector<RoutineHandle>& list);
+    void ResumeList(std::vector<RoutineHandle>& list, std::vector<RoutineHandle>& due);
     void ResumeDue(TimedHeap& heap, double now);
     void ResumeConditions();
 
@@ -90,6 +90,11 @@ private:
     std::vector<RoutineHandle> _nextFrame;
     std::vector<RoutineHandle> _fixedStep;
     std::vector<RoutineHandle> _conditions;
+    // Spare buffers the lists above swap with while resuming, so waiting allocates nothing.
+    std::vector<RoutineHandle> _nextFrameDue;
+    std::vector<RoutineHandle> _fixedStepDue;
+    std::vector<RoutineHandle> _conditionsDue;
+    std::vector<Timed> _notYet;
     TimedHeap _byFrame;
     TimedHeap _byGameTime;
     TimedHeap _byRealTime;

@@ -23,14 +23,18 @@ void WorldImpl::FindContacts() {
             if (s0 < 0 || s1 < 0 || s0 == s1) continue;
             // The normal on body 1 points from body 1 towards body 0.
             _contacts.push_back({Pair::Of(s0, s1), s0, ToGlm(p.getPositionWorldOnB()),
-                                 ToGlm(p.m_normalWorldOnB), p.getDistance()});
+                                 ToGlm(p.m_normalWorldOnB), p.getDistance(), int(_contacts.size())});
             _newTouching.push_back(Pair::Of(s0, s1));
         }
     }
     std::sort(_newTouching.begin(), _newTouching.end());
     _newTouching.erase(std::unique(_newTouching.begin(), _newTouching.end()), _newTouching.end());
-    std::stable_sort(_contacts.begin(), _contacts.end(),
-                     [](const ContactRecord& x, const ContactRecord& y) { return x.pair < y.pair; });
+    // Not stable_sort: that takes a heap buffer every step.
+    std::sort(_contacts.begin(), _contacts.end(), [](const ContactRecord& x, const ContactRecord& y) {
+        if (x.pair < y.pair) return true;
+        if (y.pair < x.pair) return false;
+        return x.sequence < y.sequence;
+    });
 }
 
 void WorldImpl::DispatchCollisions() {

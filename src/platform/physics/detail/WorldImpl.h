@@ -197,6 +197,7 @@ struct ContactRecord {
     int first = -1;  // the slot the normal points towards
     Vector3 point{0}, normal{0};
     float separation = 0;
+    int sequence = 0;  // found order, which the sort keeps within a pair
 };
 
 template <class Entry>
