@@ -1,6 +1,7 @@
 #include "feedback/AudioManager.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/core/ProcessState.h"
 
 namespace farm {
 
@@ -75,5 +76,13 @@ void AudioManager::PlaySawClip() {
 void AudioManager::PlayLogFallClip() {
     if (AudioSource* s = logFallSource.Get()) s->Play();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+    AudioManager::instance = nullptr;
+    AudioManager::sounds.clear();
+    AudioManager::currentClip.reset();
+});
+}  // namespace
 
 }  // namespace farm

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -176,5 +177,14 @@ void TolvaAdsManager::CloseFakeAd() {
     if (SceneObject* canvas = adCanvasGO.Get()) canvas->SetActive(false);
     InterstitialCompleted.Invoke();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+    TolvaAdsManager::Instance = nullptr;
+    TolvaAdsManager::IncentivizedComplited.Clear();
+    TolvaAdsManager::IncentivizedIncomplited.Clear();
+    TolvaAdsManager::InterstitialCompleted.Clear();
+});
+}  // namespace
 
 }  // namespace farm

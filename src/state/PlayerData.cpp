@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneObject.h"
 
 namespace farm {
@@ -135,5 +136,9 @@ void PlayerData::ResetProcessState() {
 void RegisterStateComponents() {
     ComponentRegistry::Instance().Register<PlayerData>();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&PlayerData::ResetProcessState);
+}  // namespace
 
 }  // namespace farm

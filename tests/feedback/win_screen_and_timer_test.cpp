@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSandbox.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
 #include "platform/core/Engine.h"
@@ -16,15 +17,8 @@ namespace {
 
 class FrameTest : public ::testing::Test {
 protected:
-    FrameTest() {
-        Log::SetConsoleEnabled(false);
-        PlayerData::ResetProcessState();
-    }
-    ~FrameTest() override {
-        PlayerData::ResetProcessState();
-        Time::SetTimeScale(1);
-        Log::SetConsoleEnabled(true);
-    }
+    ~FrameTest() override { Time::SetTimeScale(1); }
+    test::TestSandbox sandbox;
     Engine engine;
 };
 

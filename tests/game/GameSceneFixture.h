@@ -2,11 +2,11 @@
 // The bundled game scene, started as the main menu starts it, in a fresh data folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "RegisterComponents.h"
+#include "TestSandbox.h"
 #include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Application.h"
@@ -25,23 +25,10 @@ namespace farm::test {
 class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() {
-        Log::SetConsoleEnabled(false);
         Log::SetLevel(LogLevel::Debug);  // the game's trace lines are checked too
         RegisterComponents();
         Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
         Application::LoadConfig(engine.assetDir() + "/config/app.json", nullptr);
-        PlayerData::ResetProcessState();
-        std::filesystem::remove_all(dir);
-        Application::SetPersistentDataPath(dir.string());
-        Preferences::Reload();
-    }
-    ~GameSceneTest() override {
-        PlayerData::ResetProcessState();
-        Application::SetPersistentDataPath({});
-        Preferences::Reload();
-        std::filesystem::remove_all(dir);
-        Log::SetLevel(LogLevel::Info);
-        Log::SetConsoleEnabled(true);
     }
 
     void StartGame(GameRegime regime) {
@@ -59,8 +46,8 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("farm_game_test_" + std::to_string(::getpid()));
+    TestSandbox sandbox;
+    const std::filesystem::path& dir = sandbox.dataDir();
     Engine engine;
     LogCapture log;
     GameManager* gm = nullptr;

@@ -3,11 +3,11 @@
 // as asked holding a PlayerData.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "TestSandbox.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
@@ -21,22 +21,7 @@ namespace farm::test {
 
 class StateTest : public ::testing::Test {
 protected:
-    StateTest() {
-        Log::SetConsoleEnabled(false);
-        RegisterStateComponents();
-        PlayerData::ResetProcessState();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Application::SetPersistentDataPath(dir.string());
-        Preferences::Reload();
-    }
-    ~StateTest() override {
-        PlayerData::ResetProcessState();
-        Application::SetPersistentDataPath({});
-        Preferences::Reload();
-        std::filesystem::remove_all(dir);
-        Log::SetConsoleEnabled(true);
-    }
+    StateTest() { RegisterStateComponents(); }
 
     /// Loads a scene of that name holding one PlayerData (plus `extra` objects as JSON).
     void EnterScene(const std::string& name, const std::string& extra = "") {
@@ -59,8 +44,8 @@ protected:
         return result.Ok() ? std::move(result).Value() : GameData{};
     }
 
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("farm_state_test_" + std::to_string(::getpid()));
+    TestSandbox sandbox;
+    const std::filesystem::path& dir = sandbox.dataDir();
     Engine engine;
     LogCapture log;
 };

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -46,15 +47,9 @@ inline const std::vector<CounterProperty>& CounterProperties() {
 class TasksTest : public ::testing::Test {
 protected:
     TasksTest() {
-        Log::SetConsoleEnabled(false);
-        PlayerData::ResetProcessState();
         controller = SceneObject::Create("TaskController")->AddComponent<TaskController>();
         controller->ItemIncremented.Add([this](ItemType item) { notified.push_back(item); });
         controller->MissionCompleted.Add([this] { ++completions; });
-    }
-    ~TasksTest() override {
-        PlayerData::ResetProcessState();
-        Log::SetConsoleEnabled(true);
     }
 
     /// The values of all twelve counters, in the order of CounterProperties().
@@ -64,6 +59,7 @@ protected:
         return values;
     }
 
+    TestSandbox sandbox;
     Engine engine;
     LogCapture log;
     TaskController* controller = nullptr;

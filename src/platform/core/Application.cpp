@@ -1,5 +1,7 @@
 #include "platform/core/Application.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -88,5 +90,9 @@ void Application::SetConfig(Json config) {
     s.debugBuild = config.value("debugBuild", false);
     s.config = std::move(config);
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] { State() = AppState{}; });
+}  // namespace
 
 }  // namespace farm

@@ -1,5 +1,7 @@
 #include "platform/core/Layers.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -72,5 +74,9 @@ void Layers::ResetToDefaults() {
     for (size_t i = 0; i < names.size(); ++i)
         if (i > 5) names[i].clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Layers::ResetToDefaults);
+}  // namespace
 
 }  // namespace farm

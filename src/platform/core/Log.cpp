@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/ProcessState.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -101,5 +103,13 @@ int LogCapture::Count(std::string_view message) const {
     return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
                                           [&](const LogEntry& e) { return e.message == message; }));
 }
+
+namespace {
+// Level and console back to their defaults; sinks belong to their owners, who remove them.
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+    State().level = LogLevel::Info;
+    State().console = true;
+});
+}  // namespace
 
 }  // namespace farm

@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/Time.h"
 
 namespace farm {
@@ -201,5 +202,9 @@ void Preferences::Reload() {
 std::string Preferences::FilePath() {
     return Application::persistentDataPath() + "/prefs.json";
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Preferences::Reload);
+}  // namespace
 
 }  // namespace farm

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Layers.h"
+#include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/detail/Settings.h"
 
@@ -103,5 +104,9 @@ bool Physics::LoadSettingsFile(const std::string& path, std::string* error) {
     detail::Settings() = next;
     return true;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Physics::ResetSettings);
+}  // namespace
 
 }  // namespace farm

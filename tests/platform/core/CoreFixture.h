@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -40,12 +41,9 @@ private:
 
 class CoreTest : public ::testing::Test {
 protected:
-    CoreTest() {
-        Log::SetConsoleEnabled(false);
-        Journal().clear();
-    }
-    ~CoreTest() override { Log::SetConsoleEnabled(true); }
+    CoreTest() { Journal().clear(); }
 
+    TestSandbox sandbox;
     Engine engine;
     LogCapture log;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -61,12 +62,9 @@ protected:
     static constexpr double kStep = 0.02;
 
     PhysicsTest() {
-        Log::SetConsoleEnabled(false);
         Moments().clear();
-        Physics::ResetSettings();
         engine.clock().fixedDeltaTime = kStep;
     }
-    ~PhysicsTest() override { Log::SetConsoleEnabled(true); }
 
     /// One frame holding exactly one physics step.
     void Step(int frames = 1) { engine.StepFrames(frames, kStep); }
@@ -96,6 +94,7 @@ protected:
         std::abort();
     }
 
+    TestSandbox sandbox;
     Engine engine;
     LogCapture log;
 };

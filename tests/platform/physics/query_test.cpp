@@ -15,7 +15,6 @@ protected:
         Box("Car", {4, 0, 0})->SetLayer(8);
         Box("Wall", {6, 0, 0})->SetLayer(9);
     }
-    void TearDown() override { Layers::ResetToDefaults(); }
 };
 
 struct RayCase {

@@ -153,7 +153,6 @@ TEST_F(TriggerTest, IgnoredLayersDoNotTrigger) {
     mover->SetLayer(0);
     Step();
     EXPECT_EQ(CountOf("Cell.Enter(Header)"), 1);
-    Layers::ResetToDefaults();
 }
 
 TEST_F(TriggerTest, AStaticTriggerMovedByCodeIsFoundAtItsNewPlace) {

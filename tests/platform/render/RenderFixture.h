@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -12,12 +13,9 @@ namespace farm::test {
 
 class RenderTest : public ::testing::Test {
 protected:
-    RenderTest() {
-        Log::SetConsoleEnabled(false);
-        RegisterRenderComponents();
-    }
-    ~RenderTest() override { Log::SetConsoleEnabled(true); }
+    RenderTest() { RegisterRenderComponents(); }
 
+    TestSandbox sandbox;
     Engine engine;
     LogCapture log;
 };

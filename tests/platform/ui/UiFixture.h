@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSandbox.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -30,12 +31,10 @@ public:
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
-        Log::SetConsoleEnabled(false);
         RegisterUiComponents();
         ComponentRegistry::Instance().Register<Probe>();
         input.SetScreenSize(800, 600);
     }
-    ~UiTest() override { Log::SetConsoleEnabled(true); }
 
     /// Loads `objects` (a JSON array) into the active scene.
     void Load(const std::string& objects) {
@@ -57,6 +56,7 @@ protected:
         input.EndTouch(finger, at);
     }
 
+    TestSandbox sandbox;
     Engine engine;
     LogCapture log;
     InputSystem& input = engine.Service<InputSystem>();
