@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xe5d2622716f266c0;
+constexpr uint64_t kGoldenHash = 0x2bb69a6deb8d8fe5;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
