@@ -122,8 +122,9 @@ void Engine::FixedSteps() {
 
 void Engine::RunStarts() {
     // Starts may enable further components; those start in the same pass.
+    // The queue trades places with a spare one that keeps its capacity, so starts allocate nothing.
     for (int round = 0; !_startQueue.empty() && round < 64; ++round) {
-        std::vector<ObjectId> queue;
+        std::vector<ObjectId>& queue = _startingNow;
         queue.swap(_startQueue);
         for (ObjectId id : queue) {
             auto* c = static_cast<Component*>(Object::Resolve(id));
@@ -136,6 +137,7 @@ void Engine::RunStarts() {
             }
             if (c->isActiveAndEnabled() && !c->_registered) Register(*c);
         }
+        queue.clear();
     }
 }
 

@@ -128,6 +128,7 @@ private:
     std::unique_ptr<TemplateLibrary> _templates;
     CallList _lists[3];
     std::vector<ObjectId> _startQueue;
+    std::vector<ObjectId> _startingNow;  // the queue being started, kept for its capacity
     std::vector<ObjectId> _destroyQueue;
     std::vector<DelayedDestroy> _delayedDestroy;
     std::string _pendingScene;

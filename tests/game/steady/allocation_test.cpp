@@ -8,7 +8,9 @@
 namespace farm::test {
 namespace {
 
-constexpr int kSettleFrames = 600;  // start-up routines, first-use caches, bodies coming to rest
+// Long enough for start-up routines, first-use caches, bodies coming to rest and the fields' first
+// ripening (a one-off: it writes a preference) to be over.
+constexpr int kSettleFrames = 3000;
 constexpr int kCountedFrames = 1000;
 
 struct SteadyCase {
