@@ -117,14 +117,16 @@ def yard():
 def tow_canvas():
     """The ATTACH/DETACH button, the tow-mode switch and the damage display, above the dashboard."""
     return {"name": "TowCanvas", "active": False, "components": [
-        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": 2}],
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1}],
         "children": [
             button("AttachButton", "ATTACH", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
-                   [call(TRUCK, "ClickedAttach", "TowController")], color=(0.85, 0.45, 0.1, 0.95), size=26),
+                   # The car is drawn onto the fork with a jolt that is no knock.
+                   [call(TRUCK, "ClickedAttach", "TowController"),
+                    call("/DamageController", "DamageBlocker", "DamageController")], color=(0.85, 0.45, 0.1, 0.95), size=26),
             button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
                    [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95), size=22),
             {"name": "TowModeState", "components": [
-                rect((1, 0), (1, 0), (-20, 345), (190, 30), (1, 0)),
+                rect((1, 0), (1, 0), (-20, 236), (190, 30), (1, 0)),
                 {"type": "Text", "text": "", "fontSize": 18, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
             {"name": "Damage", "active": False, "components": [
