@@ -4,12 +4,16 @@
 #include "towing/CarEvacuation.h"
 #include "towing/DamageController.h"
 #include "towing/EvacuationFinish.h"
+#include "towing/HauledLog.h"
 #include "towing/LevelVehicle.h"
+#include "towing/ObjectBreaker.h"
+#include "towing/Rope.h"
 #include "towing/Tow.h"
 #include "towing/TowController.h"
 #include "towing/TowForkLift.h"
 #include "towing/TowGear.h"
 #include "towing/TowModeText.h"
+#include "towing/WinchLogic.h"
 
 namespace farm {
 
@@ -26,6 +30,20 @@ void RegisterTowingComponents() {
     r.Register<EvacuationFinish>();
     r.Register<TowForkLift>();
     r.Register<TowModeText>();
+    r.Register<WinchLogic>();
+    r.Register<Rope>();
+    r.Register<HauledLog>();
+    r.Register<LogKostil>();
+    r.Register<LoggingTruckLog>();
+    r.Register<LogTrigger>();
+    r.Register<LogDestroy>();
+    r.Register<LogsLoadTrigger>();
+    r.Register<HarvesterHandHandler>();
+    r.Register<LogsSpawnPoint>();
+    r.Register<ObjectBreaker>();
+    r.Register<BreakableObject>();
+    r.Register<HarvesterHand>();
+    r.Register<TreesKostil>();
 }
 
 }  // namespace farm
