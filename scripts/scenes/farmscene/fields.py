@@ -136,7 +136,7 @@ def fields_controller():
 
 
 def couple_button():
-    return button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 80), (240, 64), (1, 0)),
+    return button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
                   color=(0.55, 0.35, 0.1, 0.92), active=False)
 
 
