@@ -1,6 +1,8 @@
 # The game window: unit tests of its option parsing and key names, the OpenGL renderer under a
 # virtual X server, and screenshots of the bundled scenes checked for being real pictures.
 # Included from tests/app/CMakeLists.txt; nothing here when the window is not built.
+set_property(DIRECTORY APPEND PROPERTY FARM_OPTIONAL_SOURCES window_options_test.cpp sdl_input_test.cpp
+             ui_fonts_test.cpp render_gl_test.cpp png_not_blank.cpp)
 if(TARGET farm)
   find_package(SDL2 CONFIG REQUIRED)
   farm_test(window_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/window_options_test.cpp
