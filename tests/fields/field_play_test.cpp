@@ -194,3 +194,29 @@ TEST_F(FieldPlayTest, DrivingTheHarvesterOverARipeFieldCountsTheHarvestOnce) {
 
 }  // namespace
 }  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(FieldPlayTest, AFreeSaveKeepsEveryCellAndTheNextGameSceneShowsThem) {
+    Field* field = FieldNamed("TurnedField");
+    ASSERT_NE(field, nullptr);
+    field->CellAt(3, 4)->ChangeStateTo(FieldState::ReadyToCutting);
+    field->CellAt(5, 1)->SetGrowth(0.45f);
+    field->CellAt(0, 0)->cellInfo.state = FieldState::none;
+    PlayerData::instance->SaveData();
+    ASSERT_TRUE(engine.LoadSceneNow("game"));
+    gm = GameManager::instance;
+    engine.Step(1.0 / 60);
+    fields = gm->fieldsController.Get();
+    Field* again = FieldNamed("TurnedField");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(log.Contains("SetUpField"));
+    EXPECT_EQ(again->CellAt(3, 4)->cellInfo.state, FieldState::ReadyToCutting);
+    EXPECT_GE(again->CellAt(5, 1)->Growth(), 0.45f);
+    EXPECT_EQ(again->CellAt(0, 0)->cellInfo.state, FieldState::none);
+    EXPECT_EQ(PlayerData::instance->fieldInfos->size(), 3u);
+}
+
+}  // namespace
+}  // namespace farm::test
