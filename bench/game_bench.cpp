@@ -124,6 +124,7 @@ void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
         }
     }
     state.counters["cells"] = scene.Cells();
+    state.counters["piles_dropped"] = double(PlayerData::instance->cutGrass.size());
 }
 BENCHMARK(BM_FreeFrameHarvesterCutting)->Unit(benchmark::kMicrosecond);
 
