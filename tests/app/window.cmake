@@ -32,8 +32,9 @@ if(TARGET farm)
   add_test(NAME farm_window_starts_no_other_program
     COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/window_starts_no_program.sh $<TARGET_FILE:farm> ${CMAKE_BINARY_DIR}/window-no-program)
   # The fixed set of views of scripts/shots, small: each a real picture showing its subject.
+  # Pictures are the normal build's concern; under the sanitizers the nine runs take minutes.
   find_package(Python3 COMPONENTS Interpreter)
-  if(Python3_Interpreter_FOUND)
+  if(Python3_Interpreter_FOUND AND NOT FARM_SANITIZE)
     add_test(NAME shots_are_real_pictures
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/shots --out ${CMAKE_BINARY_DIR}/test-shots
         --width 640 --height 360 --seconds 2 --farm $<TARGET_FILE:farm>)
@@ -49,7 +50,8 @@ endif()
 # exit; the leak report then names an unmapped module and can't be suppressed by name. These tests
 # still run under AddressSanitizer and UBSan; only the leak check at exit is off for them.
 if(FARM_SANITIZE AND TARGET farm)
-  set_property(TEST render_gl_tests farm_window_screenshot_game farm_window_screenshot_showroom
+  set_property(TEST render_gl_tests farm_window_screenshot_game farm_window_screenshot_menu
+    farm_window_screenshot_showroom
     farm_window_starts_no_other_program
     APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 endif()
