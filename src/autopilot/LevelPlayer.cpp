@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tasks/TaskController.h"
+#include "towing/CarEvacuation.h"
+#include "towing/TowController.h"
 
 namespace farm::autopilot {
 namespace {
@@ -34,7 +36,9 @@ bool LevelPlayer::FollowTarget() {
     if (!tasks || tasks->currentTask.radius <= 0) return false;
     const Vector3 target = tasks->transform()->position();
     const bool sameGoal = _hasGoal && glm::distance(Flat(target), Flat(_goal)) < kGoalMoved;
-    if (sameGoal && _pilot.state() != AutopilotState::Failed) return true;
+    // Idle: something else had the wheel (fetching a car to tow); drive on to the goal.
+    if (sameGoal && _pilot.state() != AutopilotState::Failed && _pilot.state() != AutopilotState::Idle)
+        return true;
     // Given up on the same goal again and again: stuck for good. Call the rescue, as a person would.
     _failures = sameGoal ? _failures + 1 : 0;
     if (_failures >= kTriesBeforeRescue) {
@@ -72,6 +76,7 @@ void LevelPlayer::BeforeFrame(float dt) {
         CallRescue();
         return;
     }
+    if (FetchCar(*vehicle, dt)) return;
     if (!WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
@@ -107,6 +112,71 @@ void LevelPlayer::CallRescue() {
     _rescueOpened = false;
     _hasGoal = false;
     _pilot.Hold();
+}
+
+bool LevelPlayer::FetchCar(VehicleController& vehicle, float dt) {
+    const TowController* tow = vehicle.GetComponent<TowController>();
+    if (!tow || vehicle.coupled) return false;  // coupled: on to the target like any other trip
+    const SceneObject* car = FindWithTag("CarToEvacuate");
+    const CarEvacuation* evacuation = car ? car->GetComponent<CarEvacuation>() : nullptr;
+    const Transform* hook = evacuation ? evacuation->hookPos.Get() : nullptr;
+    const Transform* fork = tow->carHand ? tow->carHand->transform() : nullptr;
+    if (!hook || !fork) return false;
+    const Vector2 carFront = HeadingOf(car->transform()->forward());
+    const Vector3 at = hook->position();
+    const Button* attach = tow->attachCar.Get();
+    const bool offered = attach && attach->interactable() && attach->sceneObject()->activeInHierarchy();
+    // Out in front of the car, facing away from it; back the fork under its hook; tow mode on, attach.
+    if (offered) _towStep = TowStep::Attach;
+    switch (_towStep) {
+        case TowStep::Approach:
+        case TowStep::LineUp: {
+            const bool first = _towStep == TowStep::Approach;
+            const Vector3 point = at + Lift(carFront * (first ? 7.0f : 17.0f));
+            if (!_towGoalSet) {
+                _pilot.DriveTo(point, 2.0f);
+                _towGoalSet = true;
+                Say(first ? "driving round to the broken car" : "lining up in front of it");
+            }
+            if (_pilot.state() == AutopilotState::Arrived || _pilot.state() == AutopilotState::Failed) {
+                _towStep = first ? TowStep::LineUp : TowStep::Back;
+                _towGoalSet = false;
+            }
+            break;
+        }
+        case TowStep::Back:
+            if (!_towGoalSet) {
+                _pilot.BackTo(at, carFront, fork->localPosition().z);
+                _towGoalSet = true;
+                Say("backing the fork under the car");
+            }
+            if (_pilot.state() == AutopilotState::Failed) {
+                _towStep = TowStep::Approach;
+                _towGoalSet = false;
+            }
+            break;
+        case TowStep::Attach: {
+            _pilot.Hold();
+            _pilot.hands().Drive(DriveCommand::Hold());
+            _sincePress += dt;
+            if (_sincePress < kPressEvery || std::abs(vehicle.speed()) > 1.0f) return true;
+            _sincePress = 0;
+            const SceneObject* modeButton = tow->towObject.Get();
+            if (!vehicle.towMode && modeButton && modeButton->activeInHierarchy()) {
+                Say("switching tow mode on");
+                _pilot.hands().Click(*modeButton);
+            } else if (offered) {
+                Say("attaching the car");
+                _pilot.hands().Click(*attach->sceneObject());
+            } else {
+                _towStep = TowStep::Back;  // slipped off: back in again
+                _towGoalSet = false;
+            }
+            return true;
+        }
+    }
+    _pilot.BeforeFrame(dt);
+    return true;
 }
 
 bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& vehicle) {

@@ -31,6 +31,8 @@ public:
 
 private:
     bool FollowTarget();
+    /// A tow level: the tow truck's fork backed under the broken car's hook, and the car attached.
+    bool FetchCar(VehicleController& vehicle, float dt);
     /// A harvest level: the field worked in passes of the header's width.
     bool WorkField(const GameManager& game, const VehicleController& vehicle);
     const SceneObject* WantedButton(const GameManager& game) const;
@@ -44,6 +46,9 @@ private:
     float _sincePress = 0;
     int _failures = 0;
     bool _working = false;
+    enum class TowStep { Approach, LineUp, Back, Attach };
+    TowStep _towStep = TowStep::Approach;
+    bool _towGoalSet = false;
     bool _rescuing = false;
     bool _rescueOpened = false;
     std::string _doing;
