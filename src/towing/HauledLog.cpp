@@ -3,6 +3,7 @@
 #include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -15,7 +16,9 @@ namespace farm {
 
 void HauledLog::OnCollisionEnter(const Collision& collision) {
     const SceneObject* other = collision.collider ? collision.collider->sceneObject() : collision.sceneObject;
-    if (!other || other->name() != kGroundName) return;
+    // The game scene's ground is the object on the "Terrain" layer (named Ground there).
+    if (!other || (other->name() != kGroundName && other->layer() != Layers::NameToLayer(kGroundName)))
+        return;
     if (GameManager* gm = GameManager::instance) {
         gm->GameOver();
         if (SceneObject* message = gm->lostLogMessage.Get()) message->SetActive(true);

@@ -24,17 +24,32 @@ void WinchLogic::Describe(Fields<WinchLogic>& f) {
 }
 
 void WinchLogic::Start() {
-    if (GameManager* gm = GameManager::instance)
-        if (Transform* player = gm->playerTransform.Get()) {
-            _playerWinchPoint = player->Find("PlayerWinch");
-            _playerBody = player->sceneObject()->GetComponent<Rigidbody>();
-        }
-    if (!_playerWinchPoint) Log::Warning("WinchLogic: the driven vehicle has no PlayerWinch point");
+    FindPlayerWinch();
+    // A level's own vehicle may take over after this first frame: look again when it does.
+    if (GameManager* gm = GameManager::instance) {
+        gm->CarChanged.Remove(this, &WinchLogic::FindPlayerWinch);
+        gm->CarChanged.Add(this, &WinchLogic::FindPlayerWinch);
+    }
     _lineRenderer = GetComponent<LineRenderer>();
     _attached = _updateDrag = _canAttach = false;
     DragButtonLogic();
     _hookPoint = WinchPoint();
     DrawCable();
+}
+
+void WinchLogic::FindPlayerWinch() {
+    _playerWinchPoint = nullptr;
+    _playerBody = nullptr;
+    if (GameManager* gm = GameManager::instance)
+        if (Transform* player = gm->playerTransform.Get()) {
+            _playerWinchPoint = player->Find("PlayerWinch");
+            _playerBody = player->sceneObject()->GetComponent<Rigidbody>();
+        }
+    if (!_playerWinchPoint) Log::Debug("WinchLogic: the driven vehicle has no PlayerWinch point");
+}
+
+void WinchLogic::OnDestroy() {
+    if (GameManager* gm = GameManager::instance) gm->CarChanged.Remove(this, &WinchLogic::FindPlayerWinch);
 }
 
 Vector3 WinchLogic::WinchPoint() const {

@@ -48,8 +48,10 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
+    void FindPlayerWinch();
     void Attach(Vector3 point);
     void DrawCable();
     Vector3 WinchPoint() const;

@@ -9,6 +9,7 @@ from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
 from .levels import levels_root, damage_levels
 from .towing import towing
+from .forest import logging
 from .service_points import service_points
 from .roads import roads
 from .game_menu_buttons import add_menu_buttons
@@ -48,6 +49,7 @@ def scene():
         game_manager(),
     ]
     objects += towing(damage_levels())
+    objects += logging()
     objects += hud()
     add_menu_buttons(objects)
     objects += farm_fields(objects)

@@ -40,6 +40,11 @@ LEVELS = [
          target="/EvacuationYard", radius=8, name="Heavy KRAZ",
          switch_on=["/PlayerTowTruck", "/BrokenKRAZ", "/TowCanvas"],
          text="A KRAZ lorry broke down.\\nHook it on the fork and bring it to the yard."),
+    # The logging vehicle takes over as the tow truck does (see forest.py).
+    dict(vehicle="Traktor", action="No", quantity=0, reward=300, seconds=None, start=(-90, -10, 90),
+         route=[(-70, -2), (-50, 12)], radius=6, name="Timber run",
+         switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
+         text="Haul the logs out of the forest to the ring.\\nDrive gently: a log on the ground loses the level!"),
 ]
 
 

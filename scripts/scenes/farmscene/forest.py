@@ -1,0 +1,98 @@
+"""The forest with trees that can be felled, the logging vehicle with its winch, felling head and
+load bed, and the logs it hauls.
+
+Like the tow truck, the logging vehicle is no vehicle kind of the save: the logging level switches
+it on and its LevelVehicle takes over from the vehicle the level names.
+"""
+
+from .shapes import mesh, model
+from .ui import rect, button, call
+from .vehicles import vehicle
+from .ground import height
+
+FOREST = (-110, -10)        # the forest's middle
+TREES = [(-8, -6), (-3, -9), (4, -7), (9, -3), (-10, 2), (-4, 4), (3, 1), (8, 6), (-6, 10), (1, 9)]
+LOG_COLOR = [0.55, 0.38, 0.22]
+
+
+def tree(i, dx, dz):
+    x, z = FOREST[0] + dx, FOREST[1] + dz
+    return {"name": "Tree%d" % i, "tag": "Tree", "position": [x, round(height(x, z), 3), z], "components": [
+        {"type": "CapsuleCollider", "radius": 0.3, "height": 6, "center": [0, 3, 0]}],
+        "children": [model("pine" if i % 2 else "tree", name="Model")]}
+
+
+def log_template():
+    return {"name": "TreeLog", "active": False, "components": mesh("cylinder", LOG_COLOR, radius=0.25, height=0.6)}
+
+
+def rope_zone_template():
+    return {"name": "TreeRopeZone", "active": False, "components": [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 1.5}]}
+
+
+def forest():
+    trees = [tree(i, dx, dz) for i, (dx, dz) in enumerate(TREES)]
+    # The set-up skips the last child: the forest's edge marker stands there.
+    edge = {"name": "ForestEdge", "position": [FOREST[0], round(height(*FOREST), 3), FOREST[1]]}
+    return {"name": "Forest", "components": [
+        {"type": "TreesKostil", "treesContainer": {"ref": ".", "component": "Transform"},
+         "log": "/ForestTemplates/TreeLog", "treeRopeZone": "/ForestTemplates/TreeRopeZone"}],
+        "children": trees + [edge]}
+
+
+def hauled_log(i, x):
+    return {"name": "Log%d" % i, "tag": "Cargo", "position": [x, 1.62, -1.0], "components": [
+        {"type": "Rigidbody", "mass": 300, "drag": 0.5, "angularDrag": 0.5},
+        {"type": "BoxCollider", "size": [0.48, 4.2, 0.48]},  # along the cylinder, before it is laid down
+        {"type": "Log"}, {"type": "LoggingTruckLog"},
+        {"type": "MeshFilter", "mesh": {"primitive": "cylinder", "radius": 0.25, "height": 4.2, "segments": 10}},
+        {"type": "MeshRenderer", "materials": [{"shader": "Standard", "color": LOG_COLOR}]}],
+        "rotation": [90, 0, 0]}
+
+
+def logging_vehicle():
+    truck = vehicle("PlayerLoggingVehicle", "Traktor", [FOREST[0] + 20, 1.0, FOREST[1]], [2.3, 1.0, 6.0],
+                    "logging_vehicle", "LoggingVehicle", 0.55, 3500, 3600)
+    truck["components"].append({"type": "LevelVehicle"})
+    stakes = [{"name": "Stake%d%s" % (i, side), "position": [x, 2.0, z], "components": [
+        {"type": "BoxCollider", "size": [0.12, 1.3, 0.12]}]}
+        for i, z in enumerate((-2.6, -0.9, 0.8)) for side, x in (("L", -1.05), ("R", 1.05))]
+    # Boards at both ends of the bed keep the logs from sliding off as the vehicle pulls away or brakes.
+    boards = [{"name": name, "position": [0, 1.9, z], "components": [{"type": "BoxCollider", "size": [2.2, 1.1, 0.12]}]}
+              for name, z in (("HeadBoard", 1.35), ("TailBoard", -3.3))]
+    truck["children"] += stakes + boards + [
+        {"name": "PlayerWinch", "position": [0, 1.0, 3.1]},
+        {"name": "LoadBed", "position": [0, 1.8, -1.0], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 1.2, 4.6]}, {"type": "LogTrigger"},
+            {"type": "LogsLoadTrigger"}]},
+        {"name": "FellingHead", "tag": "Breaker", "position": [0, 2.6, 4.2], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.6, 1.2]},
+            {"type": "ObjectBreaker", "winchButtonClose": "/LoggingCanvas/WinchButton"},
+            {"type": "HarvesterHand"}, {"type": "HarvesterHandHandler"}]},
+    ] + [hauled_log(i, x) for i, x in enumerate((-0.5, 0.0, 0.5))]
+    return truck
+
+
+def winch():
+    return {"name": "Winch", "active": False, "components": [
+        {"type": "LineRenderer", "materials": [{"shader": "Unlit/Color", "color": [0.15, 0.15, 0.15, 1]}]},
+        {"type": "WinchLogic", "dragButton": "/LoggingCanvas/PullButton", "stopButton": "/LoggingCanvas/WinchButton"}]}
+
+
+def logging_canvas():
+    """HOOK arms the winch (the next tap on the world hooks the cable), PULL pulls while held."""
+    pull = button("PullButton", "PULL (hold)", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
+                  color=(0.2, 0.35, 0.6, 0.95), size=22)
+    pull["components"].append({"type": "EventTrigger"})
+    return {"name": "LoggingCanvas", "active": False, "components": [
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1}],
+        "children": [
+            button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
+                   [call("/Winch", "CanAttach", "WinchLogic", argument=True)], color=(0.85, 0.45, 0.1, 0.95), size=24),
+            pull]}
+
+
+def logging():
+    templates = {"name": "ForestTemplates", "children": [log_template(), rope_zone_template()]}
+    return [templates, forest(), logging_vehicle(), winch(), logging_canvas()]
