@@ -126,8 +126,8 @@ def tow_canvas():
             button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
                    [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95), size=22),
             {"name": "TowModeState", "components": [
-                rect((1, 0), (1, 0), (-20, 236), (190, 30), (1, 0)),
-                {"type": "Text", "text": "", "fontSize": 18, "alignment": "MiddleCenter"},
+                rect((1, 0), (1, 0), (-20, 341), (190, 18), (1, 0)),
+                {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
             {"name": "Damage", "active": False, "components": [
                 rect((0.5, 1), (0.5, 1), (0, -152), (160, 44), (0.5, 1)),
