@@ -1,5 +1,5 @@
 # Both directions of the save file against .NET, step by step; the first failing step fails the test.
-#   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DRECORDS=SaveRecords.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
+#   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DRECORDS=SaveRecords.cs -DCOMPARER=DeepCompare.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
 #         -DSCENE=scenes/game.json -DWORK=dir -P RunSaveInterop.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../platform/nrbf/interop/InteropSteps.cmake)
 
@@ -33,7 +33,7 @@ function(vehicle_places out)
 endfunction()
 
 # The assembly is named like the library our writer records, so .NET finds our classes in it.
-step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE} ${RECORDS})
+step(${MCS} -warnaserror -out:${WORK}/Assembly-CSharp.exe ${SOURCE} ${RECORDS} ${COMPARER})
 
 # (a) The game's first Free start writes the save on its first frame (the next one saves again, with
 # the tutorial flag set); .NET reads it.

@@ -164,54 +164,6 @@ public static class Samples {
     }
 }
 
-// Compares two object graphs field by field, so every value read is checked, not a chosen few.
-public static class Deep {
-    public static void Compare(object actual, object expected, string path, List<string> differences) {
-        if (actual == null || expected == null) {
-            if (actual != expected) differences.Add(path + ": " + Show(actual) + " instead of " + Show(expected));
-            return;
-        }
-        Type type = expected.GetType();
-        if (actual.GetType() != type) {
-            differences.Add(path + ": a " + actual.GetType() + " instead of a " + type);
-        } else if (type.IsPrimitive || type.IsEnum || type == typeof(string)) {
-            if (!actual.Equals(expected)) differences.Add(path + ": " + Show(actual) + " instead of " + Show(expected));
-        } else if (type.IsArray) {
-            CompareArrays((Array)actual, (Array)expected, path, differences);
-        } else if (expected is IList) {
-            CompareLists((IList)actual, (IList)expected, path, differences);
-        } else {
-            foreach (FieldInfo field in type.GetFields(BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic)) {
-                Compare(field.GetValue(actual), field.GetValue(expected), path + "." + field.Name, differences);
-            }
-        }
-    }
-
-    static void CompareArrays(Array actual, Array expected, string path, List<string> differences) {
-        for (int d = 0; d < expected.Rank; ++d) {
-            if (actual.Rank != expected.Rank || actual.GetLength(d) != expected.GetLength(d)) {
-                differences.Add(path + ": array shape differs");
-                return;
-            }
-        }
-        var a = new List<object>();
-        var e = new List<object>();
-        foreach (object item in actual) a.Add(item);
-        foreach (object item in expected) e.Add(item);
-        for (int i = 0; i < e.Count; ++i) Compare(a[i], e[i], path + "[" + i + "]", differences);
-    }
-
-    static void CompareLists(IList actual, IList expected, string path, List<string> differences) {
-        if (actual.Count != expected.Count) {
-            differences.Add(path + ": " + actual.Count + " items instead of " + expected.Count);
-            return;
-        }
-        for (int i = 0; i < expected.Count; ++i) Compare(actual[i], expected[i], path + "[" + i + "]", differences);
-    }
-
-    static string Show(object value) { return value == null ? "null" : "'" + value + "'"; }
-}
-
 public static class Program {
     static object Load(string path) {
         using (var file = File.OpenRead(path)) return new BinaryFormatter().Deserialize(file);
