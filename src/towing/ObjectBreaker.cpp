@@ -28,8 +28,10 @@ bool ObjectBreaker::Break(SceneObject& tree) {
         const int k = tree.transform()->GetSiblingIndex();
         Transform* p = parent->transform();
         // Each move shortens the parent's list: a child sliding into a visited index stays.
+        // The tree slides below its own old index as earlier children go: it never adopts itself.
         for (int i = 0; i < p->childCount(); ++i)
-            if (i != k) p->GetChild(i)->SetParent(tree.transform(), true);
+            if (Transform* child = p->GetChild(i); i != k && child != tree.transform())
+                child->SetParent(tree.transform(), true);
     }
     if (Rigidbody* body = tree.AddComponent<Rigidbody>()) body->mass = kTreeMass;
     if (Button* b = winchButtonClose.Get()) b->onClick.Invoke();
