@@ -114,9 +114,6 @@ void FieldsController::OnDestroy() {
 }
 
 void FieldsController::Start() {
-    // Again: references to objects later in the scene are only settled once it is all awake.
-    MakeInstruments();
-    FindCapacityLabels();
     if (!terrain) terrain = Terrain::activeTerrain();
     GameManager* gm = GameManager::instance;
     Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
