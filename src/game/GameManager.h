@@ -115,8 +115,10 @@ public:
     void SetOnIndividualGUI();
     void SetShop(bool setActive);
     void SetGarage(bool setActive);
-    /// Shows or hides the sell button; a container (none yet in this game) would bring its sale.
+    /// Shows or hides the sell button; a container makes the button sell its cargo.
     void SetSellButton(bool setActive, CargoContainer* cargoContainer);
+    /// The sell button's press: the container's cargo for gold, and the container emptied.
+    void SellCargo(CargoContainer* container);
     void EnableElementsForPlayerGUI(bool enable);
     /// Counts a delivery to the home store when the trailer brings bought goods.
     void SetHomeStore(const ShopCargo& shopCargo);

@@ -3,6 +3,8 @@
 
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
+#include "fields/CargoContainer.h"
+#include "fields/FieldsController.h"
 #include "game/GameManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
@@ -88,6 +90,23 @@ void GameManager::SetGarage(bool setActive) {
 void GameManager::SetSellButton(bool setActive, CargoContainer* cargoContainer) {
     if (Button* button = sellButton.Get()) button->sceneObject()->SetActive(setActive);
     if (!cargoContainer) return;  // the handler it had stays
+    Button* button = sellButton.Get();
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    Ref<CargoContainer> container = cargoContainer;
+    button->onClick.AddListener([this, container] { SellCargo(container.Get()); }, this);
+}
+
+void GameManager::SellCargo(CargoContainer* container) {
+    if (Button* button = sellButton.Get()) button->sceneObject()->SetActive(false);
+    if (!container) return;  // gone since the button was offered
+    FieldsController* fields = fieldsController.Get();
+    const int value = fields ? fields->CountCargoValue(container->Trailer()) : 0;
+    PlayerData::SetGold(PlayerData::Gold() + value);
+    if (PopupInfo* p = popupInfo.Get()) p->Show("Sold for " + std::to_string(value));
+    container->SetContainerCapacity(0);
+    // The counter's write is its notification.
+    if (TaskController* missions = taskController.Get()) missions->SetSoldMilk(missions->SoldMilk() + 1);
 }
 
 void GameManager::SetHomeStore(const ShopCargo& shopCargo) {

@@ -7,6 +7,7 @@
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
+#include "fields/HarvesterController.h"
 #include "fields/TraktorInstrument.h"
 #include "game/GameSceneFixture.h"
 #include "platform/input/Input.h"
@@ -61,6 +62,10 @@ protected:
             body->SetAngularVelocity(Vector3(0));
         }
         Frames(2);
+        // The header cuts only with the reel in working position.
+        HarvesterController* reel = FindObjectOfType<HarvesterController>();
+        ASSERT_NE(reel, nullptr);
+        if (!reel->triggerReel->enabled()) reel->setReelToWorkStateButton->onClick.Invoke();
     }
     Vector3 CellCentre(const Field& field, int i, int j) const {
         return field.CellAt(i, j)->transform()->TransformPoint(Vector3(1, 0, 1));

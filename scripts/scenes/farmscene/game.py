@@ -14,6 +14,7 @@ from .service_points import service_points
 from .roads import roads
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
+from .cargo import cargo
 
 
 def scene():
@@ -53,4 +54,5 @@ def scene():
     objects += hud()
     add_menu_buttons(objects)
     objects += farm_fields(objects)
+    objects += cargo(objects)
     return {"name": "game", "objects": objects}

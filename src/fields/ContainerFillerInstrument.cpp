@@ -1,0 +1,54 @@
+#include "fields/ContainerFillerInstrument.h"
+
+#include "fields/CargoContainer.h"
+#include "fields/FieldsController.h"
+#include "game/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/ParticleSystem.h"
+#include "state/PlayerCar.h"
+#include "tasks/TaskController.h"
+
+namespace farm {
+
+void ContainerFillerInstrument::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag(CONTAINER_TAG)) container = CargoContainer::Of(other);
+}
+
+void ContainerFillerInstrument::StopStream() {
+    if (ParticleSystem* stream = particles.Get(); stream && stream->isPlaying()) stream->Stop();
+}
+
+void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
+    GameManager* gm = GameManager::instance;
+    const PlayerCar* tank = gm ? gm->currentPlayerCarInfo() : nullptr;
+    if (!other.CompareTag(CONTAINER_TAG) || !tank || tank->Capacity() <= 0) {
+        StopStream();
+        return;
+    }
+    if (ParticleSystem* stream = particles.Get(); stream && !stream->isPlaying()) stream->Play();
+    if (locker) return;
+    MoveOneUnit();
+}
+
+void ContainerFillerInstrument::MoveOneUnit() {
+    locker = true;
+    GameManager* gm = GameManager::instance;
+    if (FieldsController* fields = gm->fieldsController.Get()) fields->Harvested(Agriculture::Wheat, -1);
+    if (CargoContainer* target = container.Get())
+        target->SetContainerCapacity(target->ContainerCapacity() + 1);
+    StartRoutine(Unlock(), "Unlock");
+    if (TaskController* missions = gm->taskController.Get()) missions->SetTakeMilk(missions->TakeMilk() + 1);
+}
+
+Routine ContainerFillerInstrument::Unlock() {
+    co_await Wait::Seconds(kUnitSeconds);
+    locker = false;
+}
+
+void ContainerFillerInstrument::OnTriggerExit(Collider& other) {
+    if (!other.CompareTag(CONTAINER_TAG)) return;
+    StopStream();
+    container = nullptr;
+}
+
+}  // namespace farm
