@@ -10,6 +10,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
 #include "tasks/TaskController.h"
@@ -182,6 +183,7 @@ bool LevelPlayer::FetchCar(VehicleController& vehicle, float dt) {
 bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& vehicle) {
     const TaskController* tasks = game.taskController.Get();
     if (!tasks || tasks->currentTask.actionRequired != ItemType::Harvest) return false;
+    LowerTheReel(game, vehicle);
     if (_working && _pilot.state() != AutopilotState::Arrived && _pilot.state() != AutopilotState::Failed)
         return true;
     // The field at the level's target (else the one nearest the vehicle), over and over until it counts.
@@ -202,6 +204,22 @@ bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& ve
     std::snprintf(what, sizeof what, "working %s in passes of %.1f m", best->name().c_str(), tool.width);
     Say(what);
     return true;
+}
+
+// The header cuts only with the reel in working position: one press of the reel button, as a
+// player would, whenever the driven vehicle's header stands idle.
+void LevelPlayer::LowerTheReel(const GameManager& game, const VehicleController& vehicle) {
+    const Transform* body = vehicle.transform();
+    for (int i = 0; i < body->childCount(); ++i) {
+        const SceneObject* o = body->GetChild(i)->sceneObject();
+        if (!o->activeInHierarchy() || o->tag() != "Instrument") continue;
+        const BoxCollider* header = o->GetComponent<BoxCollider>();
+        if (!header || header->enabled()) return;
+        const Transform* panel = game.individualHarvesterGUI.Get();
+        const Transform* reel = panel ? panel->Find("ReelToWorkStateButton") : nullptr;
+        if (reel && reel->sceneObject()->activeInHierarchy()) _pilot.hands().Click(*reel->sceneObject());
+        return;
+    }
 }
 
 const SceneObject* LevelPlayer::WantedButton(const GameManager& game) const {

@@ -35,6 +35,7 @@ private:
     bool FetchCar(VehicleController& vehicle, float dt);
     /// A harvest level: the field worked in passes of the header's width.
     bool WorkField(const GameManager& game, const VehicleController& vehicle);
+    void LowerTheReel(const GameManager& game, const VehicleController& vehicle);
     const SceneObject* WantedButton(const GameManager& game) const;
     void PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt);
     void CallRescue();

@@ -6,6 +6,7 @@
 #include "autopilot/FieldWork.h"
 #include "fields/Field.h"
 #include "fields/FieldsController.h"
+#include "fields/HarvesterController.h"
 #include "platform/input/InputSystem.h"
 #include "tasks/TaskController.h"
 
@@ -16,6 +17,8 @@ TEST_F(GameSceneTest, TheHarvesterCoversTheWheatFieldInHeaderWidePassesUntilItIs
     StartGame(GameRegime::Free);
     gm->ChooseCar(CarType::Harvester);
     engine.StepSeconds(1);
+    // The reel in working position, or the header does not cut.
+    FindObjectOfType<HarvesterController>()->setReelToWorkStateButton->onClick.Invoke();
     Field* field = nullptr;
     for (Field* f : FindObjectsOfType<Field>())
         if (f->name() == "WheatField") field = f;
