@@ -19,9 +19,12 @@ void ContainerFillerInstrument::StopStream() {
 }
 
 void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
+    // The tube's volume also meets the ground and the harvester itself: only a container's stay
+    // decides the stream, or those would cut it off every step.
+    if (!other.CompareTag(CONTAINER_TAG)) return;
     GameManager* gm = GameManager::instance;
     const PlayerCar* tank = gm ? gm->currentPlayerCarInfo() : nullptr;
-    if (!other.CompareTag(CONTAINER_TAG) || !tank || tank->Capacity() <= 0) {
+    if (!tank || tank->Capacity() <= 0) {
         StopStream();
         return;
     }
