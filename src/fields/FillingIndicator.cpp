@@ -1,6 +1,8 @@
 #include "fields/FillingIndicator.h"
 
+#include <functional>
 #include <random>
+#include <string>
 
 #include "game/GameManager.h"
 #include "platform/render/Camera.h"
@@ -8,9 +10,12 @@
 namespace farm {
 namespace {
 
-float RandomFraction() {
-    static std::minstd_rand random{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(random);
+// Drawn from the sign's own place, so the signs differ from each other and a replay matches.
+std::minstd_rand SignRandom(const Transform& sign) {
+    const Vector3 p = sign.position();
+    const size_t h = std::hash<std::string>{}(sign.sceneObject()->name()) ^
+                     std::hash<float>{}(p.x * 31.0f + p.z * 17.0f + p.y);
+    return std::minstd_rand(static_cast<std::uint_fast32_t>(h % 2147483646u) + 1u);
 }
 
 }  // namespace
@@ -40,8 +45,10 @@ float FillingIndicator::FaceCamera() {
 }
 
 Routine FillingIndicator::FaceCameraNowAndThen() {
-    const double shortWait = 1.5 + RandomFraction();
-    const double longWait = 10.0 + 3.0 * RandomFraction();
+    std::minstd_rand random = SignRandom(*transform());
+    std::uniform_real_distribution<float> fraction(0.0f, 1.0f);
+    const double shortWait = 1.5 + fraction(random);
+    const double longWait = 10.0 + 3.0 * fraction(random);
     while (true) {
         const float distance = FaceCamera();
         co_await Wait::Seconds(distance < kNearDistance ? shortWait : longWait);
