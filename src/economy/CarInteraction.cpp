@@ -2,8 +2,12 @@
 
 #include <optional>
 
+#include "economy/EventCounter.h"
+#include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
 #include "feedback/PopupInfo.h"
+#include "fields/FieldsController.h"
+#include "fields/TraktorInstrument.h"
 #include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -62,6 +66,40 @@ float Ratio(float value, float maximum) {
     return maximum != 0 ? value / maximum : 1.0f;
 }
 
+bool PlaysIndustrialMusic(CarEvents kind) {
+    return kind == CarEvents::Repairing || kind == CarEvents::Train || kind == CarEvents::Bakery ||
+           kind == CarEvents::Grainary;
+}
+
+bool ShowsAdvertOnEntry(CarEvents kind) {
+    return kind != CarEvents::Refilling && kind != CarEvents::Repairing && kind != CarEvents::Shop &&
+           kind != CarEvents::Forest;
+}
+
+// What a point that cannot serve yet tells the player; nullptr for the points that act.
+const char* Refusal(CarEvents kind) {
+    switch (kind) {
+        case CarEvents::Garage:
+            return "You can’t buy any vehicles right now";
+        case CarEvents::Train:
+            return "You can’t use this object right now.";
+        case CarEvents::Bakery:
+            return "You can’t make any bread right now";
+        case CarEvents::Grainary:
+            return "You can’t store any grain right now";
+        case CarEvents::CantBuyField:
+            return "You can’t buy this field right now";
+        default:
+            return nullptr;
+    }
+}
+
+TraktorInstrumentType AttachedInstrument() {
+    GameManager* gm = GameManager::instance;
+    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    return fields ? fields->type : TraktorInstrumentType::Harvester;
+}
+
 }  // namespace
 
 void CarInteraction::Start() {
@@ -78,9 +116,22 @@ Routine CarInteraction::SetHighlight() {
 }
 
 void CarInteraction::OnTriggerEnter(Collider& other) {
+    if (other.CompareTag("Instrument")) {
+        if (carStat == CarEvents::Home) ReceiveDelivery(other);
+        return;
+    }
     if (!other.CompareTag("Player")) return;
+    if (PlaysIndustrialMusic(carStat)) PlayBackground("industrial_zones");
+    if (carStat == CarEvents::Forest) {
+        PlayBackground("forest");
+        return;
+    }
+    if (ShowsAdvertOnEntry(carStat)) ShowAdvert();
+    if (const char* refusal = Refusal(carStat)) {
+        Popup(refusal);
+        return;
+    }
     GameManager* gm = GameManager::instance;
-    if (carStat == CarEvents::Repairing) PlayBackground("industrial_zones");
     switch (carStat) {
         case CarEvents::Refilling:
             if (Ratio(PlayerData::Fuel(), PlayerData::MaxFuel) < kServiceBelow) {
@@ -100,8 +151,33 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
                 Popup("You don't need to repair");
             }
             break;
+        case CarEvents::Shop:
+            if (AttachedInstrument() == TraktorInstrumentType::PricepContainer) {
+                if (gm) gm->SetShop(true);
+            } else {
+                Popup("You don’t have any trailer.");
+            }
+            break;
+        case CarEvents::UnloadingArea:
+            if (AttachedInstrument() == TraktorInstrumentType::PricepContainer &&
+                PlayerData::GetGameRegime() == GameRegime::Missions)
+                UnloadFeedSack();
+            break;
+        case CarEvents::AreaForMixer:
+            if (AttachedInstrument() == TraktorInstrumentType::Mixer) {
+                EventCounter::Raise();
+                if (TaskController* missions = Missions())
+                    missions->SetMixerToFieldDelivery(missions->MixerToFieldDelivery() + 1);
+            }
+            break;
+        case CarEvents::MilkStaion:
+            TakeMilk(other);
+            break;
+        case CarEvents::DairyFactory:
+            SellMilk(other);
+            break;
         default:
-            break;  // the other kinds of point come with their own parts of the game
+            break;  // Home and FeederArea: nothing for the vehicle
     }
 }
 
@@ -112,9 +188,37 @@ void CarInteraction::OnTriggerExit(Collider& other) {
     if (!gm) return;
     if (carStat == CarEvents::Refilling) gm->SetFuelInteractionButton(false, "", nullptr, true, false);
     if (carStat == CarEvents::Repairing) gm->SetRepairInteractionButton(false, "", nullptr, true, false);
+    if (carStat == CarEvents::Shop) gm->SetShop(false);
+}
+
+void CarInteraction::ReceiveDelivery(Collider& other) {
+    TraktorInstrument* instrument = other.sceneObject()->GetComponent<TraktorInstrument>();
+    ShopCargo* cargo = other.sceneObject()->GetComponent<ShopCargo>();
+    if (!instrument || instrument->type != TraktorInstrumentType::PricepContainer || !cargo) return;
+    if (!cargo->SeedsBought() && !cargo->FertilizerBought()) return;
+    if (GameManager* gm = GameManager::instance) gm->SetHomeStore(*cargo);
+}
+
+void CarInteraction::UnloadFeedSack() {
+    // HOOK (container trailer): popup "Trailer empty" when the trailer is not full, else unload its
+    // feed sack, once the container trailer component is in the game.
+}
+
+void CarInteraction::TakeMilk(Collider&) {
+    // HOOK (dairy): with a milk truck entering, "Milk truck already full" / "Milking machine has
+    // not been filled to 100%." or the exchange (truck full at 100, text "100", station emptied,
+    // EventCounter::Raise, TakeMilk + 1), once the milk truck and the milking station are in.
+}
+
+void CarInteraction::SellMilk(Collider&) {
+    // HOOK (dairy): with a milk truck entering, "Milk truck empty" or the sale (truck emptied, text
+    // "0", 250 gold, EventCounter::Raise, SoldMilk + 1), once the milk truck is in.
 }
 
 void CarInteraction::Refill() {
+    // Pressability was fixed on entry; gold spent since then must not buy a refill on credit.
+    if (PlayerData::Gold() < refillValue) return;
+    EventCounter::Raise();
     PlayerData::SetFuel(PlayerData::MaxFuel);
     PlayerData::SetGold(PlayerData::Gold() - refillValue);
     ShowAdvert();
@@ -122,6 +226,8 @@ void CarInteraction::Refill() {
 }
 
 void CarInteraction::Repair() {
+    if (PlayerData::Gold() < repairValue) return;
+    EventCounter::Raise();
     PlayerData::SetDurability(PlayerData::MaxDurability);
     PlayerData::SetGold(PlayerData::Gold() - repairValue);
     ShowAdvert();

@@ -4,8 +4,8 @@
 // service through the HUD's refill and repair buttons and count it for the level; in the Missions
 // regime a point lights its "Highlight" child when it serves the level's task.
 //
-// Only the filling station and the repair shop act so far; the other kinds are recognised (scene
-// data may name them, and their highlights follow the task) and do nothing yet on entry.
+// The container trailer (tagged "Instrument") entering the home store delivers what was bought.
+// Points that cannot serve yet (garage, train, bakery, granary, a field for sale) say so in a popup.
 
 #include <array>
 #include <string_view>
@@ -69,6 +69,10 @@ private:
     Routine SetHighlight();
     static void Refill();
     static void Repair();
+    static void ReceiveDelivery(Collider& other);
+    static void UnloadFeedSack();
+    static void TakeMilk(Collider& other);
+    static void SellMilk(Collider& other);
 };
 
 }  // namespace farm

@@ -1,6 +1,8 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/CarInteraction.h"
+#include "economy/EventCounter.h"
+#include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -9,6 +11,8 @@ namespace farm {
 void RegisterEconomyComponents() {
     ComponentRegistry::Instance().Register<ShopCargo>();
     ComponentRegistry::Instance().Register<CarInteraction>();
+    ComponentRegistry::Instance().Register<Shop>();
+    ComponentRegistry::Instance().Register<EventCounter>();
 }
 
 }  // namespace farm

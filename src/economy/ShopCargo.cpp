@@ -1,6 +1,6 @@
 #include "economy/ShopCargo.h"
 
-#include "platform/core/Find.h"
+#include "game/GameManager.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -20,8 +20,8 @@ void ShopCargo::SetFertilizerBought(bool value) {
 }
 
 void ShopCargo::Start() {
-    if (TaskController* tasks = FindObjectOfType<TaskController>())
-        tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
+    TaskController* tasks = GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    if (tasks) connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
 }
 
 void ShopCargo::OnItemIncremented(ItemType item) {

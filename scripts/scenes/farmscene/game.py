@@ -11,6 +11,7 @@ from .levels import levels_root, damage_levels
 from .towing import towing
 from .forest import logging
 from .service_points import service_points
+from .zones import zones
 from .roads import roads
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
@@ -44,6 +45,7 @@ def scene():
         target_arrow(),
         levels_root(),
         service_points(),
+        *zones(),
         roads(),
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]},
         sound_manager(),

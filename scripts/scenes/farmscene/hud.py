@@ -2,6 +2,7 @@
 
 from .ui import rect, text, button, panel, call, icon
 from .windows import windows as level_windows
+from .zones import shop_menu
 
 
 def hud():
@@ -72,8 +73,7 @@ def hud():
     windows = [
         panel("GarageMenu", [text("Title", "Garage", rect((0, 0.8), (1, 1)), size=40)], active=False,
               color=(0.1, 0.1, 0.15, 0.9)),
-        panel("ShopMenu", [text("Title", "Shop", rect((0, 0.8), (1, 1)), size=40)], active=False,
-              color=(0.1, 0.15, 0.1, 0.9)),
+        shop_menu(),
         panel("FieldEndedAction", [text("Message", "", rect((0, 0), (1, 1)), size=30)],
               rect((0.25, 0.4), (0.75, 0.6)), active=False, color=(0, 0, 0, 0.7)),
         panel("LostLogMessage", [text("Message", "You lost a log", rect((0, 0), (1, 1)), size=30)],

@@ -1,0 +1,113 @@
+#include "economy/Shop.h"
+
+#include <functional>
+#include <string>
+
+#include "economy/EventCounter.h"
+#include "feedback/PopupInfo.h"
+#include "game/GameManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/TolvaAdsManager.h"
+#include "state/PlayerData.h"
+#include "state/PlayerTrailer.h"
+#include "tasks/TaskController.h"
+
+namespace farm {
+namespace {
+
+void AskRewarded() {
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+}
+
+void Bind(const Ref<Button>& button, const Object* owner, std::function<void()> action) {
+    if (Button* b = button.Get()) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(action), owner);
+    }
+}
+
+}  // namespace
+
+void Shop::Describe(Fields<Shop>& f) {
+    f("feedButton", &Shop::feedButton)("homeButton", &Shop::homeButton)("earnButton", &Shop::earnButton);
+    f("moneyText", &Shop::moneyText)("feedPriceText", &Shop::feedPriceText);
+    f.Action("BuyFeed", &Shop::BuyFeed).Action("Close", &Shop::Close).Action("EarnButton", &Shop::EarnButton);
+}
+
+void Shop::Start() {
+    // Removed first so the reward is paid once per advert; it stays while the menu is closed.
+    TolvaAdsManager::IncentivizedComplited.Remove(this, &Shop::GiveReward);
+    TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
+    Bind(homeButton, this, [this] { Close(); });
+    Bind(feedButton, this, [this] { BuyFeed(); });
+    AskRewarded();
+}
+
+void Shop::OnEnable() {
+    _sold = false;
+    if (Button* b = feedButton.Get()) b->SetInteractable(true);
+    Bind(earnButton, this, [this] { EarnButton(); });
+    AskRewarded();
+    connections += PlayerData::GoldChanged.Add(this, &Shop::RefreshMoney);
+    RefreshMoney();
+}
+
+void Shop::Update() {
+    if (Button* b = earnButton.Get()) b->SetInteractable(TolvaAdsManager::IsAvailableRewarded());
+}
+
+void Shop::RefreshMoney() {
+    if (Text* t = moneyText.Get()) t->text = std::to_string(PlayerData::Gold());
+    if (Text* t = feedPriceText.Get()) t->text = std::to_string(GetPrice(Products::Feed));
+}
+
+void Shop::GiveReward() {
+    PlayerData::SetGold(PlayerData::Gold() + kReward);
+    if (Text* t = moneyText.Get()) t->text = std::to_string(PlayerData::Gold());
+}
+
+void Shop::EarnButton() {
+    AskRewarded();
+}
+
+void Shop::BuyFeed() {
+    if (_sold) return;
+    const int price = GetPrice(Products::Feed);
+    if (PlayerData::Gold() < price) {
+        if (GameManager* gm = GameManager::instance)
+            if (PopupInfo* p = gm->popupInfo.Get()) p->Show(kNotEnoughMoney);
+        return;
+    }
+    _sold = true;
+    EventCounter::Raise();
+    PlayerData::SetGold(PlayerData::Gold() - price);
+    if (PlayerData* pd = PlayerData::instance)
+        for (PlayerTrailer& trailer : pd->playerTrailers)
+            if (trailer.type == TraktorInstrumentType::PricepContainer) {
+                trailer.SetCapacity(trailer.MaxCapacity());
+                break;
+            }
+    LoadFeedSack();
+    if (Button* b = feedButton.Get()) b->SetInteractable(false);
+    GameManager* gm = GameManager::instance;
+    TaskController* missions = gm ? gm->taskController.Get() : nullptr;
+    if (!missions) return;
+    sceneObject()->SetActive(false);
+    if (SceneObject* dashboard = gm->dashboardCanvas.Get()) dashboard->SetActive(true);
+    gm->Play();
+    missions->SetFeedBought(missions->FeedBought() + 1);
+}
+
+void Shop::LoadFeedSack() {
+    // HOOK (container trailer): switch the trailer's feed sack on, make its body kinematic and set
+    // the trailer's `full` flag, once the container trailer component is in the game.
+}
+
+void Shop::Close() {
+    sceneObject()->SetActive(false);
+    if (GameManager* gm = GameManager::instance) gm->Play();
+}
+
+}  // namespace farm
