@@ -4,6 +4,7 @@ the "Highlight" ring that a level serving it lights up; the shop's menu window; 
 
 import math
 
+from .forest import FOREST
 from .ground import height
 from .service_points import highlight
 from .ui import rect, text, button, panel
@@ -28,10 +29,8 @@ ZONES = {
     "MixerAreaZone": ("AreaForMixer", (28, -40, 0, [("road_sign", 6, 5)]), (12, 5, 10), (0.9, 0.7, 0.2)),
     "FieldForSaleZone": ("CantBuyField", (-120, -40, 180, [("road_sign", 6, 0), ("fence", -3, 4)]),
                          (12, 5, 8), (0.6, 0.6, 0.7)),
-    "ForestZone": ("Forest", (120, -8, 0, [("pine", dx, dz) for dx, dz in
-                                           ((-14, 12), (-6, 15), (3, 13), (11, 16), (16, 8), (-17, 3),
-                                            (14, -2))] + [("road_sign", -8, -9)]),
-                   (30, 6, 22), (0.2, 0.6, 0.2)),
+    # Around the logging forest (forest.py): entering it plays the forest's music.
+    "ForestZone": ("Forest", FOREST + (0, [("road_sign", 14, -8)]), (28, 6, 26), (0.2, 0.6, 0.2)),
 }
 
 
