@@ -7,8 +7,10 @@
 #include "feedback/AudioManager.h"
 #include "feedback/PopupInfo.h"
 #include "fields/FieldsController.h"
+#include "fields/Pricep.h"
 #include "fields/TraktorInstrument.h"
 #include "game/GameManager.h"
+#include "platform/core/Find.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "services/TolvaAdsManager.h"
@@ -200,8 +202,12 @@ void CarInteraction::ReceiveDelivery(Collider& other) {
 }
 
 void CarInteraction::UnloadFeedSack() {
-    // HOOK (container trailer): popup "Trailer empty" when the trailer is not full, else unload its
-    // feed sack, once the container trailer component is in the game.
+    Pricep* trailer = FindObjectOfType<Pricep>();
+    if (!trailer) return;
+    if (!trailer->full)
+        Popup("Trailer empty");
+    else
+        trailer->UnloadPackage();
 }
 
 void CarInteraction::TakeMilk(Collider&) {

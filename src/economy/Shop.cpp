@@ -5,8 +5,11 @@
 
 #include "economy/EventCounter.h"
 #include "feedback/PopupInfo.h"
+#include "fields/Pricep.h"
 #include "game/GameManager.h"
+#include "platform/core/Find.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
@@ -101,8 +104,14 @@ void Shop::BuyFeed() {
 }
 
 void Shop::LoadFeedSack() {
-    // HOOK (container trailer): switch the trailer's feed sack on, make its body kinematic and set
-    // the trailer's `full` flag, once the container trailer component is in the game.
+    Pricep* trailer = FindObjectOfType<Pricep>();
+    if (!trailer) return;
+    if (SceneObject* sack = trailer->feedPackage.Get()) {
+        sack->SetActive(true);
+        // It rides fixed on the trailer until unloaded.
+        if (Rigidbody* body = sack->GetComponent<Rigidbody>()) body->isKinematic = true;
+    }
+    trailer->full = true;
 }
 
 void Shop::Close() {
