@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "RegisterComponents.h"
+#include "dairy/Cow.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
 #include "game/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Find.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -127,6 +129,22 @@ void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
     state.counters["piles_dropped"] = double(PlayerData::instance->cutGrass.size());
 }
 BENCHMARK(BM_FreeFrameHarvesterCutting)->Unit(benchmark::kMicrosecond);
+
+// The herd's own work in a Free frame: every cow of the scene walking (turning, its path searched
+// again, its character moved). The cows' updates only, called as the frame calls them.
+void BM_CowsWalking(benchmark::State& state) {
+    FreeFields scene;
+    std::vector<Cow*> cows = FindObjectsOfType<Cow>();
+    for (Cow* c : cows) {
+        c->state = Cow::State::Walk;
+        c->timethink = 1 << 30;
+    }
+    scene.engine.StepSeconds(1);
+    for (auto _ : state)
+        for (Cow* c : cows) c->Update();
+    state.counters["cows"] = double(cows.size());
+}
+BENCHMARK(BM_CowsWalking)->Unit(benchmark::kMicrosecond);
 
 // One growth pass (the routine runs one every 2 seconds) over every cell of every field, all of
 // them growing at the slow step.

@@ -1,5 +1,6 @@
 #include "RegisterComponents.h"
 
+#include "dairy/RegisterDairy.h"
 #include "economy/RegisterEconomy.h"
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
@@ -40,6 +41,7 @@ void RegisterComponents() {
     RegisterServicesComponents();
     RegisterWorldComponents();
     RegisterTowingComponents();
+    RegisterDairyComponents();
 }
 
 }  // namespace farm

@@ -16,6 +16,7 @@ from .roads import roads
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 from .cargo import cargo
+from .dairy import dairy
 
 
 def scene():
@@ -26,7 +27,7 @@ def scene():
         sun(),
         ground(),
         water(),
-        {"name": "World", "children": world()},
+        {"name": "World", "children": world() + dairy()},
     ]
     objects += [vehicle(*v) for v in VEHICLES]
     objects += [

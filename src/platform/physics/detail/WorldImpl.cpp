@@ -29,6 +29,10 @@ WorldImpl::WorldImpl() {
     _events.reserve(256);
     _receivers.reserve(32);
     _contacts.reserve(256);
+    // A first touch late in a ride (a cow brushing a fence) must not allocate mid-frame.
+    _touching.reserve(256);
+    _newTouching.reserve(256);
+    _enterPairs.reserve(256);
 }
 
 WorldImpl::~WorldImpl() {
