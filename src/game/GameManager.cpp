@@ -20,6 +20,7 @@
 #include "platform/vehicle/VehicleController.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
+#include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
 #include "world/MonoPull.h"
 
@@ -52,6 +53,7 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
     f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
     f("winMenu", &G::winMenu)("taskCompletionMenu", &G::taskCompletionMenu);
+    f("freeRideTaskController", &G::freeRideTaskController);
     f.Action("Pause", &G::Pause)
         .Action("Play", &G::Play)
         .Action("Restart", &G::Restart)
@@ -81,6 +83,7 @@ void GameManager::Awake() {
     if (MonoPull* p = pull.Get()) p->Init();
     // The level's task names the vehicle to drive and where it starts.
     if (TaskController* missions = taskController.Get()) missions->Init();
+    if (FreeRideTaskController* freeRide = freeRideTaskController.Get()) freeRide->Init();
     ChooseStartingVehicle();
     HookIntoSaving();
 }

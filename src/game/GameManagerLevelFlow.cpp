@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
+#include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -32,7 +33,12 @@ void GameManager::SubscribeLevelEnd() {
             connections += missions->MissionCompleted.Add(this, &GameManager::ShowWinMenu);
         }
     }
-    // The Free regime's task-completion window joins with the free-ride controller.
+    if (PlayerData::GetGameRegime() == GameRegime::Free) {
+        if (FreeRideTaskController* freeRide = freeRideTaskController.Get()) {
+            connections.Release(freeRide->TaskCompleted);
+            connections += freeRide->TaskCompleted.Add(this, &GameManager::ShowTaskCompletionMenu);
+        }
+    }
 }
 
 void GameManager::ShowWinMenu() {
@@ -61,9 +67,12 @@ void GameManager::ShowWinMenu() {
 void GameManager::ShowTaskCompletionMenu() {
     PlaySound("win");
     Time::SetTimeScale(0);
-    // The free-ride controller's current task pays here once it joins the scene.
+    FreeRideTaskController* freeRide = freeRideTaskController.Get();
+    const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
+    const int reward = task ? task->reward : 0;
+    TaskController::AddGold(reward);
     SaveState();
-    if (WinScreen* window = taskCompletionMenu.Get()) window->Show(0);
+    if (WinScreen* window = taskCompletionMenu.Get()) window->Show(reward);
 }
 
 void GameManager::GameOver() {

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "state/PlayerData.h"
+#include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -37,8 +38,11 @@ void FinishMission::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Player")) return;
     if (PlayerData::GetGameRegime() == GameRegime::Missions) {
         if (TaskController* missions = Missions()) missions->CompleteMission();
+        return;
     }
-    // In the Free regime the free-ride controller's task ends here once it joins the scene.
+    GameManager* gm = GameManager::instance;
+    if (FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr)
+        freeRide->FinishReached();
 }
 
 }  // namespace farm

@@ -2,7 +2,10 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "tasks/Checkpoint.h"
+#include "tasks/FreeRideTaskController.h"
+#include "tasks/LoggingTruckSpawnLogs.h"
 #include "tasks/TaskController.h"
+#include "tasks/TaskGiver.h"
 
 namespace farm {
 
@@ -11,6 +14,9 @@ void RegisterTasksComponents() {
     r.Register<TaskController>();
     r.Register<Checkpoint>();
     r.Register<FinishMission>();
+    r.Register<TaskGiver>();
+    r.Register<FreeRideTaskController>();
+    r.Register<LoggingTruckSpawnLogs>();
 }
 
 }  // namespace farm

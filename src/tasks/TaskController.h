@@ -123,6 +123,10 @@ public:
     std::optional<int> PlayableLevel(int stored) const;
     /// Moves this object, and with it the target zone and the arrow's aim, to `target`.
     void SetNewTarget(const Transform& target);
+    /// Starts the free ride's arrow: each frame it points at the free-ride target while that
+    /// controller's task runs with a zone, and hides itself and ends once none does.
+    void UseArrow();
+    void StopUseArrow();
     /// Ends the level as won.
     void CompleteMission();
 
@@ -136,6 +140,7 @@ private:
     void AimArrow(const Vector3& target);
     void SetArrowShown(bool shown);
     Routine MissionArrow();
+    Routine FreeRideArrow();
     Routine StartingCondition(int frames, void (*apply)());
 
     std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused

@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "state/PlayerData.h"
+#include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -132,6 +133,30 @@ void TaskController::AimArrow(const Vector3& target) {
 Routine TaskController::MissionArrow() {
     while (currentTask.radius != 0) {
         AimArrow(transform()->position());
+        co_await Wait::NextFrame();
+    }
+}
+
+void TaskController::UseArrow() {
+    StopRoutine("FreeRideArrow");
+    StartRoutine(FreeRideArrow(), "FreeRideArrow");
+}
+
+void TaskController::StopUseArrow() {
+    StopRoutine("FreeRideArrow");
+}
+
+Routine TaskController::FreeRideArrow() {
+    for (;;) {
+        GameManager* gm = GameManager::instance;
+        FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr;
+        const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
+        if (!task || task->radius == 0) {
+            SetArrowShown(false);
+            co_return;
+        }
+        SetArrowShown(true);
+        AimArrow(freeRide->transform()->position());
         co_await Wait::NextFrame();
     }
 }
