@@ -82,7 +82,9 @@ const SimOption kSimOptions[] = {
          o.until = v;
          return true;
      }},
-    {"--dump-state", "", "print the player state, the driven vehicle (speed in km/h) and the level as JSON",
+    {"--dump-state", "",
+     "print the player state, the driven vehicle (speed in km/h), the level and the free ride's tasks as "
+     "JSON",
      [](const std::string&, SimOptions& o, std::string&) {
          o.dumpState = true;
          return true;

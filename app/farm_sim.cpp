@@ -7,6 +7,7 @@
 
 #include "AppStartup.h"
 #include "DrivenVehicleJson.h"
+#include "FreeRideStateJson.h"
 #include "InputScript.h"
 #include "LevelStateJson.h"
 #include "RegisterComponents.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
         state["level"] = LevelStateJson();
+        state["freeRide"] = FreeRideStateJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {
