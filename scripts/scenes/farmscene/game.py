@@ -17,6 +17,7 @@ from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 from .cargo import cargo
 from .dairy import dairy
+from .freeride import add_free_ride
 
 
 def scene():
@@ -58,4 +59,5 @@ def scene():
     add_menu_buttons(objects)
     objects += farm_fields(objects)
     objects += cargo(objects)
+    add_free_ride(objects)
     return {"name": "game", "objects": objects}
