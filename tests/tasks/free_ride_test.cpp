@@ -1,0 +1,205 @@
+// The free ride's tasks in the bundled game scene: the givers by vehicle, a task started and ended
+// by completion or loss, the block of a used giver, the random pick, and a task driven to its end.
+
+#include <set>
+
+#include "../game/GameSceneFixture.h"
+#include "feedback/WinScreen.h"
+#include "platform/ui/Button.h"
+#include "tasks/FreeRideTaskController.h"
+#include "tasks/TaskController.h"
+#include "tasks/TaskGiver.h"
+
+namespace farm::test {
+namespace {
+
+class FreeRideTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        StartGame(GameRegime::Free);
+        freeRide = gm->freeRideTaskController.Get();
+        ASSERT_NE(freeRide, nullptr);
+    }
+
+    /// An object by its path from a root, shown or not: "Root/Child/...".
+    static SceneObject* At(const std::string& path) {
+        const size_t slash = path.find('/');
+        SceneObject* root = FindObject(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        Transform* t = root->transform()->Find(path.substr(slash + 1));
+        return t ? t->sceneObject() : nullptr;
+    }
+    static bool Shown(const std::string& path) {
+        SceneObject* o = At(path);
+        return o && o->activeInHierarchy();
+    }
+    TaskGiver* Giver(const std::string& name) const {
+        SceneObject* o = At("FreeRideTasks/Givers/" + name);
+        return o ? o->GetComponent<TaskGiver>() : nullptr;
+    }
+    static bool MarkerShown(const TaskGiver& g) {
+        return g.activeMarker && g.activeMarker->activeInHierarchy();
+    }
+    void Take(TaskGiver& giver) { giver.TaskCanBeStarted.Invoke(&giver); }
+    void PressGo() { At("GameCanvas/TaskGoButton")->GetComponent<Button>()->Press(); }
+
+    FreeRideTaskController* freeRide = nullptr;
+};
+
+TEST_F(FreeRideTest, OnlyTheDrivenVehiclesGiversStandOnTheMapWithTheirMarkers) {
+    ASSERT_EQ(gm->playerCar->type, CarType::Traktor);
+    int tractorGivers = 0;
+    for (const Ref<TaskGiver>& g : freeRide->taskGivers) {
+        const bool tractor = g->task.carType == CarType::Traktor;
+        EXPECT_EQ(g->sceneObject()->activeInHierarchy(), tractor) << g->sceneObject()->name();
+        if (tractor) {
+            EXPECT_TRUE(MarkerShown(*g)) << g->sceneObject()->name();
+        }
+        tractorGivers += tractor;
+    }
+    EXPECT_GE(tractorGivers, 3);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "no one who gives tasks"));
+}
+
+TEST_F(FreeRideTest, TakingATaskStopsTimeShowsItAndHidesTheOtherGivers) {
+    TaskGiver* yard = Giver("TractorYard");
+    Take(*yard);
+    ASSERT_NE(freeRide->CurrentTask(), nullptr);
+    EXPECT_EQ(freeRide->CurrentTaskGiver(), yard);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(yard->BlockMission());
+    EXPECT_TRUE(Shown("GameCanvas/TaskGoButton"));
+    EXPECT_TRUE(Shown("FreeRideTasks/Finishes/TractorYardFinish0"));
+    EXPECT_FALSE(Giver("TractorFuel")->sceneObject()->activeInHierarchy());
+    EXPECT_FALSE(MarkerShown(*yard));
+    EXPECT_TRUE(gm->freeRideTaskController->arrow->sceneObject()->activeInHierarchy());
+
+    // Another giver while the task runs changes nothing.
+    TaskGiver* other = Giver("TractorRepair");
+    Take(*other);
+    EXPECT_EQ(freeRide->CurrentTaskGiver(), yard);
+    EXPECT_FALSE(other->BlockMission());
+    PressGo();
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(FreeRideTest, ACounterWriteDuringTheFreeRideNotifiesNoOne) {
+    int notified = 0;
+    gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
+    Take(*Giver("TractorYard"));
+    notified = 0;  // the start's own reset of the counters came before the handlers went
+    gm->taskController->SetFeedBought(5);
+    EXPECT_EQ(notified, 0);
+}
+
+TEST_F(FreeRideTest, TheFinishPaysTheRewardOnceAndTheGiverComesBackAfterItsBlock) {
+    TaskGiver* yard = Giver("TractorYard");
+    const int reward = yard->task.reward;
+    ASSERT_GT(reward, 0);
+    PlayerData::SetGold(1000);
+    Take(*yard);
+    PressGo();
+    freeRide->FinishReached();
+    freeRide->FinishReached();  // the same frame, a second finish trigger
+    EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
+    EXPECT_TRUE(Shown("GameCanvas/TaskCompletionMenu"));
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(freeRide->CurrentTask(), nullptr);
+    EXPECT_FALSE(Shown("FreeRideTasks/Finishes/TractorYardFinish0"));
+    EXPECT_TRUE(Giver("TractorFuel")->sceneObject()->activeInHierarchy());
+    EXPECT_TRUE(MarkerShown(*Giver("TractorFuel")));
+    EXPECT_TRUE(yard->BlockMission());
+    EXPECT_FALSE(MarkerShown(*yard));
+    freeRide->FinishReached();  // no task: nothing to pay
+    EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
+
+    // The block counts game time only.
+    engine.StepSeconds(2);
+    EXPECT_DOUBLE_EQ(yard->BlockSecondsLeft(), TaskGiver::kBlockSeconds);
+    gm->Play();
+    engine.StepSeconds(TaskGiver::kBlockSeconds - 10);
+    EXPECT_TRUE(yard->BlockMission());
+    EXPECT_FALSE(MarkerShown(*yard));
+    engine.StepSeconds(12);
+    EXPECT_FALSE(yard->BlockMission());
+    EXPECT_TRUE(MarkerShown(*yard));
+}
+
+TEST_F(FreeRideTest, AGiverSwitchedOffByAnotherTaskStillComesBack) {
+    TaskGiver* yard = Giver("TractorYard");
+    Take(*yard);
+    freeRide->CompleteTask();
+    engine.Step(1.0 / 60);
+    gm->Play();
+    Take(*Giver("TractorFuel"));  // the yard's giver is switched off meanwhile
+    gm->Play();
+    engine.StepSeconds(TaskGiver::kBlockSeconds + 2);
+    freeRide->CompleteTask();
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(yard->BlockMission());
+    EXPECT_TRUE(MarkerShown(*yard));
+}
+
+TEST_F(FreeRideTest, LosingEndsTheTaskWithoutPayAndKeepsTimeStopped) {
+    PlayerData::SetGold(1000);
+    TaskGiver* yard = Giver("TractorYard");
+    Take(*yard);
+    PressGo();
+    gm->GameOver();
+    EXPECT_EQ(Time::timeScale(), 0);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(freeRide->CurrentTask(), nullptr);
+    EXPECT_EQ(PlayerData::Gold(), 1000);
+    EXPECT_FALSE(Shown("GameCanvas/TaskCompletionMenu"));
+    EXPECT_TRUE(yard->BlockMission());
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
+TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottle) {
+    PlayerData::SetGold(1000);
+    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    const int reward = Giver("TractorYard")->task.reward;
+    controller->SetInputOverride(1, 0, false);
+    for (int frame = 0; frame < 600 && !freeRide->CurrentTask(); ++frame) engine.Step(1.0 / 60);
+    ASSERT_NE(freeRide->CurrentTask(), nullptr) << "the giver ahead of the start was not reached";
+    EXPECT_EQ(freeRide->CurrentTaskGiver(), Giver("TractorYard"));
+    PressGo();
+    for (int frame = 0; frame < 900 && PlayerData::Gold() == 1000; ++frame) engine.Step(1.0 / 60);
+    EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
+}
+
+TEST(TaskGiverPick, EveryEntryOfAListCanBePicked) {
+    std::mt19937 random(7);
+    for (std::size_t count : {1u, 2u, 3u, 5u}) {
+        std::set<std::size_t> seen;
+        for (int draw = 0; draw < 200; ++draw) {
+            const std::size_t i = TaskGiver::PickIndex(count, random);
+            ASSERT_LT(i, count);
+            seen.insert(i);
+        }
+        EXPECT_EQ(seen.size(), count) << count << " entries";
+    }
+    EXPECT_EQ(TaskGiver::PickIndex(0, random), 0u);
+}
+
+TEST(TaskGiverPick, ARandomGiverOffersEachTaskOfItsList) {
+    Engine engine;
+    TaskGiver* giver = SceneObject::Create("Giver")->AddComponent<TaskGiver>();
+    for (const char* name : {"a", "b", "c"}) giver->randomMissionContainer.emplace_back().special_name = name;
+    TaskGiver::Random().seed(11);
+    std::set<std::string> offered;
+    for (int draw = 0; draw < 100; ++draw) {
+        giver->PickRandomTask();
+        offered.insert(giver->task.special_name);
+    }
+    EXPECT_EQ(offered, (std::set<std::string>{"a", "b", "c"}));
+    giver->randomMissionContainer.clear();
+    giver->PickRandomTask();  // an empty list keeps the task
+    EXPECT_FALSE(giver->task.special_name.empty());
+}
+
+}  // namespace
+}  // namespace farm::test
