@@ -54,12 +54,15 @@ void FreeRideTaskController::Init() {
     for (const Ref<TaskGiver>& giver : taskGivers)
         connections += giver->TaskCanBeStarted.Add(this, &FreeRideTaskController::StartTask);
     connections += TaskCompleted.Add(this, &FreeRideTaskController::StopMission);
-    if (GameManager* gm = GameManager::instance)
+    if (GameManager* gm = GameManager::instance) {
         connections += gm->YouLose.Add(this, &FreeRideTaskController::LoseTask);
+        connections += gm->CarChanged.Add(this, &FreeRideTaskController::OnVehicleChanged);
+    }
 }
 
 void FreeRideTaskController::StartTask(TaskGiver* giver) {
-    if (_running || !giver) return;
+    // A giver serves one kind of vehicle; one left standing for another kind starts nothing.
+    if (_running || !giver || !TaskGiver::Drives(giver->task.carType)) return;
     TaskController* missions = taskController.Get();
     if (missions) missions->ResetTaskCounters();
     TaskStarted.Invoke();
@@ -130,6 +133,13 @@ Routine FreeRideTaskController::WindDown() {
     _running = false;
     _ending = false;
     transform()->SetPosition(Vector3(0, 0, 0));
+}
+
+void FreeRideTaskController::OnVehicleChanged() {
+    if (_running) return;  // the task's end shows the new vehicle's givers
+    for (const Ref<TaskGiver>& giver : taskGivers)
+        if (TaskGiver* g = giver.Get()) g->sceneObject()->SetActive(TaskGiver::Drives(g->task.carType));
+    ShowGiversOfCurrentVehicle();
 }
 
 void FreeRideTaskController::ShowGiversOfCurrentVehicle() const {

@@ -62,6 +62,8 @@ private:
     Routine WindDown();
     void SetArrowShown(bool shown) const;
     void ShowGiversOfCurrentVehicle() const;
+    /// Another vehicle is driven: only its givers stand on the map.
+    void OnVehicleChanged();
 
     Task _currentTask;
     bool _running = false;

@@ -61,6 +61,18 @@ TEST_F(FreeRideTest, OnlyTheDrivenVehiclesGiversStandOnTheMapWithTheirMarkers) {
     EXPECT_FALSE(log.Contains(LogLevel::Error, "no one who gives tasks"));
 }
 
+TEST_F(FreeRideTest, ChangingTheVehicleShowsItsGiversAndAnotherKindsGiverStartsNothing) {
+    TaskGiver* tractorGiver = Giver("TractorFuel");
+    gm->ChooseCar(CarType::Harvester);
+    engine.Step(1.0 / 60);
+    for (const Ref<TaskGiver>& g : freeRide->taskGivers)
+        EXPECT_EQ(g->sceneObject()->activeInHierarchy(), g->task.carType == CarType::Harvester)
+            << g->sceneObject()->name();
+    Take(*tractorGiver);
+    EXPECT_EQ(freeRide->CurrentTask(), nullptr);
+    EXPECT_FALSE(tractorGiver->BlockMission());
+}
+
 TEST_F(FreeRideTest, TakingATaskStopsTimeShowsItAndHidesTheOtherGivers) {
     TaskGiver* yard = Giver("TractorYard");
     Take(*yard);

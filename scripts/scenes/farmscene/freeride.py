@@ -24,9 +24,9 @@ GIVERS = {
         ("To the turned field", (48, -44), 6, 140, "Drive over to the turned field.")]),
     "TractorRepair": (-35, 12, "Traktor", [
         ("To the station", (10, -118), 8, 250, "A part waits at the train station.\\nDrive down to fetch it.")]),
-    "HarvesterYard": (10, 16, "Harvester", [
+    "HarvesterYard": (12, 28, "Harvester", [
         ("Harvester to the wheat", (-45, -38), 6, 150, "Bring the harvester to the wheat field.")]),
-    "HarvesterLane": (-5, -30, "Harvester", [
+    "HarvesterLane": (-30, 8, "Harvester", [
         ("Harvester to the turned field", (48, -44), 6, 160, "The turned field is ripe.\\nTake the harvester there."),
         ("Harvester to the hill", (-118, -44), 7, 220, "Climb to the hill field with the harvester.")]),
     "HarvesterGranary": (30, -30, "Harvester", [
