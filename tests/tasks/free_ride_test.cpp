@@ -1,6 +1,7 @@
 // The free ride's tasks in the bundled game scene: the givers by vehicle, a task started and ended
 // by completion or loss, the block of a used giver, the random pick, and a task driven to its end.
 
+#include <algorithm>
 #include <set>
 
 #include "../game/GameSceneFixture.h"
@@ -170,16 +171,29 @@ TEST_F(FreeRideTest, LosingEndsTheTaskWithoutPayAndKeepsTimeStopped) {
     EXPECT_EQ(Time::timeScale(), 0);
 }
 
-TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottle) {
+TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     PlayerData::SetGold(1000);
     auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    const int reward = Giver("TractorYard")->task.reward;
-    controller->SetInputOverride(1, 0, false);
-    for (int frame = 0; frame < 600 && !freeRide->CurrentTask(); ++frame) engine.Step(1.0 / 60);
-    ASSERT_NE(freeRide->CurrentTask(), nullptr) << "the giver ahead of the start was not reached";
-    EXPECT_EQ(freeRide->CurrentTaskGiver(), Giver("TractorYard"));
+    Transform* car = gm->playerTransform.Get();
+    TaskGiver* yard = Giver("TractorYard");
+    const int reward = yard->task.reward;
+    // Steers towards a point through the vehicle's own axes, as a player's stick would.
+    auto driveTowards = [&](const Vector3& target) {
+        const Vector3 local = glm::inverse(car->rotation()) * (target - car->position());
+        controller->SetInputOverride(1, std::clamp(local.x / 4.0f, -1.0f, 1.0f), false);
+    };
+    for (int frame = 0; frame < 900 && !freeRide->CurrentTask(); ++frame) {
+        driveTowards(yard->transform()->position());
+        engine.Step(1.0 / 60);
+    }
+    ASSERT_NE(freeRide->CurrentTask(), nullptr) << "the giver near the start was not reached";
+    EXPECT_EQ(freeRide->CurrentTaskGiver(), yard);
+    const Vector3 finish = freeRide->CurrentTask()->position->position();
     PressGo();
-    for (int frame = 0; frame < 900 && PlayerData::Gold() == 1000; ++frame) engine.Step(1.0 / 60);
+    for (int frame = 0; frame < 1200 && PlayerData::Gold() == 1000; ++frame) {
+        driveTowards(finish);
+        engine.Step(1.0 / 60);
+    }
     EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
 }
 
