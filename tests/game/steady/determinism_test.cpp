@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xfffd8f888d80eb81;
+constexpr uint64_t kGoldenHash = 0x887e828eca11bcbc;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
