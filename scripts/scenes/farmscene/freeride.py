@@ -16,7 +16,7 @@ GIVER_SIZE = 6
 
 # name: (x, z, vehicle, [tasks]); more than one task: the giver draws one at random.
 GIVERS = {
-    "TractorYard": (-8, 16, "Traktor", [
+    "TractorYard": (-5, 21, "Traktor", [
         ("To the farmhouse", (0, 44), 5, 80, "Drive the tractor up to the farmhouse.\\nFollow the arrow to the ring.")]),
     "TractorFuel": (-5, -14, "Traktor", [
         ("To the wheat field", (-45, -38), 6, 120, "The wheat field needs looking at.\\nDrive to its edge."),
