@@ -1,5 +1,6 @@
 #include "economy/GarageMenu.h"
 
+#include "economy/CurrentRecord.h"
 #include "economy/GarageStats.h"
 #include "game/GameManager.h"
 #include "menu/MenuController.h"
@@ -80,24 +81,12 @@ void GarageMenu::Update() {
 
 void GarageMenu::FindCurrent() {
     PlayerData* pd = PlayerData::instance;
-    numberCar = 0;
-    if (!pd || pd->playerCars.empty()) return;
-    for (size_t i = 0; i < pd->playerCars.size(); ++i)
-        if (pd->playerCars[i].current) {
-            numberCar = static_cast<int>(i);
-            return;
-        }
-    pd->playerCars[0].current = true;
+    numberCar = pd ? FindCurrentRecord(pd->playerCars) : 0;
 }
 
 void GarageMenu::Select(int n) {
     PlayerData* pd = PlayerData::instance;
-    if (!pd || n < 0 || n >= static_cast<int>(pd->playerCars.size())) {
-        _shown = -1;
-        return;
-    }
-    _shown = n;
-    for (size_t i = 0; i < pd->playerCars.size(); ++i) pd->playerCars[i].current = static_cast<int>(i) == n;
+    _shown = pd && MarkCurrentRecord(pd->playerCars, n) ? n : -1;
 }
 
 void GarageMenu::TurnOffAll() {

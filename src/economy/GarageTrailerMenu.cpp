@@ -1,6 +1,7 @@
 #include "economy/GarageTrailerMenu.h"
 
 #include <algorithm>
+#include "economy/CurrentRecord.h"
 
 #include "economy/GarageStats.h"
 #include "menu/MenuController.h"
@@ -95,25 +96,12 @@ void GarageTrailerMenu::Update() {
 
 void GarageTrailerMenu::FindCurrent() {
     PlayerData* pd = PlayerData::instance;
-    numberCar = 0;
-    if (!pd || pd->playerTrailers.empty()) return;
-    for (size_t i = 0; i < pd->playerTrailers.size(); ++i)
-        if (pd->playerTrailers[i].current) {
-            numberCar = static_cast<int>(i);
-            return;
-        }
-    pd->playerTrailers[0].current = true;
+    numberCar = pd ? FindCurrentRecord(pd->playerTrailers) : 0;
 }
 
 void GarageTrailerMenu::Select(int n) {
     PlayerData* pd = PlayerData::instance;
-    if (!pd || n < 0 || n >= static_cast<int>(pd->playerTrailers.size())) {
-        _shown = -1;
-        return;
-    }
-    _shown = n;
-    for (size_t i = 0; i < pd->playerTrailers.size(); ++i)
-        pd->playerTrailers[i].current = static_cast<int>(i) == n;
+    _shown = pd && MarkCurrentRecord(pd->playerTrailers, n) ? n : -1;
 }
 
 void GarageTrailerMenu::TurnOffAll() {
