@@ -1,6 +1,7 @@
 // The level a mission controller runs: choosing the task, the target zone and its marker, the
 // task text, the level's starting conditions, the arrow, and winning by reaching the finish.
 
+#include "economy/Shop.h"
 #include "feedback/AudioManager.h"
 #include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
@@ -34,7 +35,16 @@ void PrepareFirstField(FieldState state, TraktorInstrumentType instrument) {
     fields->SetFieldRequirement(instrument);
 }
 
+// A feed-buying level can always afford one sack.
+void TopUpGoldForFeed() {
+    const int price = Shop::GetPrice(Products::Feed);
+    if (PlayerData::Gold() < price) PlayerData::SetGold(price);
+}
+
 const StartingConditionRow kStartingConditions[] = {
+    // At once, and again once the first frame has loaded the stored gold over it.
+    {ItemType::FeedBought, 0, TopUpGoldForFeed},
+    {ItemType::FeedBought, 1, TopUpGoldForFeed},
     {ItemType::MakeTuk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::TukMaker); }},
     {ItemType::MixerToField, 1,
      [] { PrepareFirstField(FieldState::PlantGrow, TraktorInstrumentType::Mixer); }},
@@ -54,9 +64,13 @@ void TaskController::Init() {
     PlayerData::missionLevel = *level;
     SetMission(*level);
     if (currentTask.position && currentTask.radius != 0) StartRoutine(MissionArrow(), "MissionArrow");
-    for (const StartingConditionRow& row : kStartingConditions)
-        if (row.action == currentTask.actionRequired)
+    for (const StartingConditionRow& row : kStartingConditions) {
+        if (row.action != currentTask.actionRequired) continue;
+        if (row.frames == 0)
+            row.apply();
+        else
             StartRoutine(StartingCondition(row.frames, row.apply), "StartingCondition");
+    }
     AddCompletionHandler();
 }
 

@@ -76,6 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Condition{"Repair", ItemType::Repaired, [] { return PlayerData::Durability(); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct FeedGold {
+    int stored, started;
+};
+
+class FeedLevelGoldTest : public CareerTest, public ::testing::WithParamInterface<FeedGold> {};
+
+TEST_P(FeedLevelGoldTest, AFeedBuyingLevelCanAffordOneSackAtOnceAndAfterTheLoad) {
+    PlayerData::SetGold(GetParam().stored);
+    controller->tasks[2].actionRequired = ItemType::FeedBought;
+    PlayerData::missionLevel = 2;
+    controller->Init();
+    EXPECT_EQ(PlayerData::Gold(), GetParam().started);
+    // The first frame loads the stored gold over it.
+    PlayerData::SetGold(GetParam().stored);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PlayerData::Gold(), GetParam().started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gold, FeedLevelGoldTest,
+                         ::testing::Values(FeedGold{0, 50}, FeedGold{-30, 50}, FeedGold{49, 50},
+                                           FeedGold{50, 50}, FeedGold{400, 400}));
+
+TEST_F(CareerTest, OnlyAFeedBuyingLevelTopsGoldUp) {
+    PlayerData::SetGold(0);
+    controller->tasks[2].actionRequired = ItemType::DeliveredToHomeStore;
+    PlayerData::missionLevel = 2;
+    controller->Init();
+    engine.StepFrames(5);
+    EXPECT_EQ(PlayerData::Gold(), 0);
+}
+
 TEST_F(CareerTest, ARadiusOfZeroMeansNoZoneAndACountedTaskCompletes) {
     controller->tasks[1].actionRequired = ItemType::Refuel;
     controller->tasks[1].quantityActionRequired = 1;
