@@ -194,8 +194,9 @@ void CarInteraction::OnTriggerExit(Collider& other) {
 }
 
 void CarInteraction::ReceiveDelivery(Collider& other) {
-    TraktorInstrument* instrument = other.sceneObject()->GetComponent<TraktorInstrument>();
-    ShopCargo* cargo = other.sceneObject()->GetComponent<ShopCargo>();
+    // The trailer's goods bed is a child of the trailer that carries them.
+    TraktorInstrument* instrument = other.sceneObject()->GetComponentInParent<TraktorInstrument>();
+    ShopCargo* cargo = other.sceneObject()->GetComponentInParent<ShopCargo>();
     if (!instrument || instrument->type != TraktorInstrumentType::PricepContainer || !cargo) return;
     if (!cargo->SeedsBought() && !cargo->FertilizerBought()) return;
     if (GameManager* gm = GameManager::instance) gm->SetHomeStore(*cargo);

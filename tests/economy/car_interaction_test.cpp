@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "tasks/TaskController.h"
 
 namespace farm::test {
 namespace {
@@ -43,8 +44,15 @@ TEST_P(ServicePointTest, OffersItsServiceBelow80PercentAndOnlyPressableWith100Go
     }
     Button* button = offered->GetComponent<Button>();
     EXPECT_EQ(button->interactable(), GetParam().pressable);
+    const int served = refill ? gm->taskController->Refueled() : gm->taskController->Repaired();
     button->Press();
+    button->Press();  // a double click in one frame serves once
     EXPECT_EQ(PlayerData::Gold(), GetParam().pressable ? GetParam().gold - 100 : GetParam().gold);
+    EXPECT_EQ(refill ? gm->taskController->Refueled() : gm->taskController->Repaired(),
+              served + (GetParam().pressable ? 1 : 0));
+    const float servedLevel = refill ? PlayerData::Fuel() : PlayerData::Durability();
+    const float full = refill ? PlayerData::MaxFuel : PlayerData::MaxDurability;
+    EXPECT_EQ(servedLevel == full, GetParam().pressable);
     point->OnTriggerEnter(vehicle);
     point->OnTriggerExit(vehicle);
     EXPECT_FALSE(offered->activeSelf());  // withdrawn on the way out
@@ -56,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Visit{"LowTank", CarEvents::Refilling, 79.9f, 500, true, true},
                       Visit{"LowTankNoGold", CarEvents::Refilling, 10, 99, true, false},
                       Visit{"WornEnough", CarEvents::Repairing, 80, 500, false, false},
-                      Visit{"ExactlyTheRepairPrice", CarEvents::Repairing, 50, 100, true, true}),
+                      Visit{"ExactlyTheRepairPrice", CarEvents::Repairing, 50, 100, true, true},
+                      Visit{"RichRepair", CarEvents::Repairing, 10, 500, true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

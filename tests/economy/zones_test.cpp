@@ -1,11 +1,18 @@
-// The service points of the bundled game scene that refuse or serve without a paid button, and
-// the shop's purchase.
+// The service points of the bundled game scene that refuse or serve without a paid button, their
+// highlights, the shop's purchase and reward, and the home store's delivery.
 
 #include "economy/CarInteraction.h"
 #include "economy/Shop.h"
+#include "economy/ShopCargo.h"
+#include "feedback/AudioManager.h"
 #include "feedback/PopupInfo.h"
+#include "fields/FieldsController.h"
+#include "fields/Pricep.h"
 #include "game/GameSceneFixture.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tasks/TaskController.h"
@@ -13,65 +20,248 @@
 namespace farm::test {
 namespace {
 
+class ZonesTest : public GameSceneTest {
+protected:
+    CarInteraction* Zone(CarEvents kind) {
+        for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+            if (p->carStat == kind) return p;
+        return nullptr;
+    }
+    Collider& Vehicle() { return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>(); }
+    ads::AdsSdk& Sdk() { return engine.Service<ads::AdsSdk>(); }
+    /// Interstitials may show at every call from now on; the one of the first frame is closed.
+    void AdvertsWithoutSpacing() {
+        TolvaAdsManager::Instance->interstitialDelay = 0;
+        if (Sdk().showing()) Sdk().CloseAd();
+        engine.StepSeconds(3);  // the next ones loaded
+    }
+    bool InterstitialShowing() {
+        return Sdk().showing() && Sdk().showing()->kind == ads::AdKind::Interstitial;
+    }
+    std::string BackgroundClip() {
+        AudioSource* s = AudioManager::instance->backgroundSound.Get();
+        return s && s->clip ? s->clip->name() : "";
+    }
+};
+
+enum class Effect { None, ShopButton, MixerDelivery, FeedSackUnloaded };
+
 struct Entry {
     const char* name;
     CarEvents kind;
+    GameRegime regime;
+    TraktorInstrumentType attached;
+    bool trailerFull;
     const char* popup;  // nullptr: the popup keeps what it had
+    bool advert;
+    const char* music;  // nullptr: the music stays
+    Effect effect;
 };
 
-class ZoneEntryTest : public GameSceneTest, public ::testing::WithParamInterface<Entry> {};
+class ZoneEntryTest : public ZonesTest, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(ZoneEntryTest, TellsThePlayerWhatItCanDo) {
-    StartGame(GameRegime::Free);
-    CarInteraction* point = nullptr;
-    for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
-        if (p->carStat == GetParam().kind) point = p;
+    const Entry& e = GetParam();
+    StartGame(e.regime);
+    CarInteraction* point = Zone(e.kind);
     ASSERT_NE(point, nullptr) << "no zone of this kind on the map";
+    AdvertsWithoutSpacing();
+    gm->fieldsController->type = e.attached;
+    Pricep* trailer = FindObjectOfType<Pricep>();
+    ASSERT_NE(trailer, nullptr);
+    if (e.trailerFull) {
+        trailer->feedPackage->SetActive(true);
+        trailer->full = true;
+    }
+    const int deliveries = gm->taskController->MixerToFieldDelivery();
     gm->popupInfo->label->text = "before";
-    Collider& vehicle = *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
-    point->OnTriggerEnter(vehicle);
-    EXPECT_EQ(gm->popupInfo->label->text, GetParam().popup ? GetParam().popup : "before");
-    point->OnTriggerExit(vehicle);
+    AudioManager::instance->PlayBackgroundClip("farm", true);
+
+    point->OnTriggerEnter(Vehicle());
+    EXPECT_EQ(gm->popupInfo->label->text, e.popup ? e.popup : "before");
+    EXPECT_EQ(InterstitialShowing(), e.advert);
+    EXPECT_EQ(BackgroundClip(), e.music ? e.music : "farm");
+    EXPECT_EQ(gm->shopButton->sceneObject()->activeSelf(), e.effect == Effect::ShopButton);
+    EXPECT_EQ(gm->taskController->MixerToFieldDelivery(), deliveries + (e.effect == Effect::MixerDelivery));
+    EXPECT_EQ(trailer->full, e.trailerFull && e.effect != Effect::FeedSackUnloaded);
+
+    point->OnTriggerExit(Vehicle());
+    EXPECT_EQ(BackgroundClip(), "farm");
+    EXPECT_FALSE(gm->shopButton->sceneObject()->activeSelf());
 }
+
+constexpr auto M = GameRegime::Missions;
+constexpr auto F = GameRegime::Free;
+constexpr auto Header = TraktorInstrumentType::Harvester;
+constexpr auto Container = TraktorInstrumentType::PricepContainer;
+constexpr auto Mixer = TraktorInstrumentType::Mixer;
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ZoneEntryTest,
-    ::testing::Values(Entry{"Garage", CarEvents::Garage, "You can\u2019t buy any vehicles right now"},
-                      Entry{"Train", CarEvents::Train, "You can\u2019t use this object right now."},
-                      Entry{"Bakery", CarEvents::Bakery, "You can\u2019t make any bread right now"},
-                      Entry{"Granary", CarEvents::Grainary, "You can\u2019t store any grain right now"},
-                      Entry{"FieldForSale", CarEvents::CantBuyField,
-                            "You can\u2019t buy this field right now"},
-                      Entry{"ShopWithoutTrailer", CarEvents::Shop, "You don\u2019t have any trailer."},
-                      Entry{"Home", CarEvents::Home, nullptr}, Entry{"Forest", CarEvents::Forest, nullptr},
-                      Entry{"FreeUnloading", CarEvents::UnloadingArea, nullptr},
-                      Entry{"MixerAreaWithoutMixer", CarEvents::AreaForMixer, nullptr},
-                      Entry{"Feeder", CarEvents::FeederArea, nullptr}),
+    ::testing::Values(
+        Entry{"Garage", CarEvents::Garage, F, Header, false, "You can\u2019t buy any vehicles right now",
+              true, nullptr, Effect::None},
+        Entry{"Train", CarEvents::Train, F, Header, false, "You can\u2019t use this object right now.", true,
+              "industrial_zones", Effect::None},
+        Entry{"Bakery", CarEvents::Bakery, F, Header, false, "You can\u2019t make any bread right now", true,
+              "industrial_zones", Effect::None},
+        Entry{"Granary", CarEvents::Grainary, F, Header, false, "You can\u2019t store any grain right now",
+              true, "industrial_zones", Effect::None},
+        Entry{"FieldForSale", CarEvents::CantBuyField, F, Header, false,
+              "You can\u2019t buy this field right now", true, nullptr, Effect::None},
+        Entry{"ShopWithoutTrailer", CarEvents::Shop, F, Header, false, "You don\u2019t have any trailer.",
+              false, nullptr, Effect::None},
+        Entry{"ShopWithTrailer", CarEvents::Shop, M, Container, false, nullptr, false, nullptr,
+              Effect::ShopButton},
+        Entry{"Home", CarEvents::Home, F, Container, false, nullptr, true, nullptr, Effect::None},
+        Entry{"Forest", CarEvents::Forest, F, Header, false, nullptr, false, "forest", Effect::None},
+        Entry{"FreeUnloadingFullTrailer", CarEvents::UnloadingArea, F, Container, true, nullptr, true,
+              nullptr, Effect::None},
+        Entry{"UnloadingWithoutTrailer", CarEvents::UnloadingArea, M, Header, true, nullptr, true, nullptr,
+              Effect::None},
+        Entry{"UnloadingEmptyTrailer", CarEvents::UnloadingArea, M, Container, false, "Trailer empty", true,
+              nullptr, Effect::None},
+        Entry{"UnloadingFullTrailer", CarEvents::UnloadingArea, M, Container, true, nullptr, true, nullptr,
+              Effect::FeedSackUnloaded},
+        Entry{"MixerAreaWithoutMixer", CarEvents::AreaForMixer, M, Container, false, nullptr, true, nullptr,
+              Effect::None},
+        Entry{"MixerAreaWithMixer", CarEvents::AreaForMixer, M, Mixer, false, nullptr, true, nullptr,
+              Effect::MixerDelivery},
+        Entry{"Feeder", CarEvents::FeederArea, F, Mixer, false, nullptr, true, nullptr, Effect::None}),
     [](const auto& param) { return std::string(param.param.name); });
 
-class ShopTest : public GameSceneTest {};
+struct Lit {
+    ItemType action;
+    std::vector<CarEvents> lit;  // every other kind on the map is dark
+};
+
+class HighlightTest : public ZonesTest, public ::testing::WithParamInterface<Lit> {};
+
+TEST_P(HighlightTest, AMissionLightsTheZonesThatServeItsAction) {
+    ASSERT_TRUE(engine.LoadSceneNow("menu"));
+    PlayerData::SetGameRegime(GameRegime::Missions);
+    ASSERT_TRUE(engine.LoadSceneNow("game"));
+    gm = GameManager::instance;
+    gm->taskController->currentTask.actionRequired = GetParam().action;
+    engine.StepFrames(3);  // the highlight waits a frame after the zone's first
+    for (CarInteraction* zone : FindObjectsOfType<CarInteraction>()) {
+        if (zone->carStat == CarEvents::Forest) continue;
+        Transform* highlight = zone->transform()->Find("Highlight");
+        ASSERT_NE(highlight, nullptr) << zone->name();
+        const bool lit = std::ranges::find(GetParam().lit, zone->carStat) != GetParam().lit.end();
+        EXPECT_EQ(highlight->sceneObject()->activeSelf(), lit) << zone->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, HighlightTest,
+                         ::testing::Values(Lit{ItemType::Refuel, {CarEvents::Refilling}},
+                                           Lit{ItemType::Repaired, {CarEvents::Repairing}},
+                                           Lit{ItemType::FeedBought,
+                                               {CarEvents::Shop, CarEvents::UnloadingArea}},
+                                           Lit{ItemType::DeliveredToHomeStore, {CarEvents::Home}},
+                                           Lit{ItemType::MixerToField, {CarEvents::AreaForMixer}},
+                                           Lit{ItemType::MixerToFeeder, {CarEvents::FeederArea}},
+                                           Lit{ItemType::TakeMilk, {CarEvents::MilkStaion}},
+                                           Lit{ItemType::SoldMilk, {CarEvents::DairyFactory}},
+                                           Lit{ItemType::Harvest, {}}, Lit{ItemType::No, {}}));
+
+TEST_F(ZonesTest, TheFreeRideLeavesTheHighlightsAsTheSceneHasThem) {
+    StartGame(GameRegime::Free);
+    engine.StepFrames(3);
+    for (CarInteraction* zone : FindObjectsOfType<CarInteraction>()) {
+        if (Transform* highlight = zone->transform()->Find("Highlight")) {
+            EXPECT_FALSE(highlight->sceneObject()->activeSelf()) << zone->name();
+        }
+    }
+}
+
+class ShopTest : public ZonesTest {
+protected:
+    Shop* OpenShop() {
+        gm->fieldsController->type = TraktorInstrumentType::PricepContainer;
+        Zone(CarEvents::Shop)->OnTriggerEnter(Vehicle());
+        gm->shopButton->Press();
+        engine.Step(1.0 / 60);  // the menu's first frame binds its buttons
+        return FindObjectOfType<Shop>();
+    }
+};
 
 TEST_F(ShopTest, BuysOnceWithExactlyThePriceAndRefusesWithLess) {
     StartGame(GameRegime::Missions);
-    Shop* shop = FindObjectOfType<Shop>(true);
-    ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Shop::GetPrice(Products::Feed), 50);
     EXPECT_EQ(Shop::GetPrice(Products::Seeds), 0);
 
     PlayerData::SetGold(49);
-    shop->sceneObject()->SetActive(true);
-    shop->BuyFeed();
+    Shop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    shop->feedButton->Press();
     EXPECT_EQ(PlayerData::Gold(), 49);
     EXPECT_EQ(gm->popupInfo->label->text, "Not enough money");
     EXPECT_TRUE(shop->sceneObject()->activeSelf());
 
     PlayerData::SetGold(50);
     const int bought = gm->taskController->FeedBought();
+    shop->feedButton->Press();
+    shop->feedButton->Press();  // a second press in the same frame
     shop->BuyFeed();
-    shop->BuyFeed();  // a second press in the same frame
     EXPECT_EQ(PlayerData::Gold(), 0);
     EXPECT_EQ(gm->taskController->FeedBought(), bought + 1);
     EXPECT_FALSE(shop->sceneObject()->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    Pricep* trailer = FindObjectOfType<Pricep>();
+    EXPECT_TRUE(trailer->full);
+    EXPECT_TRUE(trailer->feedPackage->activeSelf());
+    EXPECT_TRUE(trailer->feedPackage->GetComponent<Rigidbody>()->isKinematic);
+    for (const PlayerTrailer& record : PlayerData::instance->playerTrailers)
+        if (record.type == TraktorInstrumentType::PricepContainer) {
+            EXPECT_EQ(record.Capacity(), record.MaxCapacity());
+            break;
+        }
+}
+
+TEST_F(ShopTest, TheEarnButtonsAdvertPaysTheShopsFiftyBesidesTheGames) {
+    StartGame(GameRegime::Free);
+    Shop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    if (Sdk().showing()) Sdk().CloseAd();
+    engine.StepSeconds(3);  // game time stands still in the menu; adverts load on real time
+    ASSERT_TRUE(shop->earnButton->interactable());
+    const int gold = PlayerData::Gold();
+    shop->earnButton->Press();
+    ASSERT_NE(Sdk().showing(), nullptr);
+    EXPECT_EQ(Sdk().showing()->kind, ads::AdKind::Rewarded);
+    engine.StepSeconds(30);  // watched to the end
+    Sdk().CloseAd();
+    EXPECT_EQ(PlayerData::Gold(), gold + Shop::kReward + 50);  // the shop's and the game's
+    EXPECT_EQ(shop->moneyText->text, std::to_string(PlayerData::Gold()));
+}
+
+TEST_F(ShopTest, TheHomeStoreCountsADeliveryOncePerVisitOfTheTrailerWithPurchases) {
+    StartGame(GameRegime::Missions);
+    Pricep* trailer = FindObjectOfType<Pricep>();
+    ShopCargo* cargo = trailer->sceneObject()->GetComponent<ShopCargo>();
+    ASSERT_NE(cargo, nullptr) << "the shop's trailer carries its goods";
+    Transform* home = Zone(CarEvents::Home)->transform();
+    Rigidbody* body = trailer->sceneObject()->GetComponent<Rigidbody>();
+    auto visit = [&] {
+        const Vector3 away = body->position();
+        body->MovePosition(home->position() + Vector3(0, 1, 0));
+        engine.StepSeconds(0.5);  // it stands in the zone for many physics steps
+        body->MovePosition(away);
+        engine.StepSeconds(0.5);
+    };
+    visit();
+    EXPECT_EQ(gm->taskController->DeliveredToHomeStore(), 0) << "nothing bought, nothing delivered";
+
+    PlayerData::SetGold(500);
+    OpenShop()->feedButton->Press();
+    EXPECT_TRUE(cargo->SeedsBought());
+    EXPECT_TRUE(cargo->seedObject->activeSelf());
+    visit();
+    EXPECT_EQ(gm->taskController->DeliveredToHomeStore(), 1);
+    EXPECT_EQ(gm->popupInfo->label->text, "You successfully delivered your purchases.");
+    visit();
+    EXPECT_EQ(gm->taskController->DeliveredToHomeStore(), 2);  // the goods stay on the trailer
 }
 
 }  // namespace

@@ -101,8 +101,22 @@ def feed_trailer():
             "children": [model("feed_sack", name="Model")]}
     pricep = {"type": "Pricep", "cargo": {"ref": "./FeedPackage", "component": "Transform"},
               "feedPackage": "./FeedPackage", "unloadPoint": {"ref": "./UnloadPoint", "component": "Transform"}}
-    return trailer("Pricep", "feed_trailer", 3.0, (2.0, 1.0, 3.4), 1.15, [pricep],
-                   [sack, {"name": "UnloadPoint", "position": [0, 0.2, -3.2]}])
+    return trailer("Pricep", "feed_trailer", 3.0, (2.0, 1.0, 3.4), 1.15, [pricep, shop_cargo()],
+                   [sack, {"name": "UnloadPoint", "position": [0, 0.2, -3.2]}] + shop_goods())
+
+
+def shop_cargo():
+    return {"type": "ShopCargo", "seedObject": "./Seeds", "fertilizeObject": "./Fertilizer"}
+
+
+def shop_goods():
+    """What the shop's purchases look like on the feed trailer, and the bed the home store feels."""
+    def bags(name, color, x):
+        return {"name": name, "active": False, "position": [x, 1.0, 0.9],
+                "components": mesh("box", color, size=[0.7, 0.35, 0.9])}
+    bed = {"name": "Goods", "tag": "Instrument", "position": [0, 1.2, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.8, 1.0, 3.0]}]}
+    return [bags("Seeds", [0.35, 0.6, 0.25], 0.45), bags("Fertilizer", [0.92, 0.92, 0.88], -0.45), bed]
 
 
 def sale_point():
