@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "dairy/MilkStation.h"
+#include "dairy/MilkTruck.h"
+
 #include "economy/EventCounter.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
@@ -211,15 +214,40 @@ void CarInteraction::UnloadFeedSack() {
         trailer->UnloadPackage();
 }
 
-void CarInteraction::TakeMilk(Collider&) {
-    // HOOK (dairy): with a milk truck entering, "Milk truck already full" / "Milking machine has
-    // not been filled to 100%." or the exchange (truck full at 100, text "100", station emptied,
-    // EventCounter::Raise, TakeMilk + 1), once the milk truck and the milking station are in.
+void CarInteraction::TakeMilk(Collider& other) {
+    MilkTruck* truck = other.sceneObject()->GetComponent<MilkTruck>();
+    if (!truck) return;
+    if (truck->full) {
+        Popup("Milk truck already full");
+        return;
+    }
+    MilkStation* station = FindObjectOfType<MilkStation>();
+    if (!station || !station->full) {
+        Popup("Milking machine has not been filled to 100%.");
+        return;
+    }
+    EventCounter::Raise();
+    truck->full = true;
+    truck->fillingLevel = MilkTruck::kFull;
+    MilkTruck::ShowText("100");
+    station->full = false;
+    station->SetFillingLevel(0);
+    if (TaskController* missions = Missions()) missions->SetTakeMilk(missions->TakeMilk() + 1);
 }
 
-void CarInteraction::SellMilk(Collider&) {
-    // HOOK (dairy): with a milk truck entering, "Milk truck empty" or the sale (truck emptied, text
-    // "0", 250 gold, EventCounter::Raise, SoldMilk + 1), once the milk truck is in.
+void CarInteraction::SellMilk(Collider& other) {
+    MilkTruck* truck = other.sceneObject()->GetComponent<MilkTruck>();
+    if (!truck) return;
+    if (!truck->full) {
+        Popup("Milk truck empty");
+        return;
+    }
+    EventCounter::Raise();
+    truck->full = false;
+    truck->fillingLevel = 0;
+    MilkTruck::ShowText("0");
+    PlayerData::SetGold(PlayerData::Gold() + kMilkPrice);
+    if (TaskController* missions = Missions()) missions->SetSoldMilk(missions->SoldMilk() + 1);
 }
 
 void CarInteraction::Refill() {

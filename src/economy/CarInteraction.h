@@ -5,6 +5,7 @@
 // regime a point lights its "Highlight" child when it serves the level's task.
 //
 // The container trailer (tagged "Instrument") entering the home store delivers what was bought.
+// The milk truck fills at the milking station and sells its milk at the dairy factory.
 // Points that cannot serve yet (garage, train, bakery, granary, a field for sale) say so in a popup.
 
 #include <array>
@@ -57,6 +58,7 @@ public:
     static constexpr std::string_view kTypeName = "CarInteraction";
     static constexpr int refillValue = 100;  // gold for a refill, and needed for its button
     static constexpr int repairValue = 100;
+    static constexpr int kMilkPrice = 250;  // gold for a truck of milk at the dairy factory
 
     CarEvents carStat = CarEvents::Refilling;
     static void Describe(Fields<CarInteraction>& f) { f("carStat", &CarInteraction::carStat); }

@@ -15,6 +15,7 @@
 #include "fields/Pricep.h"
 #include "fields/TrailerZoneChecker.h"
 #include "fields/TraktorInstrument.h"
+#include "fields/UploadArea.h"
 #include "fields/VehicleAnimations.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/RenderFields.h"
@@ -40,6 +41,7 @@ void RegisterFieldsComponents() {
     registry.Register<Package>();
     registry.Register<Pricep>();
     registry.Register<VehicleAnimations>();
+    registry.Register<UploadArea>();
 }
 
 }  // namespace farm

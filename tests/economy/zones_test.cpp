@@ -1,7 +1,9 @@
 // The service points of the bundled game scene that refuse or serve without a paid button, their
 // highlights, the shop's purchase and reward, and the home store's delivery.
 
+#include "dairy/DairyFixture.h"
 #include "economy/CarInteraction.h"
+#include "economy/EventCounter.h"
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
@@ -185,6 +187,75 @@ protected:
         return FindObjectOfType<Shop>();
     }
 };
+
+// The milk exchanges: the truck filling at the milking station and selling at the dairy factory.
+struct MilkExchange {
+    const char* name;
+    CarEvents kind;
+    bool truckFull, stationFull, byTruck;
+    const char* popup;  // nullptr: no popup
+    bool truckFullAfter;
+    int gold;                        // gold gained
+    int takeMilk, soldMilk, events;  // counters raised
+    const char* truckText;           // the HUD's milk-truck text after; nullptr: unchanged
+};
+
+class MilkExchangeTest : public DairyTest, public ::testing::WithParamInterface<MilkExchange> {};
+
+TEST_P(MilkExchangeTest, TakesOrSellsTheMilk) {
+    const MilkExchange& x = GetParam();
+    StartDairy(GameRegime::Free);
+    CarInteraction* point = nullptr;
+    for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+        if (p->carStat == x.kind) point = p;
+    ASSERT_NE(point, nullptr) << "no zone of this kind on the map";
+    truck->full = x.truckFull;
+    truck->fillingLevel = x.truckFull ? 100 : 0;
+    station->SetFillingLevel(x.stationFull ? 100 : 40);
+    gm->popupInfo->label->text = "before";
+    if (gm->containerMilkTruckText) gm->containerMilkTruckText->text = "before";
+    const int gold = PlayerData::Gold(), take = Counters().TakeMilk(), sold = Counters().SoldMilk();
+    const int events = EventCounter::instance->Counter();
+
+    Collider& vehicle =
+        x.byTruck ? TruckCollider() : *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    point->OnTriggerEnter(vehicle);
+
+    EXPECT_EQ(Popup(), x.popup ? x.popup : "before");
+    EXPECT_EQ(truck->full, x.truckFullAfter);
+    EXPECT_FLOAT_EQ(truck->fillingLevel, x.truckFullAfter ? 100 : 0);
+    EXPECT_EQ(PlayerData::Gold() - gold, x.gold);
+    EXPECT_EQ(Counters().TakeMilk() - take, x.takeMilk);
+    EXPECT_EQ(Counters().SoldMilk() - sold, x.soldMilk);
+    EXPECT_EQ(EventCounter::instance->Counter() - events, x.events);
+    if (x.kind == CarEvents::MilkStaion && x.takeMilk) {
+        EXPECT_FALSE(station->full);
+        EXPECT_FLOAT_EQ(station->FillingLevel(), 0);
+    }
+    if (gm->containerMilkTruckText) {
+        EXPECT_EQ(gm->containerMilkTruckText->text, x.truckText ? x.truckText : "before");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exchanges, MilkExchangeTest,
+    ::testing::Values(MilkExchange{"StationFillsTheTruck", CarEvents::MilkStaion, false, true, true, nullptr,
+                                   true, 0, 1, 0, 1, "100"},
+                      MilkExchange{"StationNotFull", CarEvents::MilkStaion, false, false, true,
+                                   "Milking machine has not been filled to 100%.", false, 0, 0, 0, 0,
+                                   nullptr},
+                      MilkExchange{"TruckAlreadyFull", CarEvents::MilkStaion, true, false, true,
+                                   "Milk truck already full", true, 0, 0, 0, 0, nullptr},
+                      MilkExchange{"StationIgnoresOtherVehicles", CarEvents::MilkStaion, false, true, false,
+                                   nullptr, false, 0, 0, 0, 0, nullptr},
+                      MilkExchange{"DairySellsTheMilk", CarEvents::DairyFactory, true, false, true, nullptr,
+                                   false, 250, 0, 1, 1, "0"},
+                      MilkExchange{"DairyWithAnEmptyTruck", CarEvents::DairyFactory, false, true, true,
+                                   "Milk truck empty", false, 0, 0, 0, 0, nullptr},
+                      MilkExchange{"DairyIgnoresOtherVehicles", CarEvents::DairyFactory, true, false, false,
+                                   nullptr, true, 0, 0, 0, 0, nullptr}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 
 TEST_F(ShopTest, BuysOnceWithExactlyThePriceAndRefusesWithLess) {
     StartGame(GameRegime::Missions);

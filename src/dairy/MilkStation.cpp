@@ -1,0 +1,66 @@
+#include "dairy/MilkStation.h"
+
+#include <algorithm>
+
+#include "dairy/CowFeeder.h"
+#include "dairy/DairyTask.h"
+#include "dairy/PercentText.h"
+#include "economy/EventCounter.h"
+#include "platform/core/Log.h"
+
+namespace farm {
+
+void MilkStation::Describe(Fields<MilkStation>& f) {
+    f("cowFeeders", &MilkStation::cowFeeders)("full", &MilkStation::full)("indicator",
+                                                                          &MilkStation::indicator);
+}
+
+void MilkStation::Awake() {
+    _savePlug = SaveParts::Plug(SaveSlot::Dairy, _savePart, RestoredIn::FreeGameScene);
+}
+
+void MilkStation::Start() {
+    SetFillingLevel(0);
+    if (LevelRequires(ItemType::TakeMilk)) {
+        Log::Debug("!!!!!!!!!!!!!!!");
+        SetFillingLevel(kFull);
+        full = true;
+    }
+}
+
+void MilkStation::SetFillingLevel(float value) {
+    _fillingLevel = value;
+    if (TextMesh* sign = indicator.Get()) sign->text = PercentText(value);
+    if (value != kFull) {
+        full = false;
+        return;
+    }
+    filling = false;
+    full = true;
+    EventCounter::Raise();
+}
+
+void MilkStation::StartUploading(bool resumed) {
+    StopRoutine(kRoutine);
+    StartRoutine(Uploading(resumed), kRoutine);
+}
+
+Routine MilkStation::Uploading(bool resumed) {
+    filling = true;
+    if (resumed) co_await Wait::Seconds(kPassSeconds);
+    while (filling) {
+        // A full station makes no more milk and takes no more feed (a level past 100 would
+        // never meet the exact 100 that ends the milking).
+        if (_fillingLevel >= kFull) {
+            filling = false;
+            break;
+        }
+        Log::Debug("filling");
+        for (const Ref<CowFeeder>& ref : cowFeeders)
+            if (CowFeeder* feeder = ref.Get()) feeder->SetFillingLevel(feeder->FillingLevel() - kPass);
+        SetFillingLevel(std::min(_fillingLevel + kPass, kFull));
+        co_await Wait::Seconds(kPassSeconds);
+    }
+}
+
+}  // namespace farm
