@@ -256,7 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    nullptr, true, 0, 0, 0, 0, nullptr}),
     [](const auto& param) { return std::string(param.param.name); });
 
-
 TEST_F(ShopTest, BuysOnceWithExactlyThePriceAndRefusesWithLess) {
     StartGame(GameRegime::Missions);
     EXPECT_EQ(Shop::GetPrice(Products::Feed), 50);
