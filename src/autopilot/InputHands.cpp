@@ -39,6 +39,15 @@ void InputHands::Click(const SceneObject& widget) {
     _input.ReleaseMouseButton(0);
 }
 
+void InputHands::PointAt(const SceneObject& widget) {
+    const UiFrame frame = FrameOf(widget);
+    _input.MoveMouse(frame.ToScreen(frame.min + frame.size * 0.5f));
+}
+
+void InputHands::PointAway() {
+    _input.MoveMouse({1, 1});
+}
+
 void InputHands::Tap(Vector2 screen) {
     _input.BeginTouch(kTapFinger, screen);
     _input.EndTouch(kTapFinger, screen);

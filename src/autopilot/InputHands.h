@@ -26,6 +26,10 @@ public:
     void Release();
     /// A mouse click in the middle of a widget, between two frames.
     void Click(const SceneObject& widget);
+    /// The mouse resting on a widget (a button that acts while the pointer is on it), or off
+    /// every widget, at the screen's very corner.
+    void PointAt(const SceneObject& widget);
+    void PointAway();
     /// A finger's tap at a screen point (pixels from the lower-left corner).
     void Tap(Vector2 screen);
     /// A key pressed and released between two frames.

@@ -77,6 +77,7 @@ void LevelPlayer::BeforeFrame(float dt) {
         CallRescue();
         return;
     }
+    if (_felling.BeforeFrame(*vehicle, dt)) return;
     if (FetchCar(*vehicle, dt)) return;
     if (!WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/Felling.h"
 
 namespace farm {
 class GameManager;
@@ -42,6 +43,7 @@ private:
     void Say(std::string what);
 
     Autopilot _pilot;
+    Felling _felling{_pilot};
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};
     float _sincePress = 0;

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/VehicleController.h"
 #include "tasks/TaskController.h"
 #include "towing/CarEvacuation.h"
 #include "towing/DamageController.h"
@@ -116,6 +117,30 @@ TEST_F(TowLevelTest, OutsideItsLevelsTheDamageDisplayStaysHiddenAndKnocksCostNot
     if (CarEvacuation* car = damage->carEv())
         for (int i = 0; i < 4; ++i) car->CollisionHappened.Invoke();
     EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Running);
+}
+
+TEST_F(TowLevelTest, TheGearButtonFlipsTheLeverToReverseAndBackButNotAboveFirstGear) {
+    Play(kTowLevel);
+    Scrollbar* lever = FindObject("/TowCanvas/GearLever")->GetComponent<Scrollbar>();
+    Button* gear = HudButton("/TowCanvas/GearButton");
+    VehicleController* vehicle = truck->GetComponent<VehicleController>();
+    ASSERT_NE(lever, nullptr);
+    ASSERT_NE(gear, nullptr);
+    EXPECT_EQ(lever->value(), 0);  // the set-up leaves it forward
+    EXPECT_TRUE(vehicle->automaticGear);
+    gear->Press();
+    EXPECT_EQ(lever->value(), 1);
+    EXPECT_TRUE(vehicle->reverse);
+    EXPECT_FALSE(vehicle->automaticGear);
+    EXPECT_EQ(vehicle->currentGear, 1);
+    gear->Press();
+    EXPECT_EQ(lever->value(), 0);
+    EXPECT_FALSE(vehicle->reverse);
+    EXPECT_TRUE(vehicle->automaticGear);
+    vehicle->currentGear = 2;
+    gear->Press();
+    EXPECT_EQ(lever->value(), 0);
+    EXPECT_FALSE(vehicle->reverse);
 }
 
 TEST(TowGearLever, RoundsToTheNearestWholeNumberWithHalvesToEven) {

@@ -16,19 +16,27 @@ LOG_COLOR = [0.55, 0.38, 0.22]
 
 
 def tree(i, dx, dz):
+    """A stand: the trunk that breaks off, with its crown beside it. The set-up adds the stand's
+    (hidden) log and rope zone; a felled trunk takes the crown and the rope zone along as it falls."""
     x, z = FOREST[0] + dx, FOREST[1] + dz
-    return {"name": "Tree%d" % i, "tag": "Tree", "position": [x, round(height(x, z), 3), z], "components": [
-        {"type": "CapsuleCollider", "radius": 0.3, "height": 6, "center": [0, 3, 0]}],
-        "children": [model("pine" if i % 2 else "tree", name="Model")]}
+    return {"name": "Tree%d" % i, "position": [x, round(height(x, z), 3), z], "children": [
+        {"name": "Trunk", "tag": "Tree", "components": [
+            {"type": "CapsuleCollider", "radius": 0.3, "height": 6, "center": [0, 3, 0]}]},
+        model("pine" if i % 2 else "tree", name="Model")]}
 
 
 def log_template():
     return {"name": "TreeLog", "active": False, "components": mesh("cylinder", LOG_COLOR, radius=0.25, height=0.6)}
 
 
+ROPE_ZONE_MASK = 1 << 16   # the "RopeZone" layer: the winch hooks only on trees
+
+
 def rope_zone_template():
-    return {"name": "TreeRopeZone", "active": False, "components": [
-        {"type": "SphereCollider", "isTrigger": True, "radius": 1.5}]}
+    """Where a tap hooks the winch's cable on a tree: round the trunk's middle. The set-up lays
+    each copy down (-90 degrees about x), so the zone's local z is the trunk's up."""
+    return {"name": "TreeRopeZone", "layer": "RopeZone", "components": [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 1.5, "center": [0, 0, 3.0]}]}
 
 
 def forest():
@@ -66,9 +74,11 @@ def logging_vehicle():
         {"name": "LoadBed", "position": [0, 1.8, -1.0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 1.2, 4.6]}, {"type": "LogTrigger"},
             {"type": "LogsLoadTrigger"}]},
-        {"name": "FellingHead", "tag": "Breaker", "position": [0, 2.6, 4.2], "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.2, 1.6, 1.2]},
-            {"type": "ObjectBreaker", "winchButtonClose": "/LoggingCanvas/WinchButton"},
+        # The felling crane's reach: a trunk 4 to 8 m ahead breaks off, so a tree the winch has
+        # pulled the vehicle up to (3 m from the winch point) is within it.
+        {"name": "FellingHead", "tag": "Breaker", "position": [0, 1.8, 6.0], "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2.4, 4.0]},
+            {"type": "ObjectBreaker", "winchButtonClose": "/LoggingCanvas/TreeDown"},
             {"type": "HarvesterHand"}, {"type": "HarvesterHandHandler"}]},
     ] + [hauled_log(i, x) for i, x in enumerate((-0.5, 0.0, 0.5))]
     return truck
@@ -77,11 +87,14 @@ def logging_vehicle():
 def winch():
     return {"name": "Winch", "active": False, "components": [
         {"type": "LineRenderer", "materials": [{"shader": "Unlit/Color", "color": [0.15, 0.15, 0.15, 1]}]},
-        {"type": "WinchLogic", "dragButton": "/LoggingCanvas/PullButton", "stopButton": "/LoggingCanvas/WinchButton"}]}
+        {"type": "WinchLogic", "dragButton": "/LoggingCanvas/PullButton", "stopButton": "/LoggingCanvas/WinchButton",
+         "inputMask": ROPE_ZONE_MASK}]}
 
 
-def logging_canvas():
-    """HOOK arms the winch (the next tap on the world hooks the cable), PULL pulls while held."""
+def logging_canvas(felled_calls):
+    """HOOK arms the winch (the next tap on the world hooks the cable), PULL pulls while held.
+    TreeDown is no button to press: a felled tree clicks it, which lets the cable go and makes
+    `felled_calls` (a felling level's finish appears)."""
     pull = button("PullButton", "PULL (hold)", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
                   color=(0.2, 0.35, 0.6, 0.95), size=22)
     pull["components"].append({"type": "EventTrigger"})
@@ -90,9 +103,13 @@ def logging_canvas():
         "children": [
             button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
                    [call("/Winch", "CanAttach", "WinchLogic", argument=True)], color=(0.85, 0.45, 0.1, 0.95), size=24),
-            pull]}
+            pull,
+            {"name": "TreeDown", "active": False, "components": [
+                rect((0, 0), (0, 0)),
+                {"type": "Button", "onClick": [call("/Winch", "StopDragging", "WinchLogic")] + list(felled_calls)}]}]}
 
 
-def logging():
-    templates = {"name": "ForestTemplates", "children": [log_template(), rope_zone_template()]}
-    return [templates, forest(), logging_vehicle(), winch(), logging_canvas()]
+def logging(felled_calls=()):
+    # Switched off, so that the templates themselves stand nowhere; copies keep their own switch.
+    templates = {"name": "ForestTemplates", "active": False, "children": [log_template(), rope_zone_template()]}
+    return [templates, forest(), logging_vehicle(), winch(), logging_canvas(felled_calls)]

@@ -7,7 +7,7 @@ from .terrain import environment, ground, sun, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
-from .levels import levels_root, damage_levels
+from .levels import levels_root, damage_levels, felled_calls
 from .towing import towing
 from .forest import logging
 from .service_points import service_points
@@ -54,7 +54,7 @@ def scene():
         game_manager(),
     ]
     objects += towing(damage_levels())
-    objects += logging()
+    objects += logging(felled_calls())
     objects += hud()
     add_menu_buttons(objects)
     objects += farm_fields(objects)

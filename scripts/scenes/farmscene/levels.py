@@ -4,7 +4,7 @@ A row: the vehicle, what counts and how many, the reward, seconds allowed (None:
 the vehicle starts (x, z, heading in degrees), the route (x, z) stops, the last one the finish,
 or instead a target (the scene path of the place the arrow leads to, where the counted action
 happens: a service point, a field), the radius of its stops, the text, and hazards (x, z, width,
-depth) that end the game.
+depth) that end the game. A felling level's route shows only once a tree is down.
 Level numbers are the row's place in the table, from 1; entry 0 of the task list is never played.
 """
 
@@ -45,6 +45,18 @@ LEVELS = [
          route=[(-70, -2), (-50, 12)], radius=6, name="Timber run",
          switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
          text="Haul the logs out of the forest to the ring.\\nDrive gently: a log on the ground loses the level!"),
+    # Towing through the village: the car waits on the road west of the village.
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=400, seconds=150, start=(-116, 22, 90),
+         target="/EvacuationYard", radius=8, name="Village breakdown", damage=True,
+         switch_on=["/PlayerTowTruck", "/BrokenUAZVillage", "/TowCanvas"],
+         text="A UAZ broke down past the village.\\nTow it back through the village to the yard, gently:"
+              " three hard knocks and it is wrecked!"),
+    # Felling: the ring shows once a tree is down (see forest.py's TreeDown).
+    dict(vehicle="Traktor", action="No", quantity=0, reward=400, seconds=None, start=(-88, -6, -90),
+         route=[(-64, 22)], radius=6, name="Felling", felling=True,
+         switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
+         text="Fell a tree: press HOOK and tap a tree, then hold PULL to winch up to it.\\n"
+              "Then haul the logs to the ring by the bakery."),
 ]
 
 
@@ -67,6 +79,9 @@ def level_objects(n, level):
                  {"type": "GameOver"}]}
                for i, (hx, hz, w, d) in enumerate(level.get("hazards", []))]
     start = {"name": "Start", "position": ground(x, z, 1.2), "rotation": [0, heading, 0]}
+    if level.get("felling"):
+        # Only this level switches its gate on: a tree felled in another level shows nothing.
+        stops = [{"name": GATE, "active": False, "children": stops}]
     return {"name": "Level%d" % n, "children": [start] + stops + hazards}
 
 
@@ -78,15 +93,21 @@ def stop_name(i, last):
     return "Finish" if last else "Stop%d" % i
 
 
+GATE = "Gate"
+
+
 def stop_path(n, i):
-    route = LEVELS[n - 1]["route"]
-    return "/Levels/Level%d/%s" % (n, stop_name(i, i == len(route) - 1))
+    level = LEVELS[n - 1]
+    route = level["route"]
+    gate = GATE + "/" if level.get("felling") else ""
+    return "/Levels/Level%d/%s%s" % (n, gate, stop_name(i, i == len(route) - 1))
 
 
 def task(n, level):
     served = "target" in level
     first = {"ref": level["target"] if served else stop_path(n, 0), "component": "Transform"}
-    switched = ([] if served else [stop_path(n, 0)]) + level.get("switch_on", [])
+    gate = ["/Levels/Level%d/%s" % (n, GATE)] if level.get("felling") else None
+    switched = ([] if served else gate or [stop_path(n, 0)]) + level.get("switch_on", [])
     shown = {"setObjectsActiveForTask": {"objects": switched}} if switched else {}
     return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
             "special_name": level["name"], "description": level["text"],
@@ -117,3 +138,9 @@ def timed_levels():
     """The countdown's table: the timed levels and their seconds, by the same index."""
     timed = [(n, level["seconds"]) for n, level in numbered() if level["seconds"]]
     return [n for n, _ in timed], [s for _, s in timed]
+
+
+def felled_calls():
+    """What a felled tree does: the felling levels' first stop appears (inside its gate)."""
+    return [{"target": stop_path(n, 0), "method": "SetActive", "argument": True}
+            for n, level in numbered() if level.get("felling")]

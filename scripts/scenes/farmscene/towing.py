@@ -23,17 +23,19 @@ FORK_Z = -3.5           # the fork's middle, behind the truck's body (which ends
 FORK_Y = 0.7            # where the model's fork is drawn; the lift moves it from there
 FORK_LOWERED, FORK_LIFTED = -0.7, -0.25
 
-# name (its text picks the joint rule), model file, length, width, height, mass,
+# key, then the name (its text picks the joint rule), model file, length, width, height, mass,
 # connected anchor and fork anchor of the rule
 CARS = {
     "UAZ": ("BrokenUAZ", "broken_uaz", 4.0, 1.8, 0.8, 1500, (0, 2.34, 6.6), (0, 0, 0)),
     "KRAZ": ("BrokenKRAZ", "broken_kraz", 7.0, 2.4, 1.2, 3500, (0, 1, 7), (0, 0, 0)),
+    "VillageUAZ": ("BrokenUAZVillage", "broken_uaz", 4.0, 1.8, 0.8, 1500, (0, 2.34, 6.6), (0, 0, 0)),
     "LoggingTruck": ("BrokenLoggingTruck", "broken_logging_truck", 7.0, 2.3, 1.0, 3500, (0, 0, 8.96),
                      (0, -1.99, 0)),
 }
 
 # where each broken car waits: x, z, heading (its front faces the way the truck backs in from)
-CAR_PLACES = {"UAZ": (-42, 10, 90), "KRAZ": (-45, -8, 90), "LoggingTruck": (-100, -60, 0)}
+CAR_PLACES = {"UAZ": (-42, 10, 90), "KRAZ": (-45, -8, 90), "VillageUAZ": (-128, 22, 90),
+              "LoggingTruck": (-100, -60, 0)}
 
 YARD = (12, 28, 18, 14)  # x, z, width, depth
 
@@ -115,9 +117,11 @@ def yard():
 
 
 def tow_canvas():
-    """The ATTACH/DETACH button, the tow-mode switch and the damage display, above the dashboard."""
+    """The ATTACH/DETACH button, the tow-mode switch, the gear lever and the damage display, above the
+    dashboard."""
     return {"name": "TowCanvas", "active": False, "components": [
-        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1}],
+        {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1},
+        {"type": "TowGear", "gearBoxScrollbar": "./GearLever", "gearBoxButton": "./GearButton"}],
         "children": [
             button("AttachButton", "ATTACH", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
                    # The car is drawn onto the fork with a jolt that is no knock.
@@ -129,11 +133,28 @@ def tow_canvas():
                 rect((1, 0), (1, 0), (-20, 341), (190, 18), (1, 0)),
                 {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
+            gear_lever(),
+            button("GearButton", "F / R", rect((1, 0), (1, 0), (-440, 270), (120, 70), (1, 0)),
+                   color=(0.3, 0.3, 0.3, 0.95), size=22),
             {"name": "Damage", "active": False, "components": [
                 rect((0.5, 1), (0.5, 1), (0, -152), (160, 44), (0.5, 1)),
                 {"type": "Image", "color": [0.5, 0.05, 0.05, 0.7], "raycastTarget": False}],
              "children": [text("Value", "3/3", rect((0, 0), (1, 1)), size=30)]},
         ]}
+
+
+def gear_lever():
+    """The tow truck's two-position lever, forward (up) or reverse (down); the F / R button flips it."""
+    return {"name": "GearLever", "components": [
+        rect((1, 0), (1, 0), (-570, 262), (46, 86), (1, 0)),
+        {"type": "Image", "color": [0.1, 0.1, 0.1, 0.85]},
+        {"type": "Scrollbar", "interactable": False, "numberOfSteps": 2, "size": 0.5, "value": 0,
+         "direction": "TopToBottom", "handleRect": {"ref": "./Handle", "component": "RectTransform"}}],
+        "children": [
+            {"name": "Handle", "components": [rect((0, 0), (1, 1), (0, 0), (-6, -6)),
+                                              {"type": "Image", "color": [0.85, 0.75, 0.2, 1], "raycastTarget": False}]},
+            text("Forward", "F", rect((0, 1), (0, 1), (-14, -20), (20, 30)), size=18),
+            text("Reverse", "R", rect((0, 0), (0, 0), (-14, 20), (20, 30)), size=18)]}
 
 
 def damage_controller(levels):

@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x677c540ce5e6cb35;
+constexpr uint64_t kGoldenHash = 0x3caf27d255acf530;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
