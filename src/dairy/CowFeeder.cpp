@@ -8,8 +8,9 @@
 
 namespace farm {
 
+// A save loaded before this first frame has set the level already: it is shown, not reset.
 void CowFeeder::Start() {
-    SetFillingLevel(0);
+    ShowLevel(_fillingLevel);
 }
 
 void CowFeeder::ShowLevel(float value) {

@@ -39,14 +39,23 @@ void KUHN::Describe(Fields<KUHN>& f) {
     f("upperLevel", &KUHN::upperLevel);
 }
 
+// A save loaded before this first frame has set the mixer already: it is shown, not reset.
 void KUHN::Start() {
-    SetFillingLevel(0);
     if (LevelRequires(ItemType::MixerToFeeder)) {
         full = true;
         SetFillingLevel(100);
         _count = kFullLoads;
+        SetCargoLevel();
+        return;
     }
-    SetCargoLevel();
+    ShowCargo();
+    if (TextMesh* sign = indicator.Get()) sign->text = PercentText(_fillingLevel);
+}
+
+void KUHN::ShowCargo() {
+    Show(lowerLevel, _count == 1);
+    Show(MiddleLevel, _count == 2);
+    Show(upperLevel, _count == 3);
 }
 
 PlayerTrailer* KUHN::Trailer() const {
@@ -79,9 +88,7 @@ void KUHN::SetCargoLevel() {
     static constexpr float kLevels[] = {0, 30, 60, 100};
     if (_count < 0 || _count > kFullLoads) return;
     SetFillingLevel(kLevels[_count]);
-    Show(lowerLevel, _count == 1);
-    Show(MiddleLevel, _count == 2);
-    Show(upperLevel, _count == 3);
+    ShowCargo();
 }
 
 bool KUHN::CheckFill() {

@@ -65,6 +65,7 @@ public:
 
 private:
     void SetCargoLevel();
+    void ShowCargo();
     bool CheckFill();
     Routine Feeding();
     void Emptied();

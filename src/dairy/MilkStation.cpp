@@ -19,8 +19,9 @@ void MilkStation::Awake() {
     _savePlug = SaveParts::Plug(SaveSlot::Dairy, _savePart, RestoredIn::FreeGameScene);
 }
 
+// A save loaded before this first frame has set the level already: it is shown, not reset.
 void MilkStation::Start() {
-    SetFillingLevel(0);
+    if (TextMesh* sign = indicator.Get()) sign->text = PercentText(_fillingLevel);
     if (LevelRequires(ItemType::TakeMilk)) {
         Log::Debug("!!!!!!!!!!!!!!!");
         SetFillingLevel(kFull);

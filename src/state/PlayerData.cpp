@@ -107,6 +107,7 @@ void PlayerData::Awake() {
     _fieldsPlug = SaveParts::Plug(SaveSlot::Fields, _fieldsPart, RestoredIn::EveryScene);
     _drivenVehiclePlug = SaveParts::Plug(SaveSlot::DrivenVehicle, _drivenVehiclePart, RestoredIn::EveryScene);
     _looseObjectsPlug = SaveParts::Plug(SaveSlot::LooseObjects, looseObjectsPart, RestoredIn::FreeGameScene);
+    _dairyRecordPlug = SaveParts::Plug(SaveSlot::Dairy, _dairyRecordPart, RestoredIn::EveryScene);
     goToUpgradeMenuFlag = false;
     LoadData();
     goToUpgradeMenuFlag = false;

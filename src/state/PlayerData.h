@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "state/DairyRecordPart.h"
 #include "state/GameData.h"
 #include "state/PlayerSaveParts.h"
 #include "state/SaveParts.h"
@@ -120,7 +121,8 @@ private:
     PlayerRecordsPart _recordsPart{*this};
     FieldRecordsPart _fieldsPart{*this};
     DrivenVehiclePart _drivenVehiclePart{*this};
-    SavePlug _recordsPlug, _fieldsPlug, _drivenVehiclePlug, _looseObjectsPlug;
+    DairyRecordPart _dairyRecordPart;
+    SavePlug _recordsPlug, _fieldsPlug, _drivenVehiclePlug, _looseObjectsPlug, _dairyRecordPlug;
     bool _holdFileWrites = false;  // the file on disk could not be opened: never write over it
 
     static inline bool _saveFailing = false;

@@ -25,20 +25,23 @@ protected:
     /// Starts the game; `action` is the level's task action in the Missions regime, set before
     /// the dairy's first frame.
     void StartDairy(GameRegime regime, ItemType action = ItemType::No) {
-        StartGame(regime);
-        if (regime == GameRegime::Missions) gm->taskController->currentTask.actionRequired = action;
+        ASSERT_TRUE(engine.LoadSceneNow("menu"));
+        PlayerData::SetGameRegime(regime);
+        ASSERT_TRUE(engine.LoadSceneNow("game"));
+        gm = GameManager::instance;
+        ASSERT_NE(gm, nullptr);
         mixer = FindObjectOfType<KUHN>(true);
         station = FindObjectOfType<MilkStation>(true);
         truck = FindObjectOfType<MilkTruck>(true);
         if (!mixer || !station || !truck) BuildChain();
+        feeders.clear();
         for (CowFeeder* f : FindObjectsOfType<CowFeeder>(true)) feeders.push_back(f);
         if (regime == GameRegime::Missions) {
-            // The scene's own chain ran its first frame with the scene's level: run it again.
-            mixer->Start();
-            station->Start();
-            truck->Start();
+            // The level's task, as its controller set it up before the dairy's first frame.
+            gm->taskController->currentTask.actionRequired = action;
         }
-        engine.Step(1.0 / 60);
+        engine.Step(1.0 / 60);                                           // the first frame
+        if (!truck->sceneObject()->activeInHierarchy()) truck->Start();  // a truck not driven yet
     }
 
     void BuildChain() {

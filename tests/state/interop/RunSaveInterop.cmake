@@ -1,5 +1,6 @@
 # Both directions of the save file against .NET, step by step; the first failing step fails the test.
 #   cmake -DMCS=... -DMONO=... -DSOURCE=SaveInterop.cs -DRECORDS=SaveRecords.cs -DCOMPARER=DeepCompare.cs -DSIM=farm-sim -DRESTORE=state_interop_restore
+#         -DDAIRY=dairy_interop_save
 #         -DSCENE=scenes/game.json -DWORK=dir -P RunSaveInterop.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../platform/nrbf/interop/InteropSteps.cmake)
 
@@ -48,3 +49,7 @@ step(${MONO} ${WORK}/Assembly-CSharp.exe check-free ${WORK}/free/playerDatav0_2.
 step(${MONO} ${WORK}/Assembly-CSharp.exe write ${WORK}/played.dat)
 step(${RESTORE} ${WORK}/played.dat ${WORK}/played-saved-again.dat)
 step(${MONO} ${WORK}/Assembly-CSharp.exe check-played ${WORK}/played-saved-again.dat)
+
+# (c) The game saves a free ride in the middle of the feed-and-milk chain; .NET reads the dairy back.
+step(${DAIRY} ${WORK}/dairy.dat)
+step(${MONO} ${WORK}/Assembly-CSharp.exe check-dairy ${WORK}/dairy.dat)

@@ -4,6 +4,7 @@
 //                                                         start: new-game records, vehicles at those places
 //   mono Assembly-CSharp.exe write FILE                   a save of a played game (Samples.Played)
 //   mono Assembly-CSharp.exe check-played FILE            the game loaded that save and saved it again
+//   mono Assembly-CSharp.exe check-dairy FILE             a free ride saved mid-chain (DairyMidChainSave.cpp)
 // The sample values are mirrored in RestoreSave.cpp.
 
 using System;
@@ -175,6 +176,33 @@ public static class Program {
         return differences.Count == 0 ? 0 : 1;
     }
 
+    // The dairy of a free ride saved mid-chain: mixer at 60 % with two bales, feeders at 40, the
+    // station at 30 and milking, the truck full. Only the dairy members are compared.
+    static int CheckDairy(string path) {
+        GameData data = Load(path);
+        var differences = new List<string>();
+        Action<string, object, object> expect = (name, actual, wanted) => {
+            if (!actual.Equals(wanted)) differences.Add(name + ": " + actual + ", expected " + wanted);
+        };
+        expect("kuhnLevelFilling", data.kuhnLevelFilling, 60f);
+        expect("kuhnFeedCount", data.kuhnFeedCount, 0);
+        expect("kuhnHayCount", data.kuhnHayCount, 2);
+        expect("kuhnCount", data.kuhnCount, 2);
+        expect("full", data.full, true);
+        expect("filling", data.filling, false);
+        expect("feederFull", data.feederFull, false);
+        expect("feederLevelFilling", data.feederLevelFilling, 40f);
+        expect("feederFilling", data.feederFilling, false);
+        expect("milkStationFull", data.milkStationFull, false);
+        expect("milkStationLevelFilling", data.milkStationLevelFilling, 30f);
+        expect("milkStationFilling", data.milkStationFilling, true);
+        expect("milkTruckFull", data.milkTruckFull, true);
+        expect("milkTruckLevelFilling", data.milkTruckLevelFilling, 100f);
+        foreach (string difference in differences) Console.Error.WriteLine(difference);
+        if (differences.Count == 0) Console.WriteLine(".NET read the dairy saved mid-chain " + path);
+        return differences.Count == 0 ? 0 : 1;
+    }
+
     // "x,y,z;x,y,z" as the places of the vehicles.
     static Vector3Serializer[] Places(string text) {
         var places = new List<Vector3Serializer>();
@@ -197,6 +225,7 @@ public static class Program {
                 using (var file = File.Create(args[1])) new BinaryFormatter().Serialize(file, Samples.Played());
                 return 0;
             }
+            if (args.Length == 2 && args[0] == "check-dairy") return CheckDairy(args[1]);
             if (args.Length == 2 && args[0] == "check-played") {
                 return Report("the played save the game loaded and saved again " + args[1], Load(args[1]),
                               Samples.PlayedAndSavedAgain());
@@ -205,7 +234,7 @@ public static class Program {
             Console.Error.WriteLine(e);
             return 1;
         }
-        Console.Error.WriteLine("usage: Assembly-CSharp.exe check-free FILE PLACES | write FILE | check-played FILE");
+        Console.Error.WriteLine("usage: Assembly-CSharp.exe check-free FILE PLACES | write FILE | check-played FILE | check-dairy FILE");
         return 2;
     }
 }
