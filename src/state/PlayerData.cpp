@@ -89,8 +89,9 @@ void PlayerData::Initialize() {
     SetDurability(playerCars[0].durability);
     MaxDurability = playerCars[0].durability;
     playerTrailers = nrbf::Array<PlayerTrailer>{
-        PlayerTrailer(TraktorInstrumentType::PricepContainer, 0, true, 0, 1),
-        PlayerTrailer(TraktorInstrumentType::Mixer, 0, true, 0, 100),
+        PlayerTrailer(TraktorInstrumentType::PricepContainer, 0, true, 0,
+                      PlayerTrailer::kContainerMaxCapacity),
+        PlayerTrailer(TraktorInstrumentType::Mixer, 0, true, 0, PlayerTrailer::kMixerMaxCapacity),
     };
     fieldInfos = std::vector<FieldInformation>{};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Instantiate.h"
+#include "platform/core/Log.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -52,6 +53,13 @@ void PlayerRecordsPart::Restore(const GameData& data) {
     if (data.cars) _owner.playerCars = *data.cars;
     PlayerData::currentCar = data.currentCar;
     if (data.trailers) _owner.playerTrailers = *data.trailers;
+    for (PlayerTrailer& trailer : _owner.playerTrailers) {
+        const int saved = trailer.MaxCapacity();
+        if (trailer.RepairMaxCapacity())
+            Log::Warning("The saved " + std::string(EnumName(trailer.type)) + " trailer held at most " +
+                         std::to_string(saved) + "; it holds " + std::to_string(trailer.MaxCapacity()) +
+                         " now");
+    }
 }
 
 void FieldRecordsPart::Capture(GameData& data) const {

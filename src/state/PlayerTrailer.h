@@ -1,6 +1,7 @@
 #pragma once
 // The record of one trailer or implement the player owns. Member order is the save file's.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "state/GameTypes.h"
@@ -8,6 +9,10 @@
 namespace farm {
 
 struct PlayerTrailer {
+    /// The new-game sizes: the grain container counts as full once the tube has put a unit in.
+    static constexpr std::int32_t kContainerMaxCapacity = 1;
+    static constexpr std::int32_t kMixerMaxCapacity = 100;
+
     TraktorInstrumentType type = TraktorInstrumentType::Harvester;
     std::int32_t price = 0;
     bool bought = false;
@@ -30,6 +35,18 @@ struct PlayerTrailer {
     void SetMaxCapacity(int value) { _maxCapacity = value; }
 
     bool operator==(const PlayerTrailer&) const = default;
+
+    /// A saved record without a size (which would refuse every load) gets its new-game size.
+    /// True when it was changed.
+    bool RepairMaxCapacity() {
+        const std::int32_t size = type == TraktorInstrumentType::PricepContainer ? kContainerMaxCapacity
+                                  : type == TraktorInstrumentType::Mixer         ? kMixerMaxCapacity
+                                                                                 : 0;
+        if (size == 0 || _maxCapacity > 0) return false;
+        _maxCapacity = size;
+        _capacity = std::clamp(_capacity, 0, size);
+        return true;
+    }
 
     static void DescribeNrbf(nrbf::ClassMap<PlayerTrailer>& m) {
         using T = PlayerTrailer;

@@ -100,6 +100,41 @@ TEST_F(SaveFileTest, ALoadPutsTheRecordsBackAndTheCurrentCarsFuel) {
     EXPECT_EQ((*pd->fieldInfos)[0].cells.Columns(), 4u);
 }
 
+struct TrailerSize {
+    const char* name;
+    int index;  // 0: the grain container, 1: the mixer
+    int savedMax, savedLoad, max, load;
+    bool warned;
+};
+
+class TrailerSizeTest : public SaveFileTest, public ::testing::WithParamInterface<TrailerSize> {};
+
+TEST_P(TrailerSizeTest, ASavedTrailerWithoutASizeGetsItsNewGameSize) {
+    StartFreeGame();
+    PlayerData* pd = PlayerData::instance;
+    PlayerTrailer& trailer = pd->playerTrailers[static_cast<size_t>(GetParam().index)];
+    trailer._maxCapacity = GetParam().savedMax;
+    trailer._capacity = GetParam().savedLoad;
+    pd->SaveData();
+    pd->LoadData();
+    const PlayerTrailer& loaded = pd->playerTrailers[static_cast<size_t>(GetParam().index)];
+    EXPECT_EQ(loaded.MaxCapacity(), GetParam().max);
+    EXPECT_EQ(loaded.Capacity(), GetParam().load);
+    const std::string warning = "The saved " + std::string(EnumName(loaded.type)) + " trailer held at most " +
+                                std::to_string(GetParam().savedMax) + "; it holds " +
+                                std::to_string(GetParam().max) + " now";
+    EXPECT_EQ(log.Contains(LogLevel::Warning, warning), GetParam().warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TrailerSizeTest,
+                         ::testing::Values(TrailerSize{"ContainerWithoutSize", 0, 0, 0, 1, 0, true},
+                                           TrailerSize{"ContainerBelowNothing", 0, -5, 3, 1, 1, true},
+                                           TrailerSize{"FullContainer", 0, 1, 1, 1, 1, false},
+                                           TrailerSize{"BiggerContainer", 0, 2500, 700, 2500, 700, false},
+                                           TrailerSize{"MixerWithoutSize", 1, 0, 40, 100, 40, true},
+                                           TrailerSize{"Mixer", 1, 100, 40, 100, 40, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(SaveFileTest, BuildingTheRecordChangesNothing) {
     StartFreeGame();
     PlayerData* pd = PlayerData::instance;
