@@ -2,6 +2,7 @@
 // Dear ImGui for the widgets; the engine runs in real time until the window closes.
 
 #include <imgui.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
@@ -39,6 +40,14 @@ namespace {
 int Refuse(const std::string& reason) {
     std::fprintf(stderr, "farm: %s\n", reason.c_str());
     return 2;
+}
+
+/// Processor time of the whole process so far, all threads (a software renderer's included).
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 int Fail(const std::string& reason) {
@@ -162,6 +171,7 @@ int main(int argc, char** argv) {
     if (options->autopilot) player.emplace(input);
     InputScript script(options->presses, options->holds);
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorSeconds();
     const double scriptStart = engine.clock().unscaledTime;
     engine.RunRealTime(options->seconds, [&] {
         if (!loop.BeforeFrame()) return false;
@@ -174,6 +184,7 @@ int main(int argc, char** argv) {
     });
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const uint64_t frames = engine.clock().frameCount;
+    const double processor = ProcessorSeconds() - processorStart;
 
     if (!options->screenshot.empty()) {
         // The last step is drawn but not shown yet: show it with the widgets, into the file.
@@ -182,11 +193,13 @@ int main(int argc, char** argv) {
     }
     if (!engine.quitRequested()) engine.Quit();
     Preferences::SaveIfChanged();
-    char fps[64];
+    char fps[64], cost[64];
     std::snprintf(fps, sizeof fps, "%.1f", played > 0 ? double(frames) / played : 0.0);
+    // On a busy machine the frame rate says little; the processor time a frame takes says more.
+    std::snprintf(cost, sizeof cost, "%.1f", frames > 0 ? processor * 1000.0 / double(frames) : 0.0);
     Log::Info("farm: " + std::to_string(frames) + " frames of scene '" + engine.activeScene().name() +
-              "' in " + std::to_string(played).substr(0, 5) + " s (" + fps + " frames per second, " +
-              std::to_string(renderer.lastDrawCalls()) +
+              "' in " + std::to_string(played).substr(0, 5) + " s (" + fps + " frames per second, " + cost +
+              " ms of processor time a frame over all threads, " + std::to_string(renderer.lastDrawCalls()) +
               " draw calls in the last frame, the world drawn at " +
               std::to_string(int(renderer.renderScale() * 100.0f + 0.5f)) + "% of the window's size)");
     return loop.screenshotFailed() ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -32,7 +33,7 @@ constexpr int kTransparentQueue = 2500;
 /// around the point the camera looks at (about 9 cm a texel).
 constexpr int kShadowSize = 1024;
 constexpr float kShadowRadius = 48.0f;
-/// Texture units: 0 the mesh's own, 1..5 the terrain's splat map and layers, 6 the shadow map.
+/// Texture units: 0 the mesh's own, 1 and 2 the terrain's splat map and layers, 6 the shadow map.
 constexpr GLint kTerrainUnit = 1;
 constexpr GLint kShadowUnit = 6;
 
@@ -72,6 +73,14 @@ Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
+/// The program's source with `#define <definition>` after its version line.
+std::string WithDefine(std::string_view source, std::string_view definition) {
+    const size_t lineEnd = source.find('\n') + 1;
+    std::string out(source.substr(0, lineEnd));
+    out.append("#define ").append(definition).append("\n").append(source.substr(lineEnd));
+    return out;
+}
+
 void* Offset(size_t bytes) {
     return reinterpret_cast<void*>(bytes);
 }
@@ -89,14 +98,22 @@ CameraPass::~CameraPass() {
 }
 
 bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
-    if (!_meshProgram.Build(shaders::kMeshVertex, shaders::kMeshFragment, error))
-        return error = "mesh " + error, false;
+    // Each lit program twice: without lamps (by day) and with them.
+    for (int lamps = 0; lamps < 2; ++lamps) {
+        const std::string_view lampDefine = lamps ? "LAMPS 1" : "NO_LAMPS 1";
+        if (!_meshPrograms[lamps].Build(shaders::kMeshVertex, WithDefine(shaders::kMeshFragment, lampDefine),
+                                        error))
+            return error = "mesh " + error, false;
+        // The ground fills most of the screen: one filtered shadow tap there, four on the meshes.
+        const std::string terrain =
+            WithDefine(WithDefine(shaders::kTerrainFragment, "SHADOW_TAPS 1"), lampDefine);
+        if (!_terrainPrograms[lamps].Build(shaders::kMeshVertex, terrain, error))
+            return error = "terrain " + error, false;
+    }
     if (!_dynamicProgram.Build(shaders::kDynamicVertex, shaders::kDynamicFragment, error))
         return error = "dynamic " + error, false;
-    if (!_skyProgram.Build(shaders::kScreenVertex, shaders::kSkyFragment, error))
+    if (!_skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error))
         return error = "sky " + error, false;
-    if (!_terrainProgram.Build(shaders::kMeshVertex, shaders::kTerrainFragment, error))
-        return error = "terrain " + error, false;
     if (!_shadowProgram.Build(shaders::kShadowVertex, shaders::kShadowFragment, error))
         return error = "shadow " + error, false;
     glGenTextures(1, &_shadowTexture);
@@ -160,7 +177,7 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
     const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    Clear(camera, viewProj);
+    Clear(camera);
     Collect(camera, viewProj);
 
     glEnable(GL_DEPTH_TEST);
@@ -174,9 +191,13 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
     glActiveTexture(GL_TEXTURE0);
     UseMeshProgram(camera, viewProj, lights, shadows);
-    DrawTerrains(camera, viewProj);
-    _meshProgram.Use();
+    // Near to far in effect: the machines and buildings hide ground the terrain then need not
+    // shade, and the sky fills only what is left.
+    _meshProgram->Use();
     DrawOpaque();
+    DrawTerrains(camera, viewProj);
+    if (_skyPending) DrawSky(viewProj);
+    _meshProgram->Use();
     DrawBlended();
 
     glDepthMask(GL_TRUE);
@@ -185,29 +206,15 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     glBindVertexArray(0);
 }
 
-void CameraPass::Clear(const Camera& camera, const Matrix4& viewProj) {
+void CameraPass::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
     const Color& bg = camera.backgroundColor;
+    _skyPending = false;
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
-            if (const Material* sky = RenderSettings::data().skybox.get()) {
+            if (RenderSettings::data().skybox) {
                 glClear(GL_DEPTH_BUFFER_BIT);
-                glDisable(GL_DEPTH_TEST);
-                glDisable(GL_BLEND);
-                glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
-                _skyProgram.Use();
-                _skyProgram.Set("uInverseViewProj", glm::inverse(viewProj));
-                const Color tint = sky->HasProperty("_Tint") ? sky->GetColor("_Tint") : Color::White();
-                const Color top =
-                    sky->HasProperty("_SkyTint") ? sky->GetColor("_SkyTint") : Color{0.30f, 0.50f, 0.85f, 1};
-                const Color ground = sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor")
-                                                                      : Color{0.36f, 0.34f, 0.30f, 1};
-                const Vector3 t = Rgb(tint);
-                _skyProgram.Set("uSkyTop", Rgb(top) * t);
-                _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
-                _skyProgram.Set("uGround", Rgb(ground) * t);
-                DrawScreenTriangle();
-                ++_drawCalls;
+                _skyPending = true;
                 break;
             }
             [[fallthrough]];
@@ -223,6 +230,32 @@ void CameraPass::Clear(const Camera& camera, const Matrix4& viewProj) {
     }
 }
 
+void CameraPass::DrawSky(const Matrix4& viewProj) {
+    const Material* sky = RenderSettings::data().skybox.get();
+    if (!sky) return;
+    // On the far plane: only where the depth is still as cleared.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // the screen triangle winds the other way
+    _skyProgram.Use();
+    _skyProgram.Set("uInverseViewProj", glm::inverse(viewProj));
+    const Color tint = sky->HasProperty("_Tint") ? sky->GetColor("_Tint") : Color::White();
+    const Color top =
+        sky->HasProperty("_SkyTint") ? sky->GetColor("_SkyTint") : Color{0.30f, 0.50f, 0.85f, 1};
+    const Color ground =
+        sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : Color{0.36f, 0.34f, 0.30f, 1};
+    const Vector3 t = Rgb(tint);
+    _skyProgram.Set("uSkyTop", Rgb(top) * t);
+    _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
+    _skyProgram.Set("uGround", Rgb(ground) * t);
+    DrawScreenTriangle();
+    ++_drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
 void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                                 bool shadows) {
     const Vector3 eye = camera.transform()->position();
@@ -232,7 +265,10 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
     _dynamicProgram.Set("uTexture", 0);
     Apply(_dynamicProgram, GatherFog(false));
     const FogUniforms fog = GatherFog(true);
-    for (GlProgram* program : {&_terrainProgram, &_meshProgram}) {
+    const int lamps = lights.pointCount > 0 ? 1 : 0;
+    _meshProgram = &_meshPrograms[lamps];
+    _terrainProgram = &_terrainPrograms[lamps];
+    for (GlProgram* program : {_terrainProgram, _meshProgram}) {
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uCameraPosition", eye);
@@ -243,8 +279,7 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
         program->Set("uShadowOn", shadows ? 1 : 0);
         program->Set("uShadowViewProj", _shadowViewProj);
         program->Set("uShadowTexel", 1.0f / float(kShadowSize));
-        // The ground fills most of the screen: one filtered tap there, four on the meshes.
-        program->Set("uShadowTaps", program == &_terrainProgram ? 1 : 4);
+        program->Set("uTileSize", 1.0f);
         Apply(*program, lights);
         Apply(*program, fog);
     }
@@ -364,8 +399,8 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
 
 void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count) {
     glBindTexture(GL_TEXTURE_2D, first.texture);
-    _meshProgram.Set("uLit", first.lit ? 1 : 0);
-    _meshProgram.Set("uUvScaleOffset", first.uvScaleOffset);
+    _meshProgram->Set("uLit", first.lit ? 1 : 0);
+    _meshProgram->Set("uUvScaleOffset", first.uvScaleOffset);
     glBindVertexArray(first.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const size_t base = instanceOffset * sizeof(Instance);
@@ -382,7 +417,7 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
     const RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;
     const Planes planes = FrustumPlanes(viewProj);
-    _terrainProgram.Use();
+    _terrainProgram->Use();
     for (const Terrain* terrain : registry->terrains()) {
         if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
         const GlMesh* mesh = _meshes.Get(*terrain);
@@ -417,21 +452,39 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
 void CameraPass::BindTerrainLook(const Terrain& terrain) {
     RenderAssets* assets = RenderAssets::Current();
     // A terrain is painted when its splat map and all four layers load; else it keeps its grass.
-    std::array<std::shared_ptr<Texture2D>, 5> look{};
+    std::shared_ptr<Texture2D> splat;
+    std::array<std::shared_ptr<Texture2D>, 4> layers{};
     bool painted = assets && !terrain.splatMap.empty() && terrain.layerTextures.size() >= 4;
     if (painted) {
-        look[0] = assets->LoadTexture(terrain.splatMap);
-        for (size_t i = 0; i < 4; ++i) look[i + 1] = assets->LoadTexture(terrain.layerTextures[i]);
-        painted = std::all_of(look.begin(), look.end(), [](const auto& t) { return t != nullptr; });
+        splat = assets->LoadTexture(terrain.splatMap);
+        for (size_t i = 0; i < 4; ++i) layers[i] = assets->LoadTexture(terrain.layerTextures[i]);
+        painted =
+            splat && std::all_of(layers.begin(), layers.end(), [](const auto& t) { return t != nullptr; });
     }
-    _terrainProgram.Set("uPainted", painted ? 1 : 0);
-    _terrainProgram.Set("uTileSize", std::max(terrain.layerTileSize, 0.1f));
-    static constexpr std::array<const char*, 5> kNames{"uSplat", "uLayer0", "uLayer1", "uLayer2", "uLayer3"};
-    for (size_t i = 0; i < look.size(); ++i) {
-        glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit + GLint(i)));
-        glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(look[i].get()) : _textures.white());
-        _terrainProgram.Set(kNames[i], kTerrainUnit + GLint(i));
+    const TerrainDetail* detail = painted ? &DetailFor(layers) : nullptr;
+    painted = detail && detail->texture;
+    _terrainProgram->Set("uPainted", painted ? 1 : 0);
+    _terrainProgram->Set("uTileSize", std::max(terrain.layerTileSize, 0.1f));
+    if (painted) glUniform3fv(_terrainProgram->Location("uLayerMean"), 4, glm::value_ptr(detail->means[0]));
+    glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit));
+    glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(splat.get()) : _textures.white());
+    _terrainProgram->Set("uSplat", kTerrainUnit);
+    glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit + 1));
+    glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(detail->texture.get()) : _textures.white());
+    _terrainProgram->Set("uDetail", kTerrainUnit + 1);
+}
+
+const TerrainDetail& CameraPass::DetailFor(const std::array<std::shared_ptr<Texture2D>, 4>& layers) {
+    bool same = true;
+    for (size_t i = 0; i < layers.size(); ++i)
+        same = same && _detail.layers[i].lock() == layers[i] && _detail.versions[i] == layers[i]->version();
+    if (same) return _detail.baked;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        _detail.layers[i] = layers[i];
+        _detail.versions[i] = layers[i]->version();
     }
+    _detail.baked = BakeTerrainDetail({layers[0].get(), layers[1].get(), layers[2].get(), layers[3].get()});
+    return _detail.baked;
 }
 
 bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) {
@@ -546,10 +599,10 @@ void CameraPass::DrawBlended() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    bool meshProgram = true;  // DrawOpaque left it in use
+    bool meshProgram = true;  // in use since Draw
     for (const BlendedDraw& d : _blended) {
         if (d.meshItem >= 0) {
-            if (!meshProgram) _meshProgram.Use(), glEnable(GL_CULL_FACE), meshProgram = true;
+            if (!meshProgram) _meshProgram->Use(), glEnable(GL_CULL_FACE), meshProgram = true;
             DrawMeshRun(_blendedMeshes[size_t(d.meshItem)], size_t(d.meshItem), 1);
             continue;
         }

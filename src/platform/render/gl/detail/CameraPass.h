@@ -1,16 +1,20 @@
 #pragma once
 // Draws one camera's view into the bound framebuffer: the sun's shadow map (a square around what
-// the camera looks at, the casters in instanced batches), clear (sky, colour, depth or nothing),
-// the terrains painted by their splat maps, opaque meshes in instanced batches, then everything
+// the camera looks at, the casters in instanced batches), clear (colour, depth or nothing),
+// opaque meshes in instanced batches, the terrains painted by their splat maps, the sky where
+// nothing was drawn, then everything
 // see-through back to front (meshes with blending, sprites, lines, particles, 3D text). Honours the
 // culling mask and the per-layer cull distances, and skips what lies outside the view.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/render/TerrainDetail.h"
 #include "platform/render/gl/detail/DynamicGeometry.h"
 #include "platform/render/gl/detail/GlMeshCache.h"
 #include "platform/render/gl/detail/GlProgram.h"
@@ -77,7 +81,9 @@ private:
         uint32_t first = 0, count = 0;
     };
 
-    void Clear(const Camera& camera, const Matrix4& viewProj);
+    /// Clears as the camera asks; a sky waits for DrawSky, after the opaque world.
+    void Clear(const Camera& camera);
+    void DrawSky(const Matrix4& viewProj);
     void Collect(const Camera& camera, const Matrix4& viewProj);
     void CollectMesh(const Renderer& renderer, float distance);
     void CollectDynamic(const Renderer& renderer, float distance, const Camera& camera);
@@ -85,16 +91,20 @@ private:
     /// Renders the sun's depth around the camera's view; false when nothing casts shadows.
     bool DrawShadowMap(const Camera& camera, const Vector3& towardsSun);
     void BindTerrainLook(const Terrain& terrain);
+    /// The layers' packed picture, baked again only when a layer changes.
+    const TerrainDetail& DetailFor(const std::array<std::shared_ptr<Texture2D>, 4>& layers);
     void DrawOpaque();
     void DrawBlended();
     void DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count);
     void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                         bool shadows);
 
-    GlProgram _meshProgram;
+    GlProgram _meshPrograms[2];                   // without lamps, with them
+    GlProgram _terrainPrograms[2];                // the same
+    GlProgram* _meshProgram = &_meshPrograms[0];  // this frame's
+    GlProgram* _terrainProgram = &_terrainPrograms[0];
     GlProgram _dynamicProgram;
     GlProgram _skyProgram;
-    GlProgram _terrainProgram;
     GlProgram _shadowProgram;
     GLuint _shadowFramebuffer = 0;
     GLuint _shadowTexture = 0;
@@ -108,6 +118,12 @@ private:
     GLuint _dynamicBuffer = 0;
     GLuint _screenVao = 0;
     bool _ready = false;
+    bool _skyPending = false;
+    struct BakedDetail {
+        std::array<std::weak_ptr<Texture2D>, 4> layers;
+        std::array<uint64_t, 4> versions{};
+        TerrainDetail baked;
+    } _detail;
 
     // Per frame, kept to avoid allocating once grown.
     std::vector<MeshItem> _opaque;

@@ -34,7 +34,9 @@ namespace farm::gl::shaders {
     "uniform vec3 uDirectionalDirection[kMaxDirectional]; // towards the light\n"                           \
     "uniform vec3 uDirectionalColor[kMaxDirectional];\n"                                                    \
     "uniform vec3 uCameraPosition;\n"                                                                       \
+    "uniform mat4 uShadowViewProj; // orthographic: its coordinates interpolate exactly\n"                  \
     "out vec3 vLight; // the sky, the ground and other suns, linear\n"                                      \
+    "out vec3 vShadow; // where the point lies in the sun's depth picture\n"                                \
     "out vec3 vSun;   // the sun, before its shadow\n"                                                      \
     "out float vFog;  // 1 clear, 0 all fog\n"                                                              \
     "float FogFactor(float dist) {\n"                                                                       \
@@ -47,6 +49,8 @@ namespace farm::gl::shaders {
     "}\n"                                                                                                   \
     "void Light(vec3 n, vec3 world) {\n"                                                                    \
     "    vFog = FogFactor(distance(world, uCameraPosition));\n"                                             \
+    "    vShadow = (uShadowViewProj * vec4(world + n * 0.08, 1.0)).xyz * 0.5 + 0.5 - vec3(0.0, 0.0, "       \
+    "0.0015);\n"                                                                                            \
     "    if (uLit == 0) { vLight = vec3(1.0); vSun = vec3(0.0); return; }\n"                                \
     "    vec3 light = mix(uGroundAmbient, uAmbient, n.y * 0.5 + 0.5);\n"                                    \
     "    vSun = uDirectionalCount > 0 ? uDirectionalColor[0] * max(dot(n, uDirectionalDirection[0]), 0.0) " \
@@ -57,63 +61,75 @@ namespace farm::gl::shaders {
     "}\n"
 
 // The fragment side: the sun's shadow, the lamps, fog and the screen's curve.
-#define FARM_SHADE_GLSL                                                                                 \
-    "const int kMaxPoint = 8;\n"                                                                        \
-    "uniform int uLit;\n"                                                                               \
-    "uniform vec3 uFogColor;\n"                                                                         \
-    "uniform int uShadowOn;\n"                                                                          \
-    "uniform sampler2DShadow uShadowMap;\n"                                                             \
-    "uniform mat4 uShadowViewProj;\n"                                                                   \
-    "uniform float uShadowTexel;\n"                                                                     \
-    "uniform int uShadowTaps; // 1: one filtered tap (2 x 2 texels), 4: four of them\n"                 \
-    "uniform int uPointCount;\n"                                                                        \
-    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                    \
-    "uniform vec3 uPointColor[kMaxPoint];\n"                                                            \
-    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"         \
-    "in vec3 vLight;\n"                                                                                 \
-    "in vec3 vSun;\n"                                                                                   \
-    "in float vFog;\n"                                                                                  \
-    "vec3 ToLinear(vec3 c) { return c * c; }\n"                                                         \
-    "float SunShadow(vec3 world, vec3 n) {\n"                                                           \
-    "    if (uShadowOn == 0) return 1.0;\n"                                                             \
-    "    vec4 p = uShadowViewProj * vec4(world + n * 0.08, 1.0);\n"                                     \
-    "    vec3 s = p.xyz / p.w * 0.5 + 0.5;\n"                                                           \
-    "    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;\n"         \
-    "    s.z -= 0.0015;\n"                                                                              \
-    "    if (uShadowTaps == 1) return texture(uShadowMap, s);\n"                                        \
-    "    // Four filtered taps: each compares 2 x 2 texels, so edges fade over 3 texels.\n"             \
-    "    float d = uShadowTexel * 0.75;\n"                                                              \
-    "    float lit = texture(uShadowMap, s + vec3(-d, -d, 0.0)) + texture(uShadowMap, s + vec3(d, -d, " \
-    "0.0))\n"                                                                                           \
-    "              + texture(uShadowMap, s + vec3(-d, d, 0.0)) + texture(uShadowMap, s + vec3(d, d, "   \
-    "0.0));\n"                                                                                          \
-    "    return lit * 0.25;\n"                                                                          \
-    "}\n"                                                                                               \
-    "// Lamps light per pixel (a headlight's cone is small beside the ground's grid); by day, with\n"   \
-    "// no lamp on, the whole loop is skipped.\n"                                                       \
-    "vec3 Lamps(vec3 world, vec3 n) {\n"                                                                \
-    "    vec3 light = vec3(0.0);\n"                                                                     \
-    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                     \
-    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                      \
-    "        float d = length(toLight);\n"                                                              \
-    "        vec3 l = toLight / max(d, 1e-4);\n"                                                        \
-    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                      \
-    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                       \
-    "        attenuation *= attenuation;\n"                                                             \
-    "        if (uPointSpot[i].w > -1.5)\n"                                                             \
-    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2), dot(-l, "   \
-    "uPointSpot[i].xyz));\n"                                                                            \
-    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                            \
-    "    }\n"                                                                                           \
-    "    return light;\n"                                                                               \
-    "}\n"                                                                                               \
-    "vec4 Shade(vec3 albedo, float alpha, vec3 world, vec3 n) {\n"                                      \
-    "    vec3 sun = vSun;\n"                                                                            \
-    "    if (sun.r + sun.g + sun.b > 0.0) sun *= SunShadow(world, n);\n"                                \
-    "    vec3 light = vLight + sun;\n"                                                                  \
-    "    if (uLit != 0 && uPointCount > 0) light += Lamps(world, normalize(n));\n"                      \
-    "    vec3 c = mix(uFogColor, ToLinear(albedo) * light, vFog);\n"                                    \
-    "    return vec4(sqrt(max(c, vec3(0.0))), alpha);\n"                                                \
+#define FARM_SHADE_GLSL                                                                                  \
+    "const int kMaxPoint = 8;\n"                                                                         \
+    "uniform int uLit;\n"                                                                                \
+    "uniform vec3 uFogColor;\n"                                                                          \
+    "uniform int uShadowOn;\n"                                                                           \
+    "uniform sampler2DShadow uShadowMap;\n"                                                              \
+    "uniform float uShadowTexel;\n"                                                                      \
+    "#ifndef SHADOW_TAPS\n"                                                                              \
+    "#define SHADOW_TAPS 4 // 1: one filtered tap (2 x 2 texels), 4: four of them\n"                     \
+    "#endif\n"                                                                                           \
+    "uniform int uPointCount;\n"                                                                         \
+    "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                     \
+    "uniform vec3 uPointColor[kMaxPoint];\n"                                                             \
+    "uniform vec4 uPointSpot[kMaxPoint]; // cone direction, cos of half its angle (-2: none)\n"          \
+    "in vec3 vLight;\n"                                                                                  \
+    "in vec3 vSun;\n"                                                                                    \
+    "in vec3 vShadow;\n"                                                                                 \
+    "in float vFog;\n"                                                                                   \
+    "vec3 ToLinear(vec3 c) { return c * c; }\n"                                                          \
+    "// A software rasteriser runs both sides of a branch over its pixels: the taps are chosen when\n"   \
+    "// the program is built (SHADOW_TAPS), and shadows off or outside the picture is a choice at the "  \
+    "end.\n"                                                                                             \
+    "float SunShadow() {\n"                                                                              \
+    "    vec3 s = vShadow;\n"                                                                            \
+    "#if SHADOW_TAPS == 1\n"                                                                             \
+    "    float lit = texture(uShadowMap, s);\n"                                                          \
+    "#else\n"                                                                                            \
+    "    // Four filtered taps: each compares 2 x 2 texels, so edges fade over 3 texels.\n"              \
+    "    float d = uShadowTexel * 0.75;\n"                                                               \
+    "    float lit = (texture(uShadowMap, s + vec3(-d, -d, 0.0)) + texture(uShadowMap, s + vec3(d, -d, " \
+    "0.0)) +\n"                                                                                          \
+    "                 texture(uShadowMap, s + vec3(-d, d, 0.0)) + texture(uShadowMap, s + vec3(d, d, "   \
+    "0.0))) * 0.25;\n"                                                                                   \
+    "#endif\n"                                                                                           \
+    "    // Outside the picture, and beyond its far side, lies in the sun.\n"                            \
+    "    bool inside = uShadowOn != 0 && all(greaterThan(s.xy, vec2(0.0))) &&\n"                         \
+    "                  all(lessThan(s, vec3(1.0, 1.0, 0.9985)));\n"                                      \
+    "    return inside ? lit : 1.0;\n"                                                                   \
+    "}\n"                                                                                                \
+    "// Lamps light per pixel (a headlight's cone is small beside the ground's grid). Only programs\n"   \
+    "// built with LAMPS have them: the loop costs a software rasteriser dearly even when it runs no\n"  \
+    "// turn, so by day, with no lamp on, the program without them draws.\n"                             \
+    "#ifdef LAMPS\n"                                                                                     \
+    "vec3 Lamps(vec3 world, vec3 n) {\n"                                                                 \
+    "    vec3 light = vec3(0.0);\n"                                                                      \
+    "    for (int i = 0; i < uPointCount; ++i) {\n"                                                      \
+    "        vec3 toLight = uPointPositionRange[i].xyz - world;\n"                                       \
+    "        float d = length(toLight);\n"                                                               \
+    "        vec3 l = toLight / max(d, 1e-4);\n"                                                         \
+    "        float r = d / max(uPointPositionRange[i].w, 1e-4);\n"                                       \
+    "        float attenuation = clamp(1.0 - r * r, 0.0, 1.0);\n"                                        \
+    "        attenuation *= attenuation;\n"                                                              \
+    "        if (uPointSpot[i].w > -1.5)\n"                                                              \
+    "            attenuation *= smoothstep(uPointSpot[i].w, mix(uPointSpot[i].w, 1.0, 0.2), dot(-l, "    \
+    "uPointSpot[i].xyz));\n"                                                                             \
+    "        light += uPointColor[i] * max(dot(n, l), 0.0) * attenuation;\n"                             \
+    "    }\n"                                                                                            \
+    "    return light;\n"                                                                                \
+    "}\n"                                                                                                \
+    "#endif\n"                                                                                           \
+    "vec4 Shade(vec3 albedo, float alpha, vec3 world, vec3 n) {\n"                                       \
+    "    vec3 sun = vSun;\n"                                                                             \
+    "    sun *= SunShadow();\n"                                                                          \
+    "    vec3 light = vLight + sun;\n"                                                                   \
+    "#ifdef LAMPS\n"                                                                                     \
+    "    if (uLit != 0) light += Lamps(world, normalize(n));\n"                                          \
+    "#endif\n"                                                                                           \
+    "    vec3 c = mix(uFogColor, ToLinear(albedo) * light, vFog);\n"                                     \
+    "    return vec4(sqrt(max(c, vec3(0.0))), alpha);\n"                                                 \
     "}\n"
 
 const std::string_view kMeshVertex =
@@ -128,9 +144,11 @@ layout(location = 4) in mat4 iModel;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec4 uUvScaleOffset;
+uniform float uTileSize; // the terrain's: metres a ground texture covers
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vTile;
 out vec4 vColor;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -140,6 +158,7 @@ void main() {
     vNormal = normalize(mat3(iModel) * aNormal);
     vUv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vColor = aColor * iColor;
+    vTile = vWorld.xz / uTileSize;
     Light(vNormal, vWorld);
     gl_Position = uViewProj * world;
 }
@@ -158,30 +177,27 @@ void main() {
 }
 )";
 
+// The four ground layers come as one picture: their colours are the mean colours below, and the
+// picture's four channels say how much lighter or darker each layer is at a point (0.5: as the mean).
+// Two texture reads a pixel instead of five: the ground fills most of the screen.
 const std::string_view kTerrainFragment = "#version 330 core\n" FARM_SHADE_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vTile;
 in vec4 vColor;
 uniform int uPainted;
 uniform sampler2D uSplat;
-uniform sampler2D uLayer0;
-uniform sampler2D uLayer1;
-uniform sampler2D uLayer2;
-uniform sampler2D uLayer3;
-uniform float uTileSize;
+uniform sampler2D uDetail;
+uniform vec3 uLayerMean[4];
 out vec4 fragColor;
 void main() {
-    vec3 albedo = vColor.rgb;
-    if (uPainted != 0) {
-        vec4 w = texture(uSplat, vUv);
-        vec2 tile = vWorld.xz / uTileSize;
-        vec3 c = texture(uLayer0, tile).rgb * w.r + texture(uLayer1, tile).rgb * w.g +
-                 texture(uLayer2, tile).rgb * w.b + texture(uLayer3, tile).rgb * w.a;
-        // The grid's colours (lighter on the rises) break up the repetition of the tiles.
-        albedo = c / max(w.r + w.g + w.b + w.a, 1e-3) * (0.55 + vColor.g);
-    }
-    fragColor = Shade(albedo, 1.0, vWorld, vNormal);
+    vec4 w = texture(uSplat, vUv);
+    vec4 d = texture(uDetail, vTile) * 2.0 * w;
+    vec3 c = uLayerMean[0] * d.r + uLayerMean[1] * d.g + uLayerMean[2] * d.b + uLayerMean[3] * d.a;
+    // The grid's colours (lighter on the rises) break up the repetition of the tiles.
+    vec3 painted = c / max(w.r + w.g + w.b + w.a, 1e-3) * (0.55 + vColor.g);
+    fragColor = Shade(uPainted != 0 ? painted : vColor.rgb, 1.0, vWorld, vNormal);
 }
 )";
 
@@ -236,17 +252,28 @@ void main() {
 }
 )";
 
-const std::string_view kSkyFragment = R"(#version 330 core
-in vec2 vUv;
+// The sky lies on the far plane, drawn after the opaque world where nothing else is. The view ray
+// through a point of the screen changes linearly across it, so the corners' rays serve every pixel.
+const std::string_view kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 out vec4 fragColor;
 void main() {
-    vec4 nearPoint = uInverseViewProj * vec4(vUv * 2.0 - 1.0, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProj * vec4(vUv * 2.0 - 1.0, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 dir = normalize(vDirection);
     vec3 c = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(dir.y, 0.6))
                           : mix(uSkyHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);

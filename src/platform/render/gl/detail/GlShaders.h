@@ -10,7 +10,8 @@ namespace farm::gl::shaders {
 
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;
-/// The mesh vertex program's output, painted by a splat map over four tiling layers.
+/// The mesh vertex program's output, painted by a splat map over four tiling layers packed in one
+/// picture (see TerrainDetail.h).
 extern const std::string_view kTerrainFragment;
 /// Depth from the sun's point of view, for the mesh layout.
 extern const std::string_view kShadowVertex;
@@ -18,6 +19,8 @@ extern const std::string_view kShadowFragment;
 extern const std::string_view kDynamicVertex;
 extern const std::string_view kDynamicFragment;
 extern const std::string_view kScreenVertex;
+/// The sky gradient on the far plane (depth 1), behind whatever was drawn.
+extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 /// Copies "_MainTex"; image-effect programs share kScreenVertex and read `in vec2 vUv`.
 extern const std::string_view kBlitCopyFragment;
