@@ -57,6 +57,15 @@ LEVELS = [
          switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
          text="Fell a tree: press HOOK and tap a tree, then hold PULL to winch up to it.\\n"
               "Then haul the logs to the ring by the bakery."),
+    dict(vehicle="Traktor", action="No", quantity=0, reward=320, seconds=75, start=(10, -100, 0),
+         route=[(10, -60), (12, -20), (-20, 2), (-50, 14)], radius=6, name="Road to the shops",
+         text="Drive up the station road and on to the shops in the west.\\nPass every ring before the clock runs out."),
+    dict(vehicle="Harvester", action="Refuel", quantity=1, reward=340, seconds=None, start=(-55, -38, 60),
+         target="/ServicePoints/FuelStationZone", radius=8, name="Thirsty harvester",
+         text="The harvester has run its tank almost dry on the field.\\nTake it up the field road to the filling station and refill."),
+    dict(vehicle="MilkTruck", action="Repaired", quantity=1, reward=360, seconds=None, start=(60, 4, 270),
+         target="/ServicePoints/RepairShopZone", radius=9, name="Worn milk truck",
+         text="The milk truck rattles after a hard week.\\nDrive west through the yard to the repair shop and have it repaired."),
 ]
 
 
@@ -73,7 +82,8 @@ def level_objects(n, level):
         stops.append({"name": stop_name(i, last), "active": False, "position": ground(sx, sz), "components": [
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 2.5, 0], "size": [2 * r, 5, 2 * r]},
             behaviour]})
-    hazards = [{"name": "Pond%d" % i, "position": ground(hx, hz, 0.08), "components":
+    # Hazards belong to their level: the level switches them on with its first stop.
+    hazards = [{"name": hazard_name(i), "active": False, "position": ground(hx, hz, 0.08), "components":
                 mesh("plane", [0.15, 0.35, 0.75], width=w, depth=d) +
                 [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w, 2, d]},
                  {"type": "GameOver"}]}
@@ -96,6 +106,10 @@ def stop_name(i, last):
 GATE = "Gate"
 
 
+def hazard_name(i):
+    return "Pond%d" % i
+
+
 def stop_path(n, i):
     level = LEVELS[n - 1]
     route = level["route"]
@@ -107,7 +121,8 @@ def task(n, level):
     served = "target" in level
     first = {"ref": level["target"] if served else stop_path(n, 0), "component": "Transform"}
     gate = ["/Levels/Level%d/%s" % (n, GATE)] if level.get("felling") else None
-    switched = ([] if served else gate or [stop_path(n, 0)]) + level.get("switch_on", [])
+    hazards = ["/Levels/Level%d/%s" % (n, hazard_name(i)) for i in range(len(level.get("hazards", [])))]
+    switched = ([] if served else gate or [stop_path(n, 0)]) + hazards + level.get("switch_on", [])
     shown = {"setObjectsActiveForTask": {"objects": switched}} if switched else {}
     return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
             "special_name": level["name"], "description": level["text"],
