@@ -1,11 +1,15 @@
-# Runs the scene generator and fails when its output differs from the committed scene file.
+# Runs the scene generator and fails when its output differs from the committed file (COMMITTED,
+# else the scene file).
 execute_process(COMMAND ${PYTHON} ${SOURCE}/scripts/scenes/game_scene.py ${SCENE}
                 OUTPUT_VARIABLE generated RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "scripts/scenes/game_scene.py ${SCENE} failed (${status})")
 endif()
-file(READ ${SOURCE}/scenes/${SCENE}.json committed)
+if(NOT COMMITTED)
+  set(COMMITTED scenes/${SCENE}.json)
+endif()
+file(READ ${SOURCE}/${COMMITTED} committed)
 if(NOT generated STREQUAL committed)
-  message(FATAL_ERROR "scenes/${SCENE}.json is not what scripts/scenes/game_scene.py ${SCENE} writes: "
+  message(FATAL_ERROR "${COMMITTED} is not what scripts/scenes/game_scene.py ${SCENE} writes: "
                       "regenerate it and commit both")
 endif()

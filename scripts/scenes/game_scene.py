@@ -5,6 +5,7 @@ The scene is data; the modules keep its repeated parts (vehicles, panels, button
 Edit there and run: scripts/scenes/game_scene.py > scenes/game.json
                     scripts/scenes/game_scene.py menu > scenes/menu.json
                     scripts/scenes/game_scene.py templates/FieldCell > scenes/templates/FieldCell.json
+                    scripts/scenes/game_scene.py levels > scripts/scenes/farmscene/LEVELS.md
 """
 import json
 import os
@@ -15,9 +16,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from farmscene.game import scene  # noqa: E402
 from farmscene.menu import menu_scene  # noqa: E402
 from farmscene.fields import TEMPLATES  # noqa: E402
+from farmscene.levels import levels_table  # noqa: E402
 
 if __name__ == "__main__":
     which = sys.argv[1] if len(sys.argv) > 1 else "game"
+    if which == "levels":
+        sys.stdout.write(levels_table())
+        sys.exit(0)
     if which.startswith("templates/"):
         data = TEMPLATES[which[len("templates/"):]]()
     else:

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "autopilot/FieldWork.h"
 #include "fields/Field.h"
+#include "fields/FieldsController.h"
+#include "fields/Pricep.h"
+#include "fields/TraktorInstrument.h"
 #include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Find.h"
@@ -22,6 +26,11 @@ namespace {
 constexpr float kGoalMoved = 0.5f;     // metres the target must move to count as a new one
 constexpr float kPressEvery = 1.0f;    // seconds between presses of a button that stays offered
 constexpr int kTriesBeforeRescue = 2;  // times the autopilot gives up on one goal before it calls the rescue
+// Levels that send the player to buy in the shop: feed bought, or bought and brought home.
+bool Shopping(ItemType action) {
+    return action == ItemType::FeedBought || action == ItemType::DeliveredToHomeStore;
+}
+
 }  // namespace
 
 LevelPlayer::LevelPlayer(InputSystem& input) : _pilot(input) {}
@@ -69,8 +78,10 @@ void LevelPlayer::BeforeFrame(float dt) {
         return;
     }
     if (Time::timeScale() == 0) {
-        // A window is open (won, lost, paused): hands off until it closes.
+        // A window is open (won, lost, paused): hands off until it closes, but for the shop the
+        // level sends the player to, where it buys.
         _pilot.hands().Drive(DriveCommand::Hold());
+        BuyInTheShop(*game);
         return;
     }
     if (_rescuing) {
@@ -79,6 +90,7 @@ void LevelPlayer::BeforeFrame(float dt) {
     }
     if (_felling.BeforeFrame(*vehicle, dt)) return;
     if (FetchCar(*vehicle, dt)) return;
+    if (CoupleInstrument(*game, dt)) return;
     if (!WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
@@ -181,6 +193,45 @@ bool LevelPlayer::FetchCar(VehicleController& vehicle, float dt) {
     return true;
 }
 
+namespace {
+
+// The instrument a level's work needs on the tractor, if any.
+std::optional<TraktorInstrumentType> InstrumentFor(ItemType action) {
+    switch (action) {
+        case ItemType::MakeTuk:
+            return TraktorInstrumentType::TukMaker;
+        case ItemType::FeedBought:
+        case ItemType::DeliveredToHomeStore:
+            return TraktorInstrumentType::PricepContainer;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool LevelPlayer::CoupleInstrument(const GameManager& game, float dt) {
+    const TaskController* tasks = game.taskController.Get();
+    const FieldsController* fields = game.fieldsController.Get();
+    const std::optional<TraktorInstrumentType> wanted =
+        tasks ? InstrumentFor(tasks->currentTask.actionRequired) : std::nullopt;
+    if (!wanted || !fields) return false;
+    // Shopping, the trailer the bought sack rides on.
+    const bool forFeed = Shopping(tasks->currentTask.actionRequired);
+    const TraktorInstrument* instrument = nullptr;
+    for (const TraktorInstrument* candidate : FindObjectsOfType<TraktorInstrument>())
+        if (candidate->type == *wanted && candidate->transform()->Find("Zone") &&
+            (!forFeed || candidate->GetComponent<Pricep>()))
+            instrument = candidate;
+    if (!instrument) return false;
+    const bool busy = _hitch.Update(_pilot, *fields, *instrument, dt);
+    if (!_hitch.doing().empty()) Say(_hitch.doing());
+    // Coupled: whatever the level asks next is planned afresh from here.
+    if (!busy && _coupling) _hasGoal = false;
+    _coupling = busy;
+    return busy;
+}
+
 bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& vehicle) {
     const TaskController* tasks = game.taskController.Get();
     if (!tasks || tasks->currentTask.actionRequired != ItemType::Harvest) return false;
@@ -223,13 +274,29 @@ void LevelPlayer::LowerTheReel(const GameManager& game, const VehicleController&
     }
 }
 
+void LevelPlayer::BuyInTheShop(const GameManager& game) {
+    const TaskController* tasks = game.taskController.Get();
+    const SceneObject* menu = game.shopMenu.Get();
+    if (!tasks || !Shopping(tasks->currentTask.actionRequired) || !menu || !menu->activeInHierarchy()) return;
+    const Transform* buy = menu->transform()->Find("BuyButton");
+    const Button* button = buy ? buy->sceneObject()->GetComponent<Button>() : nullptr;
+    // Game time stands while the window is open: the wait between presses runs in real time.
+    _sincePress += Time::unscaledDeltaTime();
+    if (!button || !button->interactable() || _sincePress < kPressEvery) return;
+    Say("buying a feed sack");
+    _pilot.hands().Click(*buy->sceneObject());
+    _sincePress = 0;
+}
+
 const SceneObject* LevelPlayer::WantedButton(const GameManager& game) const {
     // Only the service the level asks for: driving past a filling station on the way costs no gold.
     const TaskController* tasks = game.taskController.Get();
     if (!tasks) return nullptr;
     const ItemType wanted = tasks->currentTask.actionRequired;
+    const Button* shop = game.shopButton.Get();
     const SceneObject* object = wanted == ItemType::Refuel     ? game.interactionButtonGO.Get()
                                 : wanted == ItemType::Repaired ? game.interactionRepairButtonGO.Get()
+                                : Shopping(wanted)             ? (shop ? shop->sceneObject() : nullptr)
                                                                : nullptr;
     const Button* button = object ? object->GetComponent<Button>() : nullptr;
     return button && object->activeInHierarchy() && button->interactable() ? object : nullptr;

@@ -9,6 +9,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/Felling.h"
+#include "autopilot/TrailerHitch.h"
 
 namespace farm {
 class GameManager;
@@ -34,21 +35,27 @@ private:
     bool FollowTarget();
     /// A tow level: the tow truck's fork backed under the broken car's hook, and the car attached.
     bool FetchCar(VehicleController& vehicle, float dt);
+    /// A level worked with a towed instrument (a baler, a trailer): that instrument coupled first.
+    bool CoupleInstrument(const GameManager& game, float dt);
     /// A harvest level: the field worked in passes of the header's width.
     bool WorkField(const GameManager& game, const VehicleController& vehicle);
     void LowerTheReel(const GameManager& game, const VehicleController& vehicle);
     const SceneObject* WantedButton(const GameManager& game) const;
+    /// The shop's window open in a feed-buying level: the buy button pressed.
+    void BuyInTheShop(const GameManager& game);
     void PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt);
     void CallRescue();
     void Say(std::string what);
 
     Autopilot _pilot;
     Felling _felling{_pilot};
+    TrailerHitch _hitch;
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};
     float _sincePress = 0;
     int _failures = 0;
     bool _working = false;
+    bool _coupling = false;
     enum class TowStep { Approach, LineUp, Back, Attach };
     TowStep _towStep = TowStep::Approach;
     bool _towGoalSet = false;

@@ -95,7 +95,7 @@ def container_trailer():
 
 def feed_trailer():
     """The feed trailer: a sack rides on it once bought, and is put down behind it."""
-    sack = {"name": "FeedPackage", "tag": "feedPackage", "active": False, "position": [0, 0.95, -0.3],
+    sack = {"name": "FeedPackage", "tag": "feedPackage", "active": False, "position": [0, 1.37, -0.3],
             "components": [{"type": "Rigidbody", "mass": 40, "isKinematic": True},
                            {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.6, 0.56, 0.42]}],
             "children": [model("feed_sack", name="Model")]}

@@ -18,16 +18,16 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=150, seconds=60, start=(30, -5, 0),
          route=[(50, -15), (60, 13)], radius=5, name="Milk run",
          text="The dairy is waiting for its truck.\\nReach the dairy before the time runs out."),
-    dict(vehicle="JCB", action="No", quantity=0, reward=150, seconds=None, start=(20, -5, 0),
+    dict(vehicle="JCB", action="No", quantity=0, reward=175, seconds=None, start=(20, -5, 0),
          route=[(20, 25), (48, 20)], radius=5, name="Round the pond", hazards=[(35, 10, 10, 10)],
          text="Take the front loader round the pond to the barn.\\nKeep out of the water!"),
     dict(vehicle="Harvester", action="No", quantity=0, reward=200, seconds=90, start=(10, -5, 180),
          route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
          text="Bring the harvester to the wheat field\\nbefore the time runs out."),
-    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=120, seconds=None, start=(0, -5, 0),
+    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(0, -5, 0),
          target="/ServicePoints/FuelStationZone", radius=8, name="Empty tank",
          text="The tank is nearly empty!\\nDrive to the filling station and refill."),
-    dict(vehicle="JCB", action="Repaired", quantity=1, reward=150, seconds=None, start=(20, -5, 0),
+    dict(vehicle="JCB", action="Repaired", quantity=1, reward=230, seconds=None, start=(20, -5, 0),
          target="/ServicePoints/RepairShopZone", radius=9, name="Broken loader",
          text="The front loader is badly worn.\\nTake it to the repair shop and have it repaired."),
     # Tow levels: the tow truck takes over from the truck named (see towing.py); the yard wins.
@@ -66,7 +66,59 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="Repaired", quantity=1, reward=360, seconds=None, start=(60, 4, 270),
          target="/ServicePoints/RepairShopZone", radius=9, name="Worn milk truck",
          text="The milk truck rattles after a hard week.\\nDrive west through the yard to the repair shop and have it repaired."),
+    dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=380, seconds=None, start=(-8, 20, 180),
+         target="/Zones/ShopZone", radius=7, name="A sack of feed",
+         text="The cows need feed. Couple the container trailer by the yard,\\n"
+              "drive west to the shop, open it and buy a sack of feed."),
+    dict(vehicle="JCB", action="No", quantity=0, reward=400, seconds=70, start=(10, -60, 0),
+         route=[(12, -20), (20, 10), (60, 4), (70, 18)], radius=6, name="Loader to the dairy",
+         text="The dairy needs its front loader.\\nDrive up the station road and east to the dairy before the time runs out."),
+    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=420, seconds=None, start=(-8, 20, 180),
+         route=[(-62, 8), (20, 35)], radius=5, name="Shopping for the farm",
+         text="Couple the container trailer, drive to the shop and buy a sack of feed.\\n"
+              "Then bring it home to the store in the yard."),
+    dict(vehicle="MilkTruck", action="Refuel", quantity=1, reward=440, seconds=90, start=(100, 8, 270),
+         target="/ServicePoints/FuelStationZone", radius=8, name="Running on fumes",
+         text="The milk truck is nearly out of fuel east of the farm.\\nReach the filling station and refill before the time runs out."),
+    dict(vehicle="Harvester", action="Repaired", quantity=1, reward=460, seconds=None, start=(-40, -44, 20),
+         target="/ServicePoints/RepairShopZone", radius=9, name="Worn-out harvester",
+         text="The harvester is badly worn from the field.\\nBring it to the repair shop west of the garage and have it repaired."),
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=480, seconds=140, start=(20, 10, 180),
+         route=[(12, -20), (10, -60), (10, -100), (10, -122)], radius=6, name="Train to catch",
+         text="A load must reach the train.\\nDrive down the station road to the station before the time runs out."),
+    dict(vehicle="JCB", action="Refuel", quantity=1, reward=500, seconds=60, start=(-50, 14, 110),
+         target="/ServicePoints/FuelStationZone", radius=8, name="Loader low on fuel",
+         text="The front loader is almost out of fuel by the shops.\\nGet to the filling station and refill in time."),
+    dict(vehicle="Traktor", action="Repaired", quantity=1, reward=520, seconds=75, start=(60, 4, 270),
+         target="/ServicePoints/RepairShopZone", radius=9, name="Tractor in trouble",
+         text="The tractor is badly worn after the river road.\\nGet it to the repair shop before the time runs out."),
+    dict(vehicle="Harvester", action="No", quantity=0, reward=540, seconds=None, start=(10, -5, 180),
+         route=[(12, -20), (-30, -35), (-12, -88), (40, -90), (48, -40)], radius=7, name="Round the fields",
+         text="Show the harvester every field of the farm.\\nFollow the rings round the wheat and the turned field."),
 ]
+
+
+def levels_table():
+    """LEVELS.md: the levels as a designer reads them, written from the same rows as the scene."""
+    lines = ["# The mission levels", "",
+             "Written by `scripts/scenes/game_scene.py levels > scripts/scenes/farmscene/LEVELS.md` from",
+             "the table in `levels.py`; a test fails when the two differ.", "",
+             "| level | vehicle | action | quantity | time | reward | what the player does |",
+             "|---|---|---|---|---|---|---|"]
+    for n, level in numbered():
+        seconds = "%d s" % level["seconds"] if level["seconds"] else "-"
+        what = level["text"].replace("\\n", " ")
+        lines.append("| %d | %s | %s | %d | %s | %d | **%s**: %s |" % (
+            n, driven(level), level["action"], level["quantity"], seconds, level["reward"], level["name"], what))
+    return "\n".join(lines) + "\n"
+
+
+def driven(level):
+    """The vehicle the player drives: a tow or logging level hands the truck's place to its own."""
+    for path, name in (("/PlayerTowTruck", "tow truck"), ("/PlayerLoggingVehicle", "logging vehicle")):
+        if path in level.get("switch_on", []):
+            return name
+    return level["vehicle"]
 
 
 def level_objects(n, level):
