@@ -23,6 +23,22 @@ CoverageArea AreaOf(const Field& field) {
     return area;
 }
 
+bool AreaOver(const std::vector<Vector2>& points, float runOut, CoverageArea& out) {
+    if (points.empty()) return false;
+    Vector2 low = points.front(), high = points.front();
+    for (const Vector2& p : points) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const Vector2 size = high - low;
+    const bool alongX = size.x >= size.y;
+    out.center = (low + high) * 0.5f;
+    out.axis = alongX ? Vector2{1, 0} : Vector2{0, 1};
+    out.length = (alongX ? size.x : size.y) + 2 * runOut;
+    out.width = std::max(1.0f, alongX ? size.y : size.x);
+    return true;
+}
+
 bool ToolOf(const VehicleController& vehicle, const VehicleState& seen, Tool& out) {
     const Transform* body = vehicle.transform();
     for (int i = 0; i < body->childCount(); ++i) {

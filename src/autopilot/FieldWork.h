@@ -2,6 +2,8 @@
 // What a driver sizes up before working a field: the field's rectangle, and the working width
 // and reach of the tool on the vehicle (a harvester's header).
 
+#include <vector>
+
 #include "autopilot/CoveragePlan.h"
 #include "autopilot/VehicleState.h"
 
@@ -19,6 +21,10 @@ struct Tool {
     float width = 0;  // metres across
     float ahead = 0;  // metres from the rear axle to its front edge
 };
+
+/// A rectangle over `points` (cut-grass piles) for passes along their longer spread, each end
+/// lengthened by `runOut` metres; false when there are none.
+bool AreaOver(const std::vector<Vector2>& points, float runOut, CoverageArea& out);
 
 /// The working tool on the vehicle: a child tagged "Instrument" with a box. False when it has none.
 bool ToolOf(const VehicleController& vehicle, const VehicleState& seen, Tool& out);

@@ -6,6 +6,7 @@
 
 #include "autopilot/FieldWork.h"
 #include "fields/Field.h"
+#include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
 #include "fields/TraktorInstrument.h"
@@ -91,7 +92,7 @@ void LevelPlayer::BeforeFrame(float dt) {
     if (_felling.BeforeFrame(*vehicle, dt)) return;
     if (FetchCar(*vehicle, dt)) return;
     if (CoupleInstrument(*game, dt)) return;
-    if (!WorkField(*game, *vehicle) && !FollowTarget()) {
+    if (!GatherPiles(*game, *vehicle) && !WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
     }
@@ -230,6 +231,33 @@ bool LevelPlayer::CoupleInstrument(const GameManager& game, float dt) {
     if (!busy && _coupling) _hasGoal = false;
     _coupling = busy;
     return busy;
+}
+
+bool LevelPlayer::GatherPiles(const GameManager& game, const VehicleController& vehicle) {
+    const TaskController* tasks = game.taskController.Get();
+    const FieldsController* fields = game.fieldsController.Get();
+    const TraktorInstrument* baler = fields ? fields->currentInstrument.Get() : nullptr;
+    if (!tasks || tasks->currentTask.actionRequired != ItemType::MakeTuk || !baler) return false;
+    if (_working && _pilot.state() != AutopilotState::Arrived && _pilot.state() != AutopilotState::Failed)
+        return true;
+    // The piles of cut grass in sight, and the pickup that must pass over them behind the tractor.
+    _piles.clear();
+    for (const FieldCell* cell : FindObjectsOfType<FieldCell>())
+        if (cell->cellInfo.state == FieldState::ReadyToTukMake)
+            if (const SceneObject* grass = cell->cutGrass.Get(); grass && grass->activeInHierarchy())
+                _piles.push_back(Flat(grass->transform()->position()));
+    const Transform* pickup = baler->transform()->Find("BalerPickup");
+    const float behind = glm::distance(Flat((pickup ? pickup : baler->transform())->position()),
+                                       Flat(vehicle.transform()->position()));
+    CoverageArea area;
+    if (!AreaOver(_piles, behind + 3.0f, area)) return false;
+    const BoxCollider* box = pickup ? pickup->sceneObject()->GetComponent<BoxCollider>() : nullptr;
+    _pilot.Cover(area, box ? box->size.x : 2.0f, 0);
+    _working = true;
+    char what[96];
+    std::snprintf(what, sizeof what, "baling %zu piles of cut grass", _piles.size());
+    Say(what);
+    return true;
 }
 
 bool LevelPlayer::WorkField(const GameManager& game, const VehicleController& vehicle) {

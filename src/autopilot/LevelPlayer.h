@@ -6,6 +6,7 @@
 // the scene and works the input; it writes nothing of the game.
 
 #include <string>
+#include <vector>
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/Felling.h"
@@ -37,6 +38,8 @@ private:
     bool FetchCar(VehicleController& vehicle, float dt);
     /// A level worked with a towed instrument (a baler, a trailer): that instrument coupled first.
     bool CoupleInstrument(const GameManager& game, float dt);
+    /// A baling level: the baler drawn over the cut-grass piles until none is left.
+    bool GatherPiles(const GameManager& game, const VehicleController& vehicle);
     /// A harvest level: the field worked in passes of the header's width.
     bool WorkField(const GameManager& game, const VehicleController& vehicle);
     void LowerTheReel(const GameManager& game, const VehicleController& vehicle);
@@ -56,6 +59,7 @@ private:
     int _failures = 0;
     bool _working = false;
     bool _coupling = false;
+    std::vector<Vector2> _piles;
     enum class TowStep { Approach, LineUp, Back, Attach };
     TowStep _towStep = TowStep::Approach;
     bool _towGoalSet = false;

@@ -144,12 +144,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, NextButtonTest,
                          ::testing::Values(NextButton{1, true}, NextButton{999, false}));
 
 TEST_F(LevelTest, AStoredLevelWithoutATaskPlaysTheHighestOneBelowIt) {
-    Play(25);
+    Play(31);  // past the last level there is
     const int last = static_cast<int>(missions->tasks.size()) - 1;
     EXPECT_EQ(PlayerData::missionLevel, last);
     EXPECT_EQ(missions->currentTask.special_name, missions->tasks[static_cast<size_t>(last)].special_name);
     EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                             "Mission level 25 has no task; playing level " + std::to_string(last)));
+                             "Mission level 31 has no task; playing level " + std::to_string(last)));
 }
 
 TEST_F(LevelTest, TheTaskPicksTheVehicleAndItsStart) {

@@ -54,7 +54,23 @@ def bale_template():
                       "components": mesh("cylinder", HAY, radius=0.7, height=1.2, segments=20)}]}}
 
 
-TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template}
+def ripe_cell_template():
+    """A cell of wheat standing ripe, for a field that starts ready to cut; the ground under it is
+    the field it lies on."""
+    cell = cell_template()
+    o = cell["object"]
+    o["name"] = "RipeFieldCell"
+    o["components"][1]["cellInfo"] = {"state": "ReadyToCutting"}
+    o["children"] = [c for c in o["children"] if c["name"] != "Soil"]
+    for child in o["children"]:
+        if child["name"] == "WheatGrass":
+            child.update(active=True, scale=[1, 1, 1])
+            for look in child["children"]:
+                look["active"] = look["name"] == "Gold"
+    return cell
+
+
+TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template, "RipeFieldCell": ripe_cell_template}
 
 
 def field(name, x, z, yaw, size):

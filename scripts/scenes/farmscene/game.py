@@ -7,7 +7,7 @@ from .terrain import environment, ground, sun, water
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
-from .levels import levels_root, damage_levels, felled_calls
+from .levels import levels_root, damage_levels, level_fields, felled_calls
 from .towing import towing
 from .forest import logging
 from .service_points import service_points
@@ -58,6 +58,7 @@ def scene():
     objects += hud()
     add_menu_buttons(objects)
     objects += farm_fields(objects)
+    next(o for o in objects if o["name"] == "Fields")["children"] += level_fields()
     objects += cargo(objects)
     add_free_ride(objects)
     return {"name": "game", "objects": objects}

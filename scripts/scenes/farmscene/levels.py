@@ -9,6 +9,7 @@ Level numbers are the row's place in the table, from 1; entry 0 of the task list
 """
 
 from .ground import height
+from .fields import cell_template, field
 from .shapes import mesh
 
 LEVELS = [
@@ -57,44 +58,53 @@ LEVELS = [
          switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
          text="Fell a tree: press HOOK and tap a tree, then hold PULL to winch up to it.\\n"
               "Then haul the logs to the ring by the bakery."),
-    dict(vehicle="Traktor", action="No", quantity=0, reward=320, seconds=75, start=(10, -100, 0),
+    dict(vehicle="Traktor", action="No", quantity=0, reward=420, seconds=75, start=(10, -100, 0),
          route=[(10, -60), (12, -20), (-20, 2), (-50, 14)], radius=6, name="Road to the shops",
          text="Drive up the station road and on to the shops in the west.\\nPass every ring before the clock runs out."),
-    dict(vehicle="Harvester", action="Refuel", quantity=1, reward=340, seconds=None, start=(-55, -38, 60),
+    dict(vehicle="Harvester", action="Refuel", quantity=1, reward=440, seconds=None, start=(-55, -38, 60),
          target="/ServicePoints/FuelStationZone", radius=8, name="Thirsty harvester",
          text="The harvester has run its tank almost dry on the field.\\nTake it up the field road to the filling station and refill."),
-    dict(vehicle="MilkTruck", action="Repaired", quantity=1, reward=360, seconds=None, start=(60, 4, 270),
+    dict(vehicle="MilkTruck", action="Repaired", quantity=1, reward=460, seconds=None, start=(60, 4, 270),
          target="/ServicePoints/RepairShopZone", radius=9, name="Worn milk truck",
          text="The milk truck rattles after a hard week.\\nDrive west through the yard to the repair shop and have it repaired."),
-    dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=380, seconds=None, start=(-8, 20, 180),
+    dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=480, seconds=None, start=(-8, 20, 180),
          target="/Zones/ShopZone", radius=7, name="A sack of feed",
          text="The cows need feed. Couple the container trailer by the yard,\\n"
               "drive west to the shop, open it and buy a sack of feed."),
-    dict(vehicle="JCB", action="No", quantity=0, reward=400, seconds=70, start=(10, -60, 0),
+    dict(vehicle="JCB", action="No", quantity=0, reward=500, seconds=70, start=(10, -60, 0),
          route=[(12, -20), (20, 10), (60, 4), (70, 18)], radius=6, name="Loader to the dairy",
          text="The dairy needs its front loader.\\nDrive up the station road and east to the dairy before the time runs out."),
-    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=420, seconds=None, start=(-8, 20, 180),
+    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=520, seconds=None, start=(-8, 20, 180),
          route=[(-62, 8), (20, 35)], radius=5, name="Shopping for the farm",
          text="Couple the container trailer, drive to the shop and buy a sack of feed.\\n"
               "Then bring it home to the store in the yard."),
-    dict(vehicle="MilkTruck", action="Refuel", quantity=1, reward=440, seconds=90, start=(100, 8, 270),
+    dict(vehicle="MilkTruck", action="Refuel", quantity=1, reward=540, seconds=90, start=(100, 8, 270),
          target="/ServicePoints/FuelStationZone", radius=8, name="Running on fumes",
          text="The milk truck is nearly out of fuel east of the farm.\\nReach the filling station and refill before the time runs out."),
-    dict(vehicle="Harvester", action="Repaired", quantity=1, reward=460, seconds=None, start=(-40, -44, 20),
+    dict(vehicle="Harvester", action="Repaired", quantity=1, reward=560, seconds=None, start=(-40, -44, 20),
          target="/ServicePoints/RepairShopZone", radius=9, name="Worn-out harvester",
          text="The harvester is badly worn from the field.\\nBring it to the repair shop west of the garage and have it repaired."),
-    dict(vehicle="MilkTruck", action="No", quantity=0, reward=480, seconds=140, start=(20, 10, 180),
+    dict(vehicle="MilkTruck", action="No", quantity=0, reward=580, seconds=140, start=(20, 10, 180),
          route=[(12, -20), (10, -60), (10, -100), (10, -122)], radius=6, name="Train to catch",
          text="A load must reach the train.\\nDrive down the station road to the station before the time runs out."),
-    dict(vehicle="JCB", action="Refuel", quantity=1, reward=500, seconds=60, start=(-50, 14, 110),
+    dict(vehicle="JCB", action="Refuel", quantity=1, reward=600, seconds=60, start=(-50, 14, 110),
          target="/ServicePoints/FuelStationZone", radius=8, name="Loader low on fuel",
          text="The front loader is almost out of fuel by the shops.\\nGet to the filling station and refill in time."),
-    dict(vehicle="Traktor", action="Repaired", quantity=1, reward=520, seconds=75, start=(60, 4, 270),
+    dict(vehicle="Traktor", action="Repaired", quantity=1, reward=620, seconds=75, start=(60, 4, 270),
          target="/ServicePoints/RepairShopZone", radius=9, name="Tractor in trouble",
          text="The tractor is badly worn after the river road.\\nGet it to the repair shop before the time runs out."),
-    dict(vehicle="Harvester", action="No", quantity=0, reward=540, seconds=None, start=(10, -5, 180),
+    dict(vehicle="Harvester", action="No", quantity=0, reward=640, seconds=None, start=(10, -5, 180),
          route=[(12, -20), (-30, -35), (-12, -88), (40, -90), (48, -40)], radius=7, name="Round the fields",
          text="Show the harvester every field of the farm.\\nFollow the rings round the wheat and the turned field."),
+    dict(vehicle="Traktor", action="MakeTuk", quantity=1, reward=660, seconds=None, start=(-4, 20, 180),
+         target="/Fields/WheatField", radius=10, name="Hay making",
+         piles=[(-62 + 5 * i, -60) for i in range(7)],
+         text="The wheat field has been mown. Couple the baler by the yard,\\n"
+              "drive it over the rows of cut grass on the field and make a bale of hay."),
+    dict(vehicle="Harvester", action="Harvest", quantity=1, reward=680, seconds=None, start=(-30, -35, 225),
+         ripe_field=(-45, -62, 0, (40, 24)), radius=12, name="Wheat harvest",
+         text="The wheat on the field south-west of the farm is ripe.\\n"
+              "Lower the reel and cut the field in passes until it is harvested."),
 ]
 
 
@@ -144,7 +154,27 @@ def level_objects(n, level):
     if level.get("felling"):
         # Only this level switches its gate on: a tree felled in another level shows nothing.
         stops = [{"name": GATE, "active": False, "children": stops}]
-    return {"name": "Level%d" % n, "children": [start] + stops + hazards}
+    piles = [grass_pile(i, px, pz) for i, (px, pz) in enumerate(level.get("piles", []))]
+    return {"name": "Level%d" % n, "children": [start] + stops + hazards + piles}
+
+
+def grass_pile(i, x, z):
+    """A pile of cut grass left on the wheat field for the baler, hidden until its level."""
+    pile = cell_template()["object"]
+    for component in pile["components"]:
+        if component["type"] == "FieldCell":
+            component["cellInfo"] = {"state": "ReadyToTukMake"}
+            component["fieldRef"] = "/Fields/WheatField"
+    pile["children"] = [c for c in pile["children"] if c["name"] != "Soil"]
+    for child in pile["children"]:
+        if child["name"] == "CutGrass":
+            child["active"] = True
+    # The cell stands on its corner: its middle is one step in from there.
+    return dict(pile, name=pile_name(i), active=False, position=ground(x - 1, z - 1))
+
+
+def pile_name(i):
+    return "GrassPile%d" % i
 
 
 def ground(x, z, above=0.0):
@@ -169,11 +199,35 @@ def stop_path(n, i):
     return "/Levels/Level%d/%s%s" % (n, gate, stop_name(i, i == len(route) - 1))
 
 
+RIPE_FIELD = "RipeWheat"
+
+
+def ripe_field_path(n):
+    return "/Fields/%s%d" % (RIPE_FIELD, n)
+
+
+def level_fields():
+    """The fields that only their level shows: wheat standing ripe, hidden until then. They follow
+    the farm's own fields, so the first farm field stays the first."""
+    fields = []
+    for n, level in numbered():
+        if "ripe_field" in level:
+            x, z, yaw, size = level["ripe_field"]
+            ripe = field("%s%d" % (RIPE_FIELD, n), x, z, yaw, size)
+            ripe["active"] = False
+            ripe["components"][1]["cellPrefab"] = {"template": "RipeFieldCell"}
+            fields.append(ripe)
+    return fields
+
+
 def task(n, level):
+    if "ripe_field" in level:
+        level = dict(level, target=ripe_field_path(n), switch_on=[ripe_field_path(n)] + level.get("switch_on", []))
     served = "target" in level
     first = {"ref": level["target"] if served else stop_path(n, 0), "component": "Transform"}
     gate = ["/Levels/Level%d/%s" % (n, GATE)] if level.get("felling") else None
     hazards = ["/Levels/Level%d/%s" % (n, hazard_name(i)) for i in range(len(level.get("hazards", [])))]
+    hazards += ["/Levels/Level%d/%s" % (n, pile_name(i)) for i in range(len(level.get("piles", [])))]
     switched = ([] if served else gate or [stop_path(n, 0)]) + hazards + level.get("switch_on", [])
     shown = {"setObjectsActiveForTask": {"objects": switched}} if switched else {}
     return dict({"position": first, "radius": level["radius"], "reward": level["reward"],
