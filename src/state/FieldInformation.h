@@ -28,11 +28,10 @@ constexpr auto EnumNames(Agriculture) {
 }
 
 inline void DescribeNrbf(nrbf::EnumMap<FieldState>& m) {
-    using S = FieldState;
-    m.Enum("FieldState", {S::PlantGrow, S::ReadyToCutting, S::ReadyToTukMake, S::none});
+    m.Enum("FieldState", EnumNames(FieldState{}));
 }
 inline void DescribeNrbf(nrbf::EnumMap<Agriculture>& m) {
-    m.Enum("Agriculture", {Agriculture::Wheat});
+    m.Enum("Agriculture", EnumNames(Agriculture{}));
 }
 
 struct FieldCellInformation {

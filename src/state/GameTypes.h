@@ -35,11 +35,10 @@ constexpr auto EnumNames(GameRegime) {
 }
 
 inline void DescribeNrbf(nrbf::EnumMap<CarType>& m) {
-    m.Enum("CarType", {CarType::Traktor, CarType::Harvester, CarType::JCB, CarType::MilkTruck});
+    m.Enum("CarType", EnumNames(CarType{}));
 }
 inline void DescribeNrbf(nrbf::EnumMap<TraktorInstrumentType>& m) {
-    using T = TraktorInstrumentType;
-    m.Enum("TraktorInstrumentType", {T::Harvester, T::TukMaker, T::PricepContainer, T::JCB, T::Mixer});
+    m.Enum("TraktorInstrumentType", EnumNames(TraktorInstrumentType{}));
 }
 
 }  // namespace farm

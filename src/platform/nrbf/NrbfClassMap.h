@@ -22,10 +22,12 @@
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -71,6 +73,14 @@ public:
     void Enum(std::string_view dotnetName, std::initializer_list<E> values) {
         name_ = dotnetName;
         values_.assign(values.begin(), values.end());
+    }
+    /// The values from a table of {value, name} pairs, so an enum's names and values are written once.
+    template <class Table>
+    requires requires(const Table& t) { std::get<0>(*std::begin(t)); }
+    void Enum(std::string_view dotnetName, const Table& named) {
+        name_ = dotnetName;
+        values_.clear();
+        for (const auto& entry : named) values_.push_back(std::get<0>(entry));
     }
 
     const std::string& Name() const { return name_; }
