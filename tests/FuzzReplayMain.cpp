@@ -1,14 +1,17 @@
-// Replays save fuzz inputs without libFuzzer: every file of the given folders goes through the fuzz
-// entry once. A broken property aborts, which fails the test.
+// Replays fuzz inputs without libFuzzer: every file of the given folders (or the given files) goes
+// once through the program's libFuzzer entry, in name order. A broken property aborts, which fails
+// the test; no input at all fails it too.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-#include "FuzzSave.h"
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
@@ -24,7 +27,7 @@ int main(int argc, char** argv) {
     for (const fs::path& input : inputs) {
         std::ifstream file(input, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-        farm::test::FuzzSave(bytes.data(), bytes.size());
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     }
     std::printf("replayed %zu inputs\n", inputs.size());
     return inputs.empty() ? 1 : 0;
