@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "SaveRecords.h"
+#include "SaveSamples.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 
@@ -44,8 +44,8 @@ GameData SaveSizedGame() {
     game.hayPositions.emplace();
     game.hayRotations.emplace();
     for (int i = 0; i < 300; ++i) {
-        game.hayPositions->push_back({static_cast<float>(i), 1, -static_cast<float>(i)});
-        game.hayRotations->push_back({0, 0, 0, 1});
+        game.hayPositions->push_back(nrbf_test::Vector(static_cast<float>(i), 1, -static_cast<float>(i)));
+        game.hayRotations->push_back(nrbf_test::Rotation(0, 0, 0, 1));
     }
     return game;
 }
@@ -70,8 +70,9 @@ GameData FreeWorldWithFields() {
     game.hayPositions.emplace();
     game.hayRotations.emplace();
     for (int i = 0; i < 200; ++i) {
-        game.hayPositions->push_back({static_cast<float>(i) * 1.5f, 0.7f, -40 - static_cast<float>(i % 17)});
-        game.hayRotations->push_back({0, 0.38f, 0, 0.92f});
+        game.hayPositions->push_back(
+            nrbf_test::Vector(static_cast<float>(i) * 1.5f, 0.7f, -40 - static_cast<float>(i % 17)));
+        game.hayRotations->push_back(nrbf_test::Rotation(0, 0.38f, 0, 0.92f));
     }
     return game;
 }

@@ -55,6 +55,8 @@ struct GameData {
     std::optional<std::vector<QuaternionSerializer>> feedRotations;
     std::optional<nrbf::Array<std::uint8_t>> fogOfWar;
 
+    bool operator==(const GameData&) const = default;
+
     static void DescribeNrbf(nrbf::ClassMap<GameData>& m);
 };
 

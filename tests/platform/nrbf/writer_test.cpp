@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FileBytes.h"
-#include "SaveRecords.h"
+#include "SaveSamples.h"
 #include "platform/nrbf/NrbfDocument.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <variant>
 
-#include "SaveRecords.h"
+#include "SaveSamples.h"
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 

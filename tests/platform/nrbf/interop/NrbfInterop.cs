@@ -3,7 +3,8 @@
 //   mono Assembly-CSharp.exe write DIR   writes DIR/GameData.nrbf, GameDataEmpty.nrbf, ValueKinds.nrbf
 //   mono Assembly-CSharp.exe check DIR   reads the streams our C++ writer made and checks every value
 //   mono Assembly-CSharp.exe bench FILE ROUNDS   prints nanoseconds per read-and-write of a GameData
-// The classes mirror tests/platform/nrbf/SaveRecords.h member for member.
+// The classes mirror the game's save records (src/state) and ValueKinds in
+// tests/platform/nrbf/SaveSamples.h member for member.
 
 using System;
 using System.Collections;

@@ -1,29 +1,22 @@
-#include "SaveRecords.h"
+#include "SaveSamples.h"
 
 namespace nrbf_test {
 
-void GameData::DescribeNrbf(nrbf::ClassMap<GameData>& m) {
-    using G = GameData;
-    m.Class("GameData");
-    m("currentCar", &G::currentCar)("playerLevel", &G::playerLevel)("missionLevel", &G::missionLevel);
-    m("highestLevel", &G::highestLevel)("steeringType", &G::steeringType);
-    m("tutorialCompleted", &G::tutorialCompleted)("tutorialCompletedLogging", &G::tutorialCompletedLogging);
-    m("tutorialCompletedTow", &G::tutorialCompletedTow)("menuSteeringChoose", &G::menuSteeringChoose);
-    m("seeds", &G::seeds)("maxSeeds", &G::maxSeeds)("fertilizer", &G::fertilizer);
-    m("maxFertilizer", &G::maxFertilizer)("kuhnState", &G::kuhnState)("kuhnLevelFilling",
-                                                                      &G::kuhnLevelFilling);
-    m("kuhnFeedCount", &G::kuhnFeedCount)("kuhnHayCount", &G::kuhnHayCount)("kuhnCount", &G::kuhnCount);
-    m("full", &G::full)("filling", &G::filling)("feederFull", &G::feederFull);
-    m("feederLevelFilling", &G::feederLevelFilling)("feederFilling", &G::feederFilling);
-    m("milkStationFull", &G::milkStationFull)("milkStationLevelFilling", &G::milkStationLevelFilling);
-    m("milkStationFilling", &G::milkStationFilling)("milkTruckFull", &G::milkTruckFull);
-    m("milkTruckLevelFilling", &G::milkTruckLevelFilling);
-    m("cars", &G::cars)("trailers", &G::trailers)("fields", &G::fields);
-    m("carPositions", &G::carPositions)("carRotations", &G::carRotations);
-    m("hayPositions", &G::hayPositions)("hayRotations", &G::hayRotations);
-    m("cutGrassPositions", &G::cutGrassPositions)("cutGrassRotations", &G::cutGrassRotations);
-    m("feedPositions", &G::feedPositions)("feedRotations", &G::feedRotations);
-    m("fogOfWar", &G::fogOfWar);
+Vector3Serializer Vector(float x, float y, float z) {
+    Vector3Serializer v;
+    v.x = x;
+    v.y = y;
+    v.z = z;
+    return v;
+}
+
+QuaternionSerializer Rotation(float x, float y, float z, float w) {
+    QuaternionSerializer q;
+    q.x = x;
+    q.y = y;
+    q.z = z;
+    q.w = w;
+    return q;
 }
 
 void ValueKinds::DescribeNrbf(nrbf::ClassMap<ValueKinds>& m) {
@@ -90,11 +83,11 @@ FieldInformation MakeField(int i, std::size_t rows, std::size_t columns) {
     return field;
 }
 
-Vector3Serializer Position(int i) {
-    return {static_cast<float>(i), 0.5f, -2.0f * static_cast<float>(i)};
+Vector3Serializer SamplePosition(int i) {
+    return Vector(static_cast<float>(i), 0.5f, -2.0f * static_cast<float>(i));
 }
-QuaternionSerializer Rotation(int i) {
-    return {0, 0.5f * static_cast<float>(i), 0, 1};
+QuaternionSerializer SampleRotation(int i) {
+    return Rotation(0, 0.5f * static_cast<float>(i), 0, 1);
 }
 
 }  // namespace
@@ -123,15 +116,15 @@ GameData MakeGameData() {
     data.carRotations.emplace();
     for (int i = 0; i < 4; ++i) {
         data.cars->push_back(MakeCar(i));
-        data.carPositions->push_back(Position(i));
-        data.carRotations->push_back(Rotation(i));
+        data.carPositions->push_back(SamplePosition(i));
+        data.carRotations->push_back(SampleRotation(i));
     }
     data.trailers = nrbf::Array<PlayerTrailer>{MakeTrailer(0), MakeTrailer(1)};
     data.fields = std::vector<FieldInformation>{MakeField(0, 3, 4), MakeField(1, 2, 5)};
-    data.hayPositions = std::vector<Vector3Serializer>{Position(5), Position(6)};
-    data.hayRotations = std::vector<QuaternionSerializer>{Rotation(5), Rotation(6)};
-    data.feedPositions = std::vector<Vector3Serializer>{Position(7)};
-    data.feedRotations = std::vector<QuaternionSerializer>{Rotation(7)};
+    data.hayPositions = std::vector<Vector3Serializer>{SamplePosition(5), SamplePosition(6)};
+    data.hayRotations = std::vector<QuaternionSerializer>{SampleRotation(5), SampleRotation(6)};
+    data.feedPositions = std::vector<Vector3Serializer>{SamplePosition(7)};
+    data.feedRotations = std::vector<QuaternionSerializer>{SampleRotation(7)};
     return data;
 }
 
@@ -145,7 +138,7 @@ ValueKinds MakeValueKinds() {
     kinds.small = 250;
     kinds.text = "Ñandú — 日本語 🚜 ☀";
     kinds.car = CarType::MilkTruck;
-    kinds.position = {1.5f, -2.25f, 1e-3f};
+    kinds.position = Vector(1.5f, -2.25f, 1e-3f);
     kinds.first = std::make_shared<PlayerCar>(MakeCar(3));
     kinds.again = kinds.first;
     kinds.trailer = MakeTrailer(4);
