@@ -23,4 +23,10 @@ bool MarkCurrentRecord(std::vector<Record>& records, int n) {
     return true;
 }
 
+/// Record n, or null when n is out of range.
+template <class Record>
+Record* RecordAt(std::vector<Record>& records, int n) {
+    return n >= 0 && n < static_cast<int>(records.size()) ? &records[static_cast<size_t>(n)] : nullptr;
+}
+
 }  // namespace farm

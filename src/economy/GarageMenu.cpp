@@ -1,6 +1,9 @@
 #include "economy/GarageMenu.h"
 
+#include <optional>
+
 #include "economy/CurrentRecord.h"
+#include "economy/GarageDisplay.h"
 #include "economy/GarageStats.h"
 #include "game/GameManager.h"
 #include "menu/MenuController.h"
@@ -12,17 +15,8 @@
 #include "state/PlayerData.h"
 
 namespace farm {
-namespace {
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (Text* t = text.Get()) t->text = std::move(value);
-}
-
-float At(const std::vector<float>& list, int n) {
-    return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : 0.0f;
-}
-
-}  // namespace
+using garage::ListValue;
+using garage::SetLabel;
 
 void GarageMenu::Describe(Fields<GarageMenu>& f) {
     using G = GarageMenu;
@@ -44,8 +38,7 @@ MenuController* GarageMenu::menu() const {
 
 PlayerCar* GarageMenu::playerCurrentCar() const {
     PlayerData* pd = PlayerData::instance;
-    if (!pd || _shown < 0 || _shown >= static_cast<int>(pd->playerCars.size())) return nullptr;
-    return &pd->playerCars[static_cast<size_t>(_shown)];
+    return pd ? RecordAt(pd->playerCars, _shown) : nullptr;
 }
 
 void GarageMenu::Start() {
@@ -90,23 +83,20 @@ void GarageMenu::Select(int n) {
 }
 
 void GarageMenu::TurnOffAll() {
-    for (const Ref<SceneObject>& model : CarList)
-        if (SceneObject* m = model.Get()) m->SetActive(false);
+    garage::HideModels(CarList);
 }
 
 void GarageMenu::Redraw() {
     if (Button* left = LeftButton.Get()) left->SetInteractable(numberCar > 0);
     if (Button* right = RightButton.Get()) right->SetInteractable(numberCar < countCar - 1);
     Select(numberCar);
-    TurnOffAll();
-    if (numberCar < static_cast<int>(CarList.size()))
-        if (SceneObject* model = CarList[static_cast<size_t>(numberCar)].Get()) model->SetActive(true);
-    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    garage::ShowModel(CarList, numberCar);
+    SetLabel(MoneyText, std::to_string(PlayerData::Gold()));
     if (numberCar < static_cast<int>(NameList.size()))
-        SetText(NameText, NameList[static_cast<size_t>(numberCar)]);
+        SetLabel(NameText, NameList[static_cast<size_t>(numberCar)]);
     PlayerCar* car = playerCurrentCar();
     if (!car) return;
-    SetText(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));
+    SetLabel(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));
     if (Image* coin = CoinSpriteImage.Get()) {
         coin->sceneObject()->SetActive(!car->bought);
         GameManager* gm = GameManager::instance;
@@ -114,17 +104,17 @@ void GarageMenu::Redraw() {
             if (Transform* parent = coin->transform()->parent())
                 parent->sceneObject()->SetActive(!car->bought);
     }
-    const float k = At(KList, numberCar);
-    SetText(EngineText,
-            "SPEED: " + GeneralNumber(At(SpeedList, numberCar) + k * float(car->engineUpgrade) * 2));
-    SetText(BreaksText, "BREAKS: " + GeneralNumber(k * float(car->brakeUpgrade + 1)));
-    SetText(TiresText, "TIRES " + GeneralNumber(k * float(car->steerUpgrade + 1)));
+    const float k = ListValue(KList, numberCar);
+    SetLabel(EngineText,
+             "SPEED: " + GeneralNumber(ListValue(SpeedList, numberCar) + k * float(car->engineUpgrade) * 2));
+    SetLabel(BreaksText, "BREAKS: " + GeneralNumber(k * float(car->brakeUpgrade + 1)));
+    SetLabel(TiresText, "TIRES " + GeneralNumber(k * float(car->steerUpgrade + 1)));
 }
 
 void GarageMenu::ClickButtonArrow(int direction) {
-    const int next = numberCar + (direction == 0 ? -1 : 1);
-    if (next < 0 || next >= countCar) return;
-    numberCar = next;
+    const std::optional<int> next = garage::Step(numberCar, direction, countCar - 1);
+    if (!next) return;
+    numberCar = *next;
     Redraw();
 }
 
@@ -161,17 +151,15 @@ void GarageMenu::ClickButtonBuy() {
 }
 
 void GarageMenu::ClickButtonCheat() {
-    PlayerData::SetGold(PlayerData::Gold() + 10000);
+    garage::AddCheatGold();
 }
 
 void GarageMenu::EarnButton() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    garage::ShowRewardedAdvert();
 }
 
 void GarageMenu::GiveReward() {
-    PlayerData::SetGold(PlayerData::Gold() + 50);
-    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
-    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    garage::PayReward(MoneyText);
 }
 
 }  // namespace farm

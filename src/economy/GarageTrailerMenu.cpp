@@ -1,8 +1,10 @@
 #include "economy/GarageTrailerMenu.h"
 
 #include <algorithm>
-#include "economy/CurrentRecord.h"
+#include <optional>
 
+#include "economy/CurrentRecord.h"
+#include "economy/GarageDisplay.h"
 #include "economy/GarageStats.h"
 #include "menu/MenuController.h"
 #include "platform/core/Application.h"
@@ -14,17 +16,8 @@
 #include "state/PlayerData.h"
 
 namespace farm {
-namespace {
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (Text* t = text.Get()) t->text = std::move(value);
-}
-
-float At(const std::vector<float>& list, int n) {
-    return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : 0.0f;
-}
-
-}  // namespace
+using garage::ListValue;
+using garage::SetLabel;
 
 void GarageTrailerMenu::Describe(Fields<GarageTrailerMenu>& f) {
     using G = GarageTrailerMenu;
@@ -67,8 +60,7 @@ void GarageTrailerMenu::OnDestroy() {
 
 PlayerTrailer* GarageTrailerMenu::playerCurrentTrailer() const {
     PlayerData* pd = PlayerData::instance;
-    if (!pd || _shown < 0 || _shown >= static_cast<int>(pd->playerTrailers.size())) return nullptr;
-    return &pd->playerTrailers[static_cast<size_t>(_shown)];
+    return pd ? RecordAt(pd->playerTrailers, _shown) : nullptr;
 }
 
 int GarageTrailerMenu::lastIndex() const {
@@ -83,7 +75,7 @@ void GarageTrailerMenu::OnEnable() {
     FindCurrent();
     Select(numberCar);
     Redraw();
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    garage::ShowRewardedAdvert();
 }
 
 void GarageTrailerMenu::OnDisable() {
@@ -105,33 +97,30 @@ void GarageTrailerMenu::Select(int n) {
 }
 
 void GarageTrailerMenu::TurnOffAll() {
-    for (const Ref<SceneObject>& model : CarList)
-        if (SceneObject* m = model.Get()) m->SetActive(false);
+    garage::HideModels(CarList);
 }
 
 void GarageTrailerMenu::Redraw() {
     if (Button* left = _left.Get()) left->SetInteractable(numberCar > 0);
     if (Button* right = _right.Get()) right->SetInteractable(numberCar < lastIndex());
     Select(numberCar);
-    TurnOffAll();
-    if (numberCar < static_cast<int>(CarList.size()))
-        if (SceneObject* model = CarList[static_cast<size_t>(numberCar)].Get()) model->SetActive(true);
-    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    garage::ShowModel(CarList, numberCar);
+    SetLabel(MoneyText, std::to_string(PlayerData::Gold()));
     PlayerTrailer* trailer = playerCurrentTrailer();
     if (!trailer) return;
-    SetText(CostText, trailer->bought ? kOwnedLabel : std::to_string(trailer->price));
+    SetLabel(CostText, trailer->bought ? kOwnedLabel : std::to_string(trailer->price));
     if (Image* coin = CoinSpriteImage.Get()) coin->sceneObject()->SetActive(!trailer->bought);
-    const std::string k = GeneralNumber(At(KList, numberCar));
-    SetText(EngineText, "SPEED: " + k);
-    SetText(BreaksText, "BREAKS: " + k);
-    SetText(TiresText, "TIRES " + k);
+    const std::string k = GeneralNumber(ListValue(KList, numberCar));
+    SetLabel(EngineText, "SPEED: " + k);
+    SetLabel(BreaksText, "BREAKS: " + k);
+    SetLabel(TiresText, "TIRES " + k);
     if (Button* buy = _buy.Get()) buy->sceneObject()->SetActive(!trailer->bought);
 }
 
 void GarageTrailerMenu::ClickButtonArrow(int direction) {
-    const int next = numberCar + (direction == 0 ? -1 : 1);
-    if (next < 0 || next > lastIndex()) return;
-    numberCar = next;
+    const std::optional<int> next = garage::Step(numberCar, direction, lastIndex());
+    if (!next) return;
+    numberCar = *next;
     Redraw();
 }
 
@@ -154,17 +143,15 @@ void GarageTrailerMenu::ClickButtonBuy() {
 }
 
 void GarageTrailerMenu::ClickButtonCheat() {
-    PlayerData::SetGold(PlayerData::Gold() + 10000);
+    garage::AddCheatGold();
 }
 
 void GarageTrailerMenu::EarnButton() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    garage::ShowRewardedAdvert();
 }
 
 void GarageTrailerMenu::GiveReward() {
-    PlayerData::SetGold(PlayerData::Gold() + 50);
-    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
-    SetText(MoneyText, std::to_string(PlayerData::Gold()));
+    garage::PayReward(MoneyText);
 }
 
 }  // namespace farm
