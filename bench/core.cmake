@@ -1,1 +1,2 @@
-farm_bench(core_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core_bench.cpp LIBS farm_core)
+farm_bench(core_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/core_bench.cpp ${CMAKE_CURRENT_SOURCE_DIR}/CountingAllocator.cpp
+           LIBS farm_core)

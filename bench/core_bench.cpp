@@ -4,12 +4,10 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
+#include "CountingAllocator.h"
 #include "platform/core/Application.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -20,22 +18,6 @@
 #include "platform/core/TemplateLibrary.h"
 
 using namespace farm;
-
-// Every heap allocation of the process is counted, so a benchmark can report them per frame.
-// (GCC takes the malloc-backed pair below, once inlined, for a mismatch: it is not one.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> gAllocations{0};
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -90,10 +72,10 @@ void BM_FrameWithAPreferenceWriteFailing(benchmark::State& state) {
         Engine engine;
         Preferences::SetInt("volume", 3);
         engine.Step(1.0 / 60.0);
-        const long before = gAllocations;
+        const long before = bench::Allocations();
         for (auto _ : state) engine.Step(1.0 / 60.0);
         state.counters["allocations/frame"] =
-            benchmark::Counter(double(gAllocations - before) / double(state.iterations()));
+            benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
     }
     Application::SetPersistentDataPath({});
     Preferences::Reload();

@@ -1,22 +1,18 @@
 // One frame of the bundled game scene, headless, with the tractor driving.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
-#include "RegisterComponents.h"
+#include "BenchGame.h"
 #include "dairy/Cow.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
 #include "game/GameManager.h"
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Instantiate.h"
-#include "platform/core/Layers.h"
-#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/physics/Rigidbody.h"
@@ -28,27 +24,12 @@ using namespace farm;
 namespace {
 
 void BM_GameSceneFrame(benchmark::State& state) {
-    Log::SetConsoleEnabled(false);
-    RegisterComponents();
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("farm_game_bench_" + std::to_string(::getpid()));
-    {
-        Engine engine;
-        Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
-        Application::LoadConfig(engine.assetDir() + "/config/app.json", nullptr);
-        Application::SetPersistentDataPath(dir.string());
-        Preferences::Reload();
-        engine.LoadSceneNow("menu");
-        PlayerData::SetGameRegime(state.range(0) ? GameRegime::Free : GameRegime::Missions);
-        engine.LoadSceneNow("game");
-        engine.StepSeconds(2);
-        if (GameManager* gm = GameManager::instance)
-            if (auto* car = gm->playerTransform->sceneObject()->GetComponent<VehicleController>())
-                car->SetInputOverride(0.6f, 0.3f, false);  // circles on the farm
-        for (auto _ : state) engine.Step(1.0 / 60.0);
-    }
-    PlayerData::ResetProcessState();
-    std::filesystem::remove_all(dir);
+    bench::BenchGame game("farm_game_bench");
+    game.Play(state.range(0) ? GameRegime::Free : GameRegime::Missions, 2);
+    if (GameManager* gm = GameManager::instance)
+        if (auto* car = gm->playerTransform->sceneObject()->GetComponent<VehicleController>())
+            car->SetInputOverride(0.6f, 0.3f, false);  // circles on the farm
+    for (auto _ : state) game.engine().Step(1.0 / 60.0);
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("free")->Unit(benchmark::kMicrosecond);
 
@@ -56,23 +37,10 @@ BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("free")->Unit(benchmark::k
 class FreeFields {
 public:
     FreeFields() {
-        Log::SetConsoleEnabled(false);
-        RegisterComponents();
-        Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
-        Application::LoadConfig(engine.assetDir() + "/config/app.json", nullptr);
-        Application::SetPersistentDataPath(dir.string());
-        Preferences::Reload();
         Preferences::SetInt("firstRun", 0);
-        engine.LoadSceneNow("menu");
-        PlayerData::SetGameRegime(GameRegime::Free);
-        engine.LoadSceneNow("game");
-        engine.StepSeconds(1);
+        game.Play(GameRegime::Free, 1);
         gm = GameManager::instance;
         fields = gm->fieldsController.Get();
-    }
-    ~FreeFields() {
-        PlayerData::ResetProcessState();
-        std::filesystem::remove_all(dir);
     }
     void SetAll(FieldState state, float growth) {
         for (const Ref<Field>& f : fields->farmFields)
@@ -101,9 +69,8 @@ public:
         car->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1.0f, 0.0f, false);
     }
 
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("farm_fields_bench_" + std::to_string(::getpid()));
-    Engine engine;
+    bench::BenchGame game{"farm_fields_bench"};
+    Engine& engine = game.engine();
     GameManager* gm = nullptr;
     FieldsController* fields = nullptr;
 };
