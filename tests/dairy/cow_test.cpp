@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "AddComponent.h"
 #include "RegisterComponents.h"
 #include "TestSandbox.h"
 #include "dairy/Cow.h"
@@ -20,13 +21,6 @@
 
 namespace farm::test {
 namespace {
-
-template <class T>
-T& Add(SceneObject* o) {
-    T* t = o->AddComponent<T>();
-    if (!t) std::abort();
-    return *t;
-}
 
 constexpr float kBlockHalf = 4.0f;  // the block spans -4..4 on x and z
 

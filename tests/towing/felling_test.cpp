@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "AddComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -18,13 +18,6 @@
 
 namespace farm::test {
 namespace {
-
-template <class T>
-T& Add(SceneObject* o) {
-    T* t = o->AddComponent<T>();
-    if (!t) std::abort();
-    return *t;
-}
 
 class FellingTest : public ::testing::Test {
 protected:

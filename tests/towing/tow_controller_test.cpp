@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "AddComponent.h"
 #include "feedback/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,13 +21,6 @@
 
 namespace farm::test {
 namespace {
-
-template <class T>
-T& Add(SceneObject* o) {
-    T* t = o->AddComponent<T>();
-    if (!t) std::abort();
-    return *t;
-}
 
 class TowControllerTest : public ::testing::Test {
 protected:

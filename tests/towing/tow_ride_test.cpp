@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "AddComponent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -20,13 +20,6 @@
 
 namespace farm::test {
 namespace {
-
-template <class T>
-T& Add(SceneObject* o) {
-    T* t = o->AddComponent<T>();
-    if (!t) std::abort();
-    return *t;
-}
 
 constexpr float kStep = 0.02f;
 constexpr float kTopSpeed = 45 / 3.6f;  // the tow truck's, m/s

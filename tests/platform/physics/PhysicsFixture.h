@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AddComponent.h"
 #include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -42,14 +43,6 @@ private:
         Moments().push_back(name() + "." + what + "(" + other.name() + ")");
     }
 };
-
-/// AddComponent that never hands back null (the compiler cannot see that it does not).
-template <class T>
-T& Add(SceneObject* o) {
-    T* t = o->AddComponent<T>();
-    if (!t) std::abort();
-    return *t;
-}
 
 inline int CountOf(const std::string& moment) {
     int n = 0;
