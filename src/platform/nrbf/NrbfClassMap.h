@@ -13,6 +13,8 @@
 //   inline void DescribeNrbf(nrbf::EnumMap<CarType>& m) {
 //       m.Enum("CarType", {CarType::Traktor, CarType::Harvester, CarType::JCB, CarType::MilkTruck});
 //   }
+//   // or, where the enum has a table of {value, name} pairs already (its EnumNames):
+//   //   m.Enum("CarType", EnumNames(CarType{}));
 //
 // DescribeNrbf for a record may also be a free function found next to the type. Member types map
 // to .NET types by their C++ type: int32_t Int32, float Single, bool Boolean, std::string String,
