@@ -15,6 +15,7 @@
 #include "platform/core/Instantiate.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "state/PlayerData.h"
@@ -23,13 +24,36 @@ using namespace farm;
 
 namespace {
 
+// A frame of play: the game scene as a player has it, the tractor driving circles over the wheat
+// field (its cells' triggers meeting the wheels), cows walking, fields growing. Out of the way of
+// the task givers: a giver's window stops game time, and a paused frame steps nothing.
 void BM_GameSceneFrame(benchmark::State& state) {
     bench::BenchGame game("farm_game_bench");
     game.Play(state.range(0) ? GameRegime::Free : GameRegime::Missions, 2);
-    if (GameManager* gm = GameManager::instance)
-        if (auto* car = gm->playerTransform->sceneObject()->GetComponent<VehicleController>())
-            car->SetInputOverride(0.6f, 0.3f, false);  // circles on the farm
-    for (auto _ : state) game.engine().Step(1.0 / 60.0);
+    Engine& engine = game.engine();
+    GameManager* gm = GameManager::instance;
+    Transform* car = gm ? gm->playerTransform.Get() : nullptr;
+    if (!car) return state.SkipWithError("no vehicle to drive in the game scene");
+    FieldsController* fields = gm->fieldsController.Get();
+    if (Field* wheat = fields && !fields->farmFields.empty() ? fields->farmFields[0].Get() : nullptr) {
+        Vector3 p = wheat->transform()->position();
+        p.y = Field::GroundHeight(p) + 1.3f;
+        car->SetPositionAndRotation(p, car->rotation());
+        if (auto* body = car->sceneObject()->GetComponent<Rigidbody>()) body->SetVelocity(Vector3(0));
+    }
+    if (auto* driving = car->sceneObject()->GetComponent<VehicleController>())
+        driving->SetInputOverride(0.6f, 0.3f, false);  // circles
+    engine.StepSeconds(1);
+    const double gameStart = engine.clock().time;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        engine.Step(1.0 / 60.0);
+        ++frames;
+    }
+    if (Time::timeScale() < 0.5f) return state.SkipWithError("the game paused during the run");
+    // 1/60 of a second each, unless something stopped the game's clock.
+    state.counters["game_ms_per_frame"] = (engine.clock().time - gameStart) * 1000.0 / double(frames);
+    state.counters["cells"] = double(FindObjectsOfType<FieldCell>().size());
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("free")->Unit(benchmark::kMicrosecond);
 
