@@ -40,6 +40,7 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f("individualPricepGUI", &G::individualPricepGUI)("individualMilkTruckGUI", &G::individualMilkTruckGUI);
     f("commonGameGUI", &G::commonGameGUI)("commonGUI", &G::commonGUI)("commonCarGUI", &G::commonCarGUI);
     f("moneyText", &G::moneyText)("fuelText", &G::fuelText)("breakingText", &G::breakingText);
+    f("containerMilkTruckText", &G::containerMilkTruckText);
     f("interactionButtonGO", &G::interactionButtonGO)("interactionSubTextGO", &G::interactionSubTextGO);
     f("interactionRepairButtonGO", &G::interactionRepairButtonGO);
     f("interactionRepairSubTextGO", &G::interactionRepairSubTextGO);

@@ -1,5 +1,6 @@
 """The dairy farm's life: the pasture the cows walk on, their waypoint loops round the barn and the
-cows themselves.
+cows themselves; the feed-and-milk chain: the feeders in front of the barn with their feeder area,
+the milking station, the feed mixer the tractor tows and the milk truck's load on the HUD.
 
 The pasture is an invisible ground mesh that follows the terrain around the barn, with holes where
 buildings stand; the navigation mesh is built from it alone, so the cows' paths never cross a wall.
@@ -7,11 +8,30 @@ buildings stand; the navigation mesh is built from it alone, so the cows' paths 
 import math
 
 from .ground import height
+from .shapes import mesh, model
 from .world import PLACES
 
 PASTURE_CELL = 2.0
+
+
+def _barn_front(ahead, aside=0.0):
+    """A point in front of the barn (towards the yard), `ahead` metres from its centre."""
+    _, x, z, rotation, _ = PLACES["Barn"]
+    r = math.radians(rotation)
+    return (round(x + math.sin(r) * ahead + math.cos(r) * aside, 2),
+            round(z + math.cos(r) * ahead - math.sin(r) * aside, 2), rotation)
+
+
+# The feeders stand along the barn's front wall; the tractor brings the mixer to the area before them.
+FEEDERS = [_barn_front(6.2, aside) for aside in (-3.2, 0.0, 3.2)]
+FEEDER_AREA_SIZE = (12, 5, 8)
+FEEDER_AREA = _barn_front(6.2 + 1.0 + FEEDER_AREA_SIZE[2] / 2) + ([("road_sign", -7, 3)],)
+# Where the feed mixer waits: by the yard, a short drive from the loader's bales and sack.
+MIXER_PLACE = (14, 15, 0)
 # Buildings the cows walk round: (place, clearance radius in metres from its centre).
 OBSTACLES = [("Barn", 9.5), ("Silo", 5.0), ("HomeStore", 6.0), ("Dairy", 9.5)]
+# Open ground they keep off: the feeder area, where the tractor drives in.
+KEEP_OFF = [(FEEDER_AREA[0], FEEDER_AREA[1], 7.5)]
 # Two loops round the barn: (radius, waypoint count, first angle in degrees, cows on it).
 LOOPS = [(13.0, 8, 10.0, 4), (18.0, 10, 0.0, 4)]
 
@@ -23,7 +43,7 @@ def _centre(place):
 
 def _clear(x, z, margin=0.0):
     return all(math.hypot(x - cx, z - cz) > r + margin
-               for cx, cz, r in ((*_centre(p), r) for p, r in OBSTACLES))
+               for cx, cz, r in [(*_centre(p), r) for p, r in OBSTACLES] + KEEP_OFF)
 
 
 def _bounds():
@@ -96,4 +116,81 @@ def dairy():
         {"type": "NavMeshSurface", "collectObjects": "Children",
          "settings": {"agentRadius": 0.6, "cellSize": 0.3, "cellHeight": 0.1}}],
         "children": [{"name": "PastureGround", "components": [{"type": "MeshFilter", "mesh": pasture_mesh()}]}]}
-    return [{"name": "DairyFarm", "children": [pasture] + loops + [{"name": "Cows", "children": cows}]}]
+    return [{"name": "DairyFarm", "children": [pasture] + loops + [{"name": "Cows", "children": cows}]
+             + [feeders(), milk_station()]}]
+
+
+FEED = [0.78, 0.7, 0.3]
+FEEDERS_PATH = "/World/DairyFarm/Feeders"
+
+
+def sign(y, size=0.35):
+    """A percentage sign that keeps turning to the camera."""
+    return {"name": "Sign", "position": [0, y, 0], "components": [
+        {"type": "TextMesh", "text": "0%", "characterSize": size, "fontSize": 48, "anchor": "MiddleCenter",
+         "color": [1, 1, 0.6, 1]},
+        {"type": "FillingIndicator"}]}
+
+
+def feeder_refs():
+    return [{"ref": "%s/Feeder%d" % (FEEDERS_PATH, i), "component": "CowFeeder"} for i in range(len(FEEDERS))]
+
+
+def feeders():
+    """Long troughs; the first child of each is the feed it shows once full."""
+    def trough(i, x, z, rotation):
+        return {"name": "Feeder%d" % i, "position": [x, round(height(x, z), 3), z], "rotation": [0, rotation, 0],
+                "components": [{"type": "BoxCollider", "center": [0, 0.4, 0], "size": [2.8, 0.8, 0.9]},
+                               {"type": "CowFeeder", "indicator": {"ref": "./Sign", "component": "TextMesh"}}],
+                "children": [
+                    {"name": "Feed", "active": False, "position": [0, 0.72, 0],
+                     "components": mesh("box", FEED, size=[2.5, 0.18, 0.6])},
+                    {"name": "Trough", "position": [0, 0.35, 0],
+                     "components": mesh("box", [0.45, 0.3, 0.18], size=[2.8, 0.7, 0.9])},
+                    sign(2.2)]}
+    return {"name": "Feeders", "children": [trough(i, *f) for i, f in enumerate(FEEDERS)]}
+
+
+def milk_station():
+    """The milking machine of the milking station, with its sign over the roof."""
+    _, x, z, rotation, _ = PLACES["MilkingStation"]
+    return {"name": "MilkStation", "position": [x, round(height(x, z), 3), z], "rotation": [0, rotation, 0],
+            "components": [{"type": "MilkStation", "cowFeeders": feeder_refs(),
+                            "indicator": {"ref": "./Sign", "component": "TextMesh"}}],
+            "children": [sign(7.0, 0.6)]}
+
+
+def feed_mixer():
+    """The feed mixer, a trailer the tractor couples like the others: bales and the sack dropped
+    into its tub go in, and the feed inside shows at 30, 60 and 100 %."""
+    from . import cargo
+    cargo.TRAILER_PLACES["Mixer"] = MIXER_PLACE
+    levels = [{"name": name, "active": False, "position": [0, y, 0],
+               "components": mesh("cylinder", FEED, radius=r, height=0.12, segments=16)}
+              for name, y, r in (("LowerLevel", 0.75, 0.95), ("MiddleLevel", 1.15, 1.05), ("UpperLevel", 1.6, 1.15))]
+    loading = {"name": "LoadingArea", "position": [0, 2.3, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 1.4, 2.6]},
+        {"type": "UploadArea", "instrument": {"ref": "/Mixer", "component": "TraktorInstrument"}}]}
+    kuhn = {"type": "KUHN", "indicator": {"ref": "./FillingSign", "component": "TextMesh"},
+            "cowFeeders": feeder_refs(),
+            "lowerLevel": {"ref": "./LowerLevel", "component": "Transform"},
+            "MiddleLevel": {"ref": "./MiddleLevel", "component": "Transform"},
+            "upperLevel": {"ref": "./UpperLevel", "component": "Transform"}}
+    mixer = cargo.trailer("Mixer", "feed_mixer", 2.8, (2.0, 1.5, 2.8), 1.05, [kuhn],
+                          levels + [loading, cargo.percentage_sign(3.3)])
+    for c in mixer["components"]:
+        if c.get("component") == "TraktorInstrument":
+            c["type"] = "Mixer"
+    return mixer
+
+
+def fit_dairy(objects):
+    """The milk truck carries its load, shown on its HUD panel; the fields controller couples the
+    mixer. Returns the new scene objects."""
+    from .cargo import _find
+    _find(objects, "PlayerMilkTruck")["components"].append({"type": "MilkTruck"})
+    _find(objects, "GameManager")["components"][0]["containerMilkTruckText"] = {
+        "ref": "/GameCanvas/MilkTruckGUI/ContainerPercentage/Value", "component": "Text"}
+    fields = _find(objects, "FieldsController")["components"][0]
+    fields["instrumentTransforms"].append({"ref": "/Mixer", "component": "Transform"})
+    return [feed_mixer()]

@@ -16,7 +16,7 @@ from .roads import roads
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 from .cargo import cargo
-from .dairy import dairy
+from .dairy import dairy, fit_dairy
 from .freeride import add_free_ride
 
 
@@ -60,5 +60,6 @@ def scene():
     objects += farm_fields(objects)
     next(o for o in objects if o["name"] == "Fields")["children"] += level_fields()
     objects += cargo(objects)
+    objects += fit_dairy(objects)
     add_free_ride(objects)
     return {"name": "game", "objects": objects}

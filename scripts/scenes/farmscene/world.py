@@ -40,7 +40,7 @@ RESCUE_POINTS = [(-15, 25), (-15, -10), (30, 30)]
 
 # Decoration that makes the yard look lived in: (model, x, z, rotation).
 PROPS = [
-    ("hay_bale", 30, 30, 0), ("hay_bale", 31.5, 30, 0), ("hay_bale", 30.7, 31.2, 90),
+    ("hay_bale", 22, 31, 0), ("hay_bale", 23.5, 31, 0), ("hay_bale", 22.7, 32.2, 90),
     ("hay_bale", 48, 28, 20), ("feed_sack", 80, 26, 0), ("feed_sack", 80.8, 26.4, 30),
     ("feed_sack", 80.2, 27.2, 75), ("road_sign", 8, -8, 45), ("road_sign", -12, 12, -45),
     ("road_sign", 4, -110, 180), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),

@@ -4,6 +4,7 @@ the "Highlight" ring that a level serving it lights up; the shop's menu window; 
 
 import math
 
+from .dairy import FEEDER_AREA, FEEDER_AREA_SIZE
 from .forest import FOREST
 from .ground import height
 from .service_points import highlight
@@ -20,12 +21,13 @@ ZONES = {
     "TrainZone": ("Train", "TrainStation", (18, 5, 10), (0.6, 0.6, 0.7)),
     "BakeryZone": ("Bakery", "Bakery", (10, 5, 8), (0.6, 0.6, 0.7)),
     "GranaryZone": ("Grainary", "Granary", (12, 5, 10), (0.6, 0.6, 0.7)),
-    "MilkStationZone": ("MilkStaion", "MilkingStation", (12, 5, 8), (0.9, 0.9, 1.0)),
+    # Beside the milking station: its front is the cows' pen.
+    "MilkStationZone": ("MilkStaion", (86, 47, 0, [("road_sign", 7, -3)]), (12, 5, 8), (0.9, 0.9, 1.0)),
     "DairyFactoryZone": ("DairyFactory", "Dairy", (14, 5, 10), (0.9, 0.9, 1.0)),
     "UnloadingAreaZone": ("UnloadingArea", (82, 16, 0, [("feed_sack", -3, 3), ("road_sign", 5, 5)]),
                           (10, 5, 8), (0.9, 0.7, 0.2)),
-    "FeederAreaZone": ("FeederArea", (66, 42, 0, [("hay_bale", 4, 4), ("road_sign", -5, 5)]),
-                       (10, 5, 8), (0.9, 0.7, 0.2)),
+    # Before the feeders at the barn; the feed mixer empties while it stands in it.
+    "FeederAreaZone": ("FeederArea", FEEDER_AREA, FEEDER_AREA_SIZE, (0.9, 0.7, 0.2)),
     "MixerAreaZone": ("AreaForMixer", (28, -40, 0, [("road_sign", 6, 5)]), (12, 5, 10), (0.9, 0.7, 0.2)),
     "FieldForSaleZone": ("CantBuyField", (-120, -40, 180, [("road_sign", 6, 0), ("fence", -3, 4)]),
                          (12, 5, 8), (0.6, 0.6, 0.7)),
@@ -66,6 +68,8 @@ def zone(name, kind, anchor, size, color):
         {"type": "CarInteraction", "carStat": kind}], "children": children}
     if rotation:
         o["rotation"] = [0, rotation, 0]
+    if kind == "FeederArea":
+        o["tag"] = "feederArea"  # what the feed mixer feels
     return o
 
 

@@ -1,0 +1,71 @@
+// The feed-and-milk chain of the bundled game scene, played through its own triggers: bales and
+// the sack dropped into the mixer's tub, the mixer standing in the feeder area, the feeders
+// milking the station, and the milk truck at the milking station and the dairy factory.
+
+#include <gtest/gtest.h>
+
+#include "DairyFixture.h"
+#include "economy/CarInteraction.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace farm::test {
+namespace {
+
+class DairyChainTest : public DairyTest {
+protected:
+    static Transform* Object(const char* path) {
+        SceneObject* o = FindObject(path);
+        return o ? o->transform() : nullptr;
+    }
+    /// Puts a body at `at` (kinematic bodies follow their transform on the next physics step).
+    void Place(Transform* t, const Vector3& at) {
+        t->SetPosition(at);
+        if (Rigidbody* body = t->sceneObject()->GetComponent<Rigidbody>()) {
+            body->SetVelocity(Vector3(0));
+            body->SetAngularVelocity(Vector3(0));
+        }
+        engine.StepFrames(10);
+    }
+    static Vector3 ZoneCentre(CarEvents kind) {
+        for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+            if (p->carStat == kind) return p->transform()->position();
+        ADD_FAILURE() << "no zone of that kind";
+        return {};
+    }
+};
+
+TEST_F(DairyChainTest, FromTwoBalesAndASackToMilkSoldAtTheDairy) {
+    StartDairy(GameRegime::Free);
+    ASSERT_EQ(feeders.size(), 3u) << "the barn's feeders";
+    Transform* tub = Object("/Mixer/LoadingArea");
+    ASSERT_NE(tub, nullptr);
+    for (const char* load : {"/LooseLoads/LooseBale0", "/LooseLoads/LooseSack", "/LooseLoads/LooseBale1"}) {
+        Transform* t = Object(load);
+        ASSERT_NE(t, nullptr) << load;
+        Place(t, tub->position() + Vector3(0, 0.3f, 0));
+        EXPECT_FALSE(t->sceneObject()->activeSelf()) << load << " went into the mixer";
+    }
+    EXPECT_FLOAT_EQ(mixer->FillingLevel(), 100);
+    ASSERT_TRUE(mixer->full);
+
+    Place(mixer->transform(), ZoneCentre(CarEvents::FeederArea) + Vector3(0, 0.45f, 0));
+    EXPECT_TRUE(mixer->filling) << "the feeder area starts the feeding";
+    engine.StepSeconds(50);
+    EXPECT_FLOAT_EQ(mixer->FillingLevel(), 0);
+    EXPECT_TRUE(station->filling) << "full feeders start the milking";
+    engine.StepSeconds(50);
+    EXPECT_TRUE(station->full);
+    for (CowFeeder* f : feeders) EXPECT_FLOAT_EQ(f->FillingLevel(), 0);
+
+    while (gm->currentPlayerCarInfo()->type != CarType::MilkTruck) gm->ChooseNextCar();
+    engine.StepFrames(2);
+    Place(truck->transform(), ZoneCentre(CarEvents::MilkStaion) + Vector3(0, 1, 0));
+    EXPECT_TRUE(truck->full);
+    EXPECT_EQ(gm->containerMilkTruckText->text, "100");
+    Place(truck->transform(), ZoneCentre(CarEvents::DairyFactory) + Vector3(0, 1, 0));
+    EXPECT_FALSE(truck->full);
+    EXPECT_EQ(PlayerData::Gold(), 400 + 250);
+}
+
+}  // namespace
+}  // namespace farm::test
