@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x371bb0d1e8fb1b36;
+constexpr uint64_t kGoldenHash = 0xdb3288ecc4015b95;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
