@@ -93,7 +93,28 @@ def cow():
     return root
 
 
+def wheat(name, stalks, ears, light):
+    """A 2 m square of standing wheat, 1.1 m tall: a block of stalks under three rows of ears with
+    darker furrows between them. Every cell of a field shows one, scaled up as it grows, so it
+    stays a handful of faces."""
+    root = Node(name)
+    m = root.child("Crop").mesh
+    m.box((0, 0.45, 0), (1.92, 0.9, 1.92), stalks, top=tuple(c * 0.8 for c in stalks))
+    for i in range(3):
+        m.prism((0, 1.0, -0.64 + i * 0.64), (1.92, 0.2, 0.58), ears, axis="x", ridge=light, end=stalks)
+    return root
+
+
+def green_wheat():
+    return wheat("GreenWheat", (0.26, 0.5, 0.14), (0.4, 0.66, 0.22), (0.52, 0.76, 0.3))
+
+
+def ripe_wheat():
+    return wheat("RipeWheat", (0.74, 0.55, 0.18), (0.9, 0.72, 0.28), (1.0, 0.86, 0.42))
+
+
 MODELS = {
+    "green_wheat": green_wheat, "ripe_wheat": ripe_wheat,
     "fence": fence, "tree": tree, "pine": pine, "rock": rock, "road_sign": road_sign,
     "hay_bale": hay_bale, "feed_sack": feed_sack, "cow": cow,
 }

@@ -108,20 +108,20 @@ def harvester():
     tube = root.child("UnloadingTube", (-1.4, 3.1, -1.2))
     tube.mesh.cylinder((-1.6, 0.5, 0), 0.2, 3.4, yellow, axis="x", segments=8)
     tube.mesh.cylinder((-3.2, 0.2, 0), 0.22, 0.6, DARK, axis="y", segments=8)
+    # As wide as the swath it cuts (the field's cells meet an 8 m cutting bar).
     header = root.child("Header", (0, 0.7, 3.6))
     h = header.mesh
-    h.box((0, 0, 0), (5.6, 0.5, 1.2), red)
-    h.box((0, 0.45, -0.45), (5.6, 0.5, 0.2), red)
+    h.box((0, 0, 0), (7.8, 0.5, 1.2), red)
+    h.box((0, 0.45, -0.45), (7.8, 0.5, 0.2), red)
     for sx in (-1, 1):
-        h.box((sx * 2.85, 0.2, 0), (0.1, 0.9, 1.3), red)
-    for i in range(14):
-        h.box((-2.6 + i * 0.4, -0.2, 0.7), (0.08, 0.08, 0.4), STEEL)  # knife guards
+        h.box((sx * 3.95, 0.2, 0), (0.1, 0.9, 1.3), red)
+    for i in range(19):
+        h.box((-3.6 + i * 0.4, -0.2, 0.7), (0.08, 0.08, 0.4), STEEL)  # knife guards
     reel = header.child("Reel", (0, 0.9, 0.3))
-    reel.mesh.cylinder((0, 0, 0), 0.12, 5.4, STEEL, axis="x", segments=6)
+    reel.mesh.cylinder((0, 0, 0), 0.12, 7.6, STEEL, axis="x", segments=6)
     for i in range(6):
-
         a = 2 * math.pi * i / 6
-        reel.mesh.box((0, math.sin(a) * 0.55, math.cos(a) * 0.55), (5.2, 0.06, 0.06), (0.95, 0.95, 0.9))
+        reel.mesh.box((0, math.sin(a) * 0.55, math.cos(a) * 0.55), (7.4, 0.06, 0.06), (0.95, 0.95, 0.9))
     add_wheels(root, four_wheels(1.5, 2.2), wheel_mesh(0.8, 0.45), wheel_mesh(0.8, 0.6))
     return root
 

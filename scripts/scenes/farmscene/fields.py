@@ -3,7 +3,7 @@ templates, the harvester's header, the baler near the farm, the tractor's hitch 
 button. `farm_fields(objects)` adds them to the assembled game scene."""
 
 from .ground import height
-from .shapes import mesh
+from .shapes import mesh, model
 from .ui import rect, button
 from .world import FIELDS
 
@@ -12,8 +12,6 @@ BALER_PLACE = [-12, 0.45, 6]
 
 
 SOIL = [0.36, 0.25, 0.14]
-GREEN = [0.32, 0.62, 0.18]
-GOLD = [0.93, 0.74, 0.22]
 STUBBLE = [0.78, 0.68, 0.38]
 CUT_GRASS = [0.72, 0.76, 0.34]
 HAY = [0.86, 0.74, 0.36]
@@ -35,10 +33,8 @@ def cell_template():
              "components": mesh("box", SOIL, size=[CELL_STEP, 0.06, CELL_STEP])},
             # The plant grows by its vertical scale; its looks stand on its origin.
             {"name": "WheatGrass", "active": False, "scale": [1, 0, 1], "children": [
-                {"name": "Green", "position": [half, 0.55, half],
-                 "components": mesh("box", GREEN, size=[CELL_STEP * 0.92, 1.1, CELL_STEP * 0.92])},
-                {"name": "Gold", "active": False, "position": [half, 0.55, half],
-                 "components": mesh("box", GOLD, size=[CELL_STEP * 0.96, 1.1, CELL_STEP * 0.96])}]},
+                model("green_wheat", (half, 0, half), name="Green"),
+                model("ripe_wheat", (half, 0, half), name="Gold", active=False)]},
             {"name": "Stubble", "active": False, "position": [half, 0.1, half],
              "components": mesh("box", STUBBLE, size=[CELL_STEP * 0.96, 0.14, CELL_STEP * 0.96])},
             {"name": "CutGrass", "active": False, "position": [half, 0.22, half],
@@ -50,8 +46,7 @@ def bale_template():
         "name": "HayBale", "tag": "hay",
         "components": [{"type": "Rigidbody", "mass": 250, "angularDrag": 1},
                        {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.2, 1.4, 1.4]}],
-        "children": [{"name": "Roll", "position": [0, 0.7, 0], "rotation": [0, 0, 90],
-                      "components": mesh("cylinder", HAY, radius=0.7, height=1.2, segments=20)}]}}
+        "children": [model("hay_bale", name="Roll")]}}
 
 
 def ripe_cell_template():
@@ -88,14 +83,11 @@ def field(name, x, z, yaw, size):
 
 
 def header():
-    """The harvester's cutting header: the collider the cells react to, in front of the machine."""
+    """The harvester's cutting header: the collider the cells react to, in front of the machine (the
+    harvester's model shows the header, as wide as this bar)."""
     return {"name": "HarvesterInstrument", "tag": "Instrument", "layer": "Instruments", "position": [0, -0.3, 4.0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [8, 1.0, 1.6]},
-        {"component": "TraktorInstrument", "type": "Harvester"}],
-        "children": [
-            {"name": "Bar", "components": mesh("box", [0.8, 0.15, 0.1], size=[8, 0.5, 1.4])},
-            {"name": "Reel", "position": [0, 0.7, 0.1], "rotation": [0, 0, 90],
-             "components": mesh("cylinder", [0.95, 0.8, 0.15], radius=0.45, height=7.6, segments=12)}]}
+        {"component": "TraktorInstrument", "type": "Harvester"}]}
 
 
 def harvester_output():
@@ -106,9 +98,7 @@ def baler():
     """The baler stands near the farm, off the ways out of the yard, facing north: the tractor backs
     up to its drawbar to couple."""
     wheels = [{"name": name, "position": [x, 0, -0.6],
-               "components": [{"type": "WheelCollider", "radius": 0.45, "suspensionDistance": 0.25}],
-               "children": [{"name": "Tyre", "rotation": [0, 0, 90],
-                             "components": mesh("cylinder", [0.1, 0.1, 0.1], radius=0.45, height=0.3)}]}
+               "components": [{"type": "WheelCollider", "radius": 0.45, "suspensionDistance": 0.25}]}
               for name, x in (("WheelL", -1.3), ("WheelR", 1.3))]
     return {"name": "Baler", "position": BALER_PLACE, "components": [
         {"type": "Rigidbody", "mass": 900, "isKinematic": True, "angularDrag": 0.5, "centerOfMass": [0, 0, 0.4]},
@@ -123,9 +113,7 @@ def baler():
         {"component": "TraktorInstrument", "type": "TukMaker"},
         {"type": "TukMaker", "ass": {"ref": "./Ass", "component": "Transform"}}],
         "children": [
-            {"name": "Body", "position": [0, 0.9, 0], "components": mesh("box", [0.75, 0.1, 0.1], size=[2.2, 1.4, 2.6])},
-            {"name": "Drawbar", "position": [0, 0.35, 1.9],
-             "components": mesh("box", [0.2, 0.2, 0.2], size=[0.25, 0.2, 1.4])},
+            model("baler", (0, -0.45, 0), name="Model"),
             {"name": "BalerPickup", "tag": "Instrument", "layer": "Instruments", "position": [0, 0.2, 1.5], "components": [
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.2, 0], "size": [2.6, 1.0, 1.2]}]},
             {"name": "Ass", "position": [0, 0.1, -2.2]},
