@@ -32,12 +32,24 @@ nlohmann::json GiverJson(const TaskGiver& giver) {
 
 }  // namespace
 
+std::optional<std::string> FreeRideOutcomeName() {
+    GameManager* gm = GameManager::instance;
+    if (!gm || PlayerData::GetGameRegime() != GameRegime::Free) return std::nullopt;
+    if (gm->levelOutcome() == GameManager::LevelOutcome::Lost) return "lost";
+    const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
+    return freeRide && freeRide->completedTasks() > 0 ? "won" : "running";
+}
+
 nlohmann::json FreeRideStateJson() {
     GameManager* gm = GameManager::instance;
     if (!gm || PlayerData::GetGameRegime() != GameRegime::Free) return nullptr;
     const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
     if (!freeRide) return nullptr;
-    nlohmann::json state = {{"giver", nullptr}, {"task", nullptr}, {"reward", nullptr}};
+    nlohmann::json state = {{"giver", nullptr},
+                            {"task", nullptr},
+                            {"reward", nullptr},
+                            {"completed", freeRide->completedTasks()},
+                            {"state", *FreeRideOutcomeName()}};
     if (const TaskGiver* giver = freeRide->CurrentTaskGiver()) state["giver"] = giver->sceneObject()->name();
     if (const Task* task = freeRide->CurrentTask()) {
         state["task"] = TaskName(*task);

@@ -75,7 +75,9 @@ const SimOption kSimOptions[] = {
          o.holds.push_back(std::move(hold));
          return true;
      }},
-    {"--until", "won|lost|ended", "stop once the mission level is won, lost or either, within the run's time",
+    {"--until", "won|lost|ended",
+     "stop once the mission level is won, lost or either (free ride: a task done, or the game lost), within "
+     "the run's time",
      [](const std::string& v, SimOptions& o, std::string& error) {
          if (v != "won" && v != "lost" && v != "ended")
              return Refuse(error, "--until wants won, lost or ended, got '" + v + "'");

@@ -37,13 +37,19 @@ int Refuse(const std::string& reason) {
 constexpr int kLevelEndedOtherwise = 4;
 constexpr int kLevelStillRunning = 5;
 
+/// The mission level's outcome, or in the free ride whether a task was done.
+std::optional<std::string> RunOutcomeName() {
+    if (auto level = LevelOutcomeName()) return level;
+    return FreeRideOutcomeName();
+}
+
 bool LevelEnded() {
-    const auto outcome = LevelOutcomeName();
+    const auto outcome = RunOutcomeName();
     return outcome && *outcome != "running";
 }
 
 int UntilStatus(const std::string& wanted) {
-    const auto outcome = LevelOutcomeName();
+    const auto outcome = RunOutcomeName();
     if (!outcome || *outcome == "running") return kLevelStillRunning;
     return wanted == "ended" || wanted == *outcome ? 0 : kLevelEndedOtherwise;
 }
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
         return 3;
     }
     if (options->until) {
-        Log::Info("farm-sim: level " + LevelOutcomeName().value_or("not played") + " after " +
+        Log::Info("farm-sim: level " + RunOutcomeName().value_or("not played") + " after " +
                   std::to_string(engine.clock().time) + " s of game time");
         return UntilStatus(*options->until);
     }

@@ -78,6 +78,7 @@ void LevelPlayer::BeforeFrame(float dt) {
         _pilot.hands().Release();
         return;
     }
+    if (_freeRide.BeforeFrame(*vehicle, dt)) return;
     if (Time::timeScale() == 0) {
         // A window is open (won, lost, paused): hands off until it closes, but for the shop the
         // level sends the player to, where it buys.

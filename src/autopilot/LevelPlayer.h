@@ -10,6 +10,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/Felling.h"
+#include "autopilot/FreeRidePlayer.h"
 #include "autopilot/TrailerHitch.h"
 
 namespace farm {
@@ -53,6 +54,7 @@ private:
     Autopilot _pilot;
     Felling _felling{_pilot};
     TrailerHitch _hitch;
+    FreeRidePlayer _freeRide{_pilot};
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};
     float _sincePress = 0;

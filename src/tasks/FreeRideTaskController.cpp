@@ -152,11 +152,13 @@ void FreeRideTaskController::ShowGiversOfCurrentVehicle() const {
 }
 
 void FreeRideTaskController::CompleteTask() {
+    ++_completedTasks;
     TaskCompleted.Invoke();
 }
 
 void FreeRideTaskController::FinishReached() {
     if (!_running || _ending) return;
+    ++_completedTasks;
     TaskCompleted.Invoke();
 }
 

@@ -37,6 +37,8 @@ public:
     TaskGiver* CurrentTaskGiver() const;
     /// The running task; null while none runs.
     const Task* CurrentTask() const { return _running ? &_currentTask : nullptr; }
+    /// Tasks brought to their end (not lost) since the scene started.
+    int completedTasks() const { return _completedTasks; }
 
     /// Finds the givers and the mission controller (Free regime only); called while the game scene
     /// is created, right after the mission controller's Init.
@@ -67,6 +69,7 @@ private:
 
     Task _currentTask;
     bool _running = false;
+    int _completedTasks = 0;
     bool _ending = false;  // StopMission ran; the wind-down clears the task next frame
     Ref<TaskGiver> _currentGiver;
 };

@@ -47,10 +47,12 @@ double TaskGiver::BlockSecondsLeft() const {
 void TaskGiver::Start() {
     if (chooseRandomly) PickRandomTask();
     _blocked = false;
-    if (PlayerData::GetGameRegime() == GameRegime::Free && Drives(task.carType))
-        CachePlacements();
-    else
-        sceneObject()->SetActive(false);
+    // Every free-ride giver keeps where its task's objects start, also one for a vehicle other
+    // than the first: the player may change vehicles and take its task later, and a towed car
+    // must go back to wait for the next tow.
+    const bool freeRide = PlayerData::GetGameRegime() == GameRegime::Free;
+    if (freeRide) CachePlacements();
+    if (!freeRide || !Drives(task.carType)) sceneObject()->SetActive(false);
     if (SceneObject* marker = activeMarker.Get()) marker->SetActive(true);
 }
 

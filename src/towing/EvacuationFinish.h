@@ -1,6 +1,7 @@
 #pragma once
-// The yard's gate in a tow level: the level is won when a car hanging on the fork is brought in.
-// A truck arriving alone, or a car that slid in loose, does not count.
+// The yard's gate in a tow level: the level is won when a car hanging on the fork is brought in;
+// in the free ride it ends the running tow task. A truck arriving alone, or a car that slid in
+// loose, does not count.
 
 #include <string_view>
 

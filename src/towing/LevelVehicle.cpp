@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "state/PlayerData.h"
+#include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -22,6 +23,28 @@ void LevelVehicle::Start() {
         start = missions->currentTask.startPosition.Get();
     if (start) transform()->SetPositionAndRotation(start->position(), start->rotation());
     gm->DriveLevelVehicle(*view);
+}
+
+void LevelVehicle::OnEnable() {
+    GameManager* gm = GameManager::instance;
+    CarView* view = GetComponent<CarView>();
+    if (!gm || !view || PlayerData::GetGameRegime() != GameRegime::Free) return;
+    CarView* driven = gm->playerCar.Get();
+    if (!driven || driven == view) return;
+    const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
+    const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
+    if (Transform* start = task ? task->startPosition.Get() : nullptr)
+        transform()->SetPositionAndRotation(start->position(), start->rotation());
+    _handedOver = driven;
+    gm->DriveLevelVehicle(*view);
+}
+
+void LevelVehicle::OnDisable() {
+    GameManager* gm = GameManager::instance;
+    CarView* back = _handedOver.Get();
+    _handedOver = nullptr;
+    if (!gm || !back || gm->playerCar.Get() != GetComponent<CarView>()) return;
+    gm->DriveLevelVehicle(*back);
 }
 
 }  // namespace farm

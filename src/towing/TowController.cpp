@@ -92,6 +92,12 @@ bool TowController::ReleaseIfLoose() {
     return true;
 }
 
+// A truck switched off (a free-ride tow task's end) lets its car go: switched on again for the
+// next task, it must not pull the car back from wherever that was put.
+void TowController::OnDisable() {
+    if (_joint1) Release();
+}
+
 void TowController::Release() {
     if (CarEvacuation* c = _car.Get()) c->ChangeState(EvacuationState::Decoupled);
     _car = nullptr;

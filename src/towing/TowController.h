@@ -55,6 +55,7 @@ public:
     VehicleController* vehicleController() const;
 
     void Start() override;
+    void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnDestroy() override;

@@ -13,6 +13,7 @@ from .ground import height
 FOREST = (-110, -10)        # the forest's middle
 TREES = [(-8, -6), (-3, -9), (4, -7), (9, -3), (-10, 2), (-4, 4), (3, 1), (8, 6), (-6, 10), (1, 9)]
 LOG_COLOR = [0.55, 0.38, 0.22]
+LOGS = (-0.5, 0.0, 0.5)     # across the load bed
 
 
 def tree(i, dx, dz):
@@ -50,7 +51,9 @@ def forest():
 
 
 def hauled_log(i, x):
-    return {"name": "Log%d" % i, "tag": "Cargo", "position": [x, 1.62, -1.0], "components": [
+    # On the load bed (whose middle is at (0, 1.8, -1.0) on the vehicle), as the bed's trigger
+    # would put it: the free ride puts logs back by their place on their parent.
+    return {"name": "Log%d" % i, "tag": "Cargo", "position": [x, -0.18, 0], "components": [
         {"type": "Rigidbody", "mass": 300, "drag": 0.5, "angularDrag": 0.5},
         {"type": "BoxCollider", "size": [0.48, 4.2, 0.48]},  # along the cylinder, before it is laid down
         {"type": "Log"}, {"type": "LoggingTruckLog"},
@@ -73,14 +76,14 @@ def logging_vehicle():
         {"name": "PlayerWinch", "position": [0, 1.0, 3.1]},
         {"name": "LoadBed", "position": [0, 1.8, -1.0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 1.2, 4.6]}, {"type": "LogTrigger"},
-            {"type": "LogsLoadTrigger"}]},
+            {"type": "LogsLoadTrigger"}], "children": [hauled_log(i, x) for i, x in enumerate(LOGS)]},
         # The felling crane's reach: a trunk 4 to 8 m ahead breaks off, so a tree the winch has
         # pulled the vehicle up to (3 m from the winch point) is within it.
         {"name": "FellingHead", "tag": "Breaker", "position": [0, 1.8, 6.0], "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2.4, 4.0]},
             {"type": "ObjectBreaker", "winchButtonClose": "/LoggingCanvas/TreeDown"},
             {"type": "HarvesterHand"}, {"type": "HarvesterHandHandler"}]},
-    ] + [hauled_log(i, x) for i, x in enumerate((-0.5, 0.0, 0.5))]
+    ]
     return truck
 
 
@@ -109,7 +112,25 @@ def logging_canvas(felled_calls):
                 {"type": "Button", "onClick": [call("/Winch", "StopDragging", "WinchLogic")] + list(felled_calls)}]}]}
 
 
+def timber_logs():
+    """In the free ride, every task's start and end puts the logging vehicle and its logs back in
+    the forest; the logs show for a task and go once it is done (delivered)."""
+    bed = "/PlayerLoggingVehicle/LoadBed/"
+    logs = [bed + "Log%d" % i for i in range(len(LOGS))] + ["/TimberLogs/WinchLog"]
+    # The list's last log keeps wherever it was left: the one lying at the forest's edge for the
+    # winch, which no task loses by.
+    x, z = FOREST[0] + 16, FOREST[1] + 12
+    winch_log = {"name": "WinchLog", "active": False, "position": [x, round(height(x, z) + 0.25, 3), z],
+                 "rotation": [90, 30, 0], "components": [
+                     {"type": "CapsuleCollider", "radius": 0.25, "height": 4.2}] +
+                 mesh("cylinder", LOG_COLOR, radius=0.25, height=4.2)}
+    return {"name": "TimberLogs", "components": [
+        {"type": "LoggingTruckSpawnLogs", "trailer": {"ref": "/PlayerLoggingVehicle", "component": "Transform"},
+         "loggingTruckLogs": [{"ref": log, "component": "Transform"} for log in logs]}],
+        "children": [winch_log]}
+
+
 def logging(felled_calls=()):
     # Switched off, so that the templates themselves stand nowhere; copies keep their own switch.
     templates = {"name": "ForestTemplates", "active": False, "children": [log_template(), rope_zone_template()]}
-    return [templates, forest(), logging_vehicle(), winch(), logging_canvas(felled_calls)]
+    return [templates, forest(), logging_vehicle(), winch(), logging_canvas(felled_calls), timber_logs()]

@@ -14,7 +14,12 @@ ROOT = "/FreeRide"
 MAP = "/FreeRideTasks"  # apart from the controller, whose object moves to each task's target
 GIVER_SIZE = 6
 
+LOGGING = ["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"]
+TOWING = ["/PlayerTowTruck", "/BrokenUAZ", "/TowCanvas"]
+YARD = "/EvacuationYard"
+
 # name: (x, z, vehicle, [tasks]); more than one task: the giver draws one at random.
+# A task: (name, finish, radius, reward, text[, extra]).
 GIVERS = {
     "TractorYard": (-5, 21, "Traktor", [
         ("To the farmhouse", (0, 44), 5, 80, "Drive the tractor up to the farmhouse.\\nFollow the arrow to the ring.")]),
@@ -45,6 +50,20 @@ GIVERS = {
         ("Milk to the bakery", (-60, 28), 6, 150, "The bakery ran out of milk.\\nDrive to the village.")]),
     "MilkStation": (15, -20, "MilkTruck", [
         ("Milk to the train", (10, -118), 8, 220, "Milk goes out by train today.\\nDrive to the station.")]),
+    # The forest and the village. A task may hand the player another vehicle (the logging vehicle,
+    # the tow truck: LevelVehicle), which starts at `start` and goes when the task ends; a tow
+    # task ends at the yard instead of a finish of its own.
+    "ForestTimber": (-86, 8, "Traktor", [
+        ("Timber haul", (-64, 22), 6, 260, "Take the logging vehicle and haul its logs\\nto the ring by the bakery."
+         " A log on the ground is lost!", dict(switch=LOGGING, start=(-90, -8, 90)))]),
+    "ForestLoader": (-96, 16, "JCB", [
+        ("Loader home from the forest", (20, 36), 5, 160, "Bring the loader home to the farm's store."),
+        ("Loader to the pond field", (48, -44), 6, 170, "Drive the loader over to the turned field.")]),
+    "VillageTow": (-62, 16, "MilkTruck", [
+        ("Tow the UAZ", None, 8, 300, "A UAZ broke down by the village. Take the tow truck,\\nback the fork under it,"
+         " TOW MODE, ATTACH, and tow it to the yard.", dict(switch=TOWING, start=(-30, 10, 90), target=YARD))]),
+    "VillageBakery": (-62, 36, "Harvester", [
+        ("Harvester to the wheat", (-45, -38), 6, 170, "The wheat field waits for the harvester.\\nDrive there from the village.")]),
 }
 
 MARKER = [0.25, 1.0, 0.4]
@@ -62,8 +81,21 @@ def finish_path(giver, i):
     return "%s/Finishes/%s" % (MAP, finish_name(giver, i))
 
 
+def extra(row):
+    return row[5] if len(row) > 5 else {}
+
+
+def start_path(giver, i):
+    return "%s/Starts/%sStart%d" % (MAP, giver, i)
+
+
+def start_place(giver, i, row):
+    x, z, heading = extra(row)["start"]
+    return {"name": "%sStart%d" % (giver, i), "position": ground(x, z, 1.2), "rotation": [0, heading, 0]}
+
+
 def finish(giver, i, task):
-    _, (x, z), r, _, _ = task
+    _, (x, z), r, _, _ = task[:5]
     return {"name": finish_name(giver, i), "active": False, "position": ground(x, z), "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 2.5, 0], "size": [2 * r, 5, 2 * r]},
         {"type": "FinishMission"}], "children": [
@@ -74,11 +106,17 @@ def finish(giver, i, task):
 
 
 def task(giver, i, vehicle, row):
-    name, _, r, reward, text = row
-    end = finish_path(giver, i)
-    return {"position": {"ref": end, "component": "Transform"}, "radius": r, "reward": reward,
-            "special_name": name, "description": text, "carType": vehicle,
-            "setObjectsActiveForTask": {"objects": [end]}, "setObjectsInactiveAfterTask": {"objects": [end]}}
+    name, _, r, reward, text = row[:5]
+    more = extra(row)
+    target = more.get("target")
+    end = target or finish_path(giver, i)
+    switched = ([] if target else [end]) + more.get("switch", [])
+    t = {"position": {"ref": end, "component": "Transform"}, "radius": r, "reward": reward,
+         "special_name": name, "description": text, "carType": vehicle,
+         "setObjectsActiveForTask": {"objects": switched}, "setObjectsInactiveAfterTask": {"objects": switched}}
+    if "start" in more:
+        t["startPosition"] = {"ref": start_path(giver, i), "component": "Transform"}
+    return t
 
 
 def marker():
@@ -110,13 +148,17 @@ def go_button():
 
 
 def free_ride():
-    finishes = [finish(name, i, row) for name, (_, _, _, rows) in GIVERS.items() for i, row in enumerate(rows)]
+    finishes = [finish(name, i, row) for name, (_, _, _, rows) in GIVERS.items() for i, row in enumerate(rows)
+                if not extra(row).get("target")]
+    starts = [start_place(name, i, row) for name, (_, _, _, rows) in GIVERS.items() for i, row in enumerate(rows)
+              if "start" in extra(row)]
     givers = [giver(name, *spec) for name, spec in GIVERS.items()]
     controller = {"name": ROOT[1:], "components": [
         {"type": "SphereCollider", "isTrigger": True, "radius": 1, "enabled": False},
         {"type": "FreeRideTaskController", "startButton": "/GameCanvas/TaskGoButton"}]}
     tasks = {"name": MAP[1:], "children": [{"name": "Givers", "children": givers},
-                                           {"name": "Finishes", "children": finishes}]}
+                                           {"name": "Finishes", "children": finishes},
+                                           {"name": "Starts", "children": starts}]}
     return [tasks, controller]
 
 

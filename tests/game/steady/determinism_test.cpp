@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x49e4db8262a9d71e;
+constexpr uint64_t kGoldenHash = 0x5d7b42fec106c8f8;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
