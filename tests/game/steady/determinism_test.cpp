@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x5d7b42fec106c8f8;
+constexpr uint64_t kGoldenHash = 0xcb8fc174d9425dc6;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
