@@ -13,6 +13,11 @@ inline bool ParseDouble(const std::string& text, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
+// A time on the command line: a number of seconds, never negative.
+inline bool ParseSecond(const std::string& text, double& t) {
+    return ParseDouble(text, t) && t >= 0;
+}
+
 inline bool ParseInt(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);

@@ -15,10 +15,6 @@ bool SplitAt(const std::string& v, std::string& before, std::string& after) {
     return true;
 }
 
-bool ParseSecond(const std::string& text, double& t) {
-    return ParseDouble(text, t) && t >= 0;
-}
-
 }  // namespace
 
 bool ParseScriptedPress(const std::string& v, ScriptedPress& press, std::string& error) {

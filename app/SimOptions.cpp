@@ -25,10 +25,6 @@ bool Refuse(std::string& error, std::string reason) {
     return false;
 }
 
-bool ParseSecond(const std::string& text, double& t) {
-    return ParseDouble(text, t) && t >= 0;
-}
-
 const SimOption kSimOptions[] = {
     {"--seconds", "S", "play this many seconds of frames (default: 5)",
      [](const std::string& v, SimOptions& o, std::string& error) {

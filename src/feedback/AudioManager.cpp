@@ -78,7 +78,7 @@ void AudioManager::PlayLogFallClip() {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+[[maybe_unused]] const bool kAudioResetRegistered = ProcessState::Register([] {
     AudioManager::instance = nullptr;
     AudioManager::sounds.clear();
     AudioManager::currentClip.reset();

@@ -179,7 +179,7 @@ void TolvaAdsManager::CloseFakeAd() {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+[[maybe_unused]] const bool kAdsResetRegistered = ProcessState::Register([] {
     TolvaAdsManager::Instance = nullptr;
     TolvaAdsManager::IncentivizedComplited.Clear();
     TolvaAdsManager::IncentivizedIncomplited.Clear();

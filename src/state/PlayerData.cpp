@@ -140,7 +140,8 @@ void RegisterStateComponents() {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&PlayerData::ResetProcessState);
+[[maybe_unused]] const bool kPlayerDataResetRegistered =
+    ProcessState::Register(&PlayerData::ResetProcessState);
 }  // namespace
 
 }  // namespace farm

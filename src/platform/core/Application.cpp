@@ -92,7 +92,8 @@ void Application::SetConfig(Json config) {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] { State() = AppState{}; });
+[[maybe_unused]] const bool kApplicationResetRegistered =
+    ProcessState::Register([] { State() = AppState{}; });
 }  // namespace
 
 }  // namespace farm

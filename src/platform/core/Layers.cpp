@@ -76,7 +76,7 @@ void Layers::ResetToDefaults() {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Layers::ResetToDefaults);
+[[maybe_unused]] const bool kLayersResetRegistered = ProcessState::Register(&Layers::ResetToDefaults);
 }  // namespace
 
 }  // namespace farm

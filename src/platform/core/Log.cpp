@@ -106,7 +106,7 @@ int LogCapture::Count(std::string_view message) const {
 
 namespace {
 // Level and console back to their defaults; sinks belong to their owners, who remove them.
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register([] {
+[[maybe_unused]] const bool kLogResetRegistered = ProcessState::Register([] {
     State().level = LogLevel::Info;
     State().console = true;
 });

@@ -22,6 +22,7 @@ struct Color {
 
 namespace math {
 
+inline constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 inline constexpr Vector3 kForward{0, 0, 1};
 inline constexpr Vector3 kRight{1, 0, 0};
 inline constexpr Vector3 kUp{0, 1, 0};

@@ -204,7 +204,7 @@ std::string Preferences::FilePath() {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Preferences::Reload);
+[[maybe_unused]] const bool kPreferencesResetRegistered = ProcessState::Register(&Preferences::Reload);
 }  // namespace
 
 }  // namespace farm

@@ -3,7 +3,7 @@
 // settings, the log's settings) register how to return to their start-up state, so a test can
 // begin from a fresh process without knowing every store.
 //
-//   [[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&MyStore::Reset);
+//   [[maybe_unused]] const bool kMyStoreResetRegistered = ProcessState::Register(&MyStore::Reset);
 //
 // Register from the source file that defines the store: it is linked whenever the store is.
 

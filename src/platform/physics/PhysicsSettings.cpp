@@ -106,7 +106,7 @@ bool Physics::LoadSettingsFile(const std::string& path, std::string* error) {
 }
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = ProcessState::Register(&Physics::ResetSettings);
+[[maybe_unused]] const bool kPhysicsResetRegistered = ProcessState::Register(&Physics::ResetSettings);
 }  // namespace
 
 }  // namespace farm

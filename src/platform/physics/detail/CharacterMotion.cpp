@@ -11,7 +11,7 @@ namespace farm::detail {
 namespace {
 
 constexpr int kIterations = 4;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+using math::kDegToRad;
 
 struct SweepQuery final : btCollisionWorld::ClosestConvexResultCallback {
     const WorldImpl& world;

@@ -8,7 +8,7 @@
 namespace farm::detail {
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+using math::kDegToRad;
 constexpr float kMiddleAxisLimit = 89.0f;  // the solver's Y axis must stay short of 90 degrees
 
 Quaternion JointBasis(const Vector3& axis, const Vector3& secondary) {

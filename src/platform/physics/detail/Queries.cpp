@@ -2,12 +2,11 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/detail/Settings.h"
 #include "platform/physics/detail/WorldImpl.h"
 
 namespace farm::detail {
 namespace {
-
-constexpr float kTouchDistance = 1e-4f;
 
 bool Accepts(const WorldImpl& w, int slot, uint32_t mask, bool triggers, int ignoreBody) {
     const ColliderEntry& e = w.collider(slot);

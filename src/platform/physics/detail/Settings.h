@@ -17,6 +17,9 @@ struct PhysicsSettingsData {
 
 PhysicsSettingsData& Settings();
 
+// Bullet reports pairs a little apart as touching; closer than this counts.
+inline constexpr float kTouchDistance = 1e-4f;
+
 inline bool LayersCollide(int a, int b) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
     return (Settings().collides[static_cast<size_t>(a)] >> b) & 1u;

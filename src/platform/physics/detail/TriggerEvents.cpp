@@ -9,8 +9,6 @@
 
 namespace farm::detail {
 
-constexpr float kTouchDistance = 1e-4f;
-
 /// Collects the colliders one moving collider overlaps.
 struct TriggerQuery final : btCollisionWorld::ContactResultCallback {
     WorldImpl& world;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, uv 2, colour 4
 
-void* Offset(size_t floats) {
+void* FloatOffset(size_t floats) {
     return reinterpret_cast<void*>(floats * sizeof(float));
 }
 
@@ -41,13 +41,13 @@ void GlMeshCache::Upload(const float* interleaved, size_t floatCount, const uint
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, out.indices);
         constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Offset(0));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, FloatOffset(0));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Offset(3));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, FloatOffset(3));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, Offset(6));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, FloatOffset(6));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Offset(8));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, FloatOffset(8));
         for (GLuint slot = 4; slot <= 8; ++slot) {
             glEnableVertexAttribArray(slot);
             glVertexAttribDivisor(slot, 1);
