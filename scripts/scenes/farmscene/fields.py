@@ -17,6 +17,12 @@ CUT_GRASS = [0.72, 0.76, 0.34]
 HAY = [0.86, 0.74, 0.36]
 
 
+def flat(components):
+    """A look too low to throw a shadow worth its cost: every cell of every field has one."""
+    components[1]["castShadows"] = False
+    return components
+
+
 def cell_template():
     """A cell on its corner: its look and trigger fill the square towards +x and +z."""
     half = CELL_STEP / 2
@@ -30,13 +36,13 @@ def cell_template():
              "stubble": "./Stubble"}],
         "children": [
             {"name": "Soil", "position": [half, 0.03, half],
-             "components": mesh("box", SOIL, size=[CELL_STEP, 0.06, CELL_STEP])},
+             "components": flat(mesh("box", SOIL, size=[CELL_STEP, 0.06, CELL_STEP]))},
             # The plant grows by its vertical scale; its looks stand on its origin.
             {"name": "WheatGrass", "active": False, "scale": [1, 0, 1], "children": [
                 model("green_wheat", (half, 0, half), name="Green"),
                 model("ripe_wheat", (half, 0, half), name="Gold", active=False)]},
             {"name": "Stubble", "active": False, "position": [half, 0.1, half],
-             "components": mesh("box", STUBBLE, size=[CELL_STEP * 0.96, 0.14, CELL_STEP * 0.96])},
+             "components": flat(mesh("box", STUBBLE, size=[CELL_STEP * 0.96, 0.14, CELL_STEP * 0.96]))},
             {"name": "CutGrass", "active": False, "position": [half, 0.22, half],
              "components": mesh("box", CUT_GRASS, size=[CELL_STEP * 0.8, 0.4, CELL_STEP * 0.8])}]}}
 

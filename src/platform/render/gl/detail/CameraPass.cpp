@@ -104,9 +104,7 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
         if (!_meshPrograms[lamps].Build(shaders::kMeshVertex, WithDefine(shaders::kMeshFragment, lampDefine),
                                         error))
             return error = "mesh " + error, false;
-        // The ground fills most of the screen: one filtered shadow tap there, four on the meshes.
-        const std::string terrain =
-            WithDefine(WithDefine(shaders::kTerrainFragment, "SHADOW_TAPS 1"), lampDefine);
+        const std::string terrain = WithDefine(shaders::kTerrainFragment, lampDefine);
         if (!_terrainPrograms[lamps].Build(shaders::kMeshVertex, terrain, error))
             return error = "terrain " + error, false;
     }

@@ -69,7 +69,7 @@ namespace farm::gl::shaders {
     "uniform sampler2DShadow uShadowMap;\n"                                                              \
     "uniform float uShadowTexel;\n"                                                                      \
     "#ifndef SHADOW_TAPS\n"                                                                              \
-    "#define SHADOW_TAPS 4 // 1: one filtered tap (2 x 2 texels), 4: four of them\n"                     \
+    "#define SHADOW_TAPS 1 // 1: one filtered tap (2 x 2 texels), 4: four, softer and dearer\n"          \
     "#endif\n"                                                                                           \
     "uniform int uPointCount;\n"                                                                         \
     "uniform vec4 uPointPositionRange[kMaxPoint];\n"                                                     \
