@@ -134,7 +134,7 @@ def tow_canvas():
                 {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
             gear_lever(),
-            button("GearButton", "F / R", rect((1, 0), (1, 0), (-440, 270), (120, 70), (1, 0)),
+            button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
                    color=(0.3, 0.3, 0.3, 0.95), size=22),
             {"name": "Damage", "active": False, "components": [
                 rect((0.5, 1), (0.5, 1), (0, -152), (160, 44), (0.5, 1)),
@@ -146,7 +146,8 @@ def tow_canvas():
 def gear_lever():
     """The tow truck's two-position lever, forward (up) or reverse (down); the F / R button flips it."""
     return {"name": "GearLever", "components": [
-        rect((1, 0), (1, 0), (-570, 262), (46, 86), (1, 0)),
+        # Bottom left, above the vehicle's panel, clear of the vehicle in the middle of the view.
+        rect((0, 0), (0, 0), (40, 150), (46, 86), (0, 0)),
         {"type": "Image", "color": [0.1, 0.1, 0.1, 0.85]},
         {"type": "Scrollbar", "interactable": False, "numberOfSteps": 2, "size": 0.5, "value": 0,
          "direction": "TopToBottom", "handleRect": {"ref": "./Handle", "component": "RectTransform"}}],
