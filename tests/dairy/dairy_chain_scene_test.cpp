@@ -42,6 +42,8 @@ TEST_F(DairyChainTest, FromTwoBalesAndASackToMilkSoldAtTheDairy) {
     for (const char* load : {"/LooseLoads/LooseBale0", "/LooseLoads/LooseSack", "/LooseLoads/LooseBale1"}) {
         Transform* t = Object(load);
         ASSERT_NE(t, nullptr) << load;
+        // The sack rides in like the loader's bucket carries it: held, kinematic.
+        if (std::string(load).ends_with("Sack")) t->sceneObject()->GetComponent<Rigidbody>()->isKinematic = true;
         Place(t, tub->position() + Vector3(0, 0.3f, 0));
         EXPECT_FALSE(t->sceneObject()->activeSelf()) << load << " went into the mixer";
     }

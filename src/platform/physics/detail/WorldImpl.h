@@ -299,6 +299,10 @@ public:
 
     // characters (CharacterMotion.cpp)
     uint32_t MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded);
+    /// Lifts an upright capsule at `position` (its centre) onto the terrain under it; the
+    /// collision flags of that contact.
+    uint32_t StandOnTerrain(const btCapsuleShape& capsule, int layer, float skin, float groundCos,
+                            float climb, const btVector3& start, btVector3& position) const;
 
     btDiscreteDynamicsWorld& dynamics() { return *_dynamics; }
     btCollisionWorld& triggers() { return *_triggers; }
