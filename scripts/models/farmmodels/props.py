@@ -95,13 +95,24 @@ def cow():
 
 def wheat(name, stalks, ears, light):
     """A 2 m square of standing wheat, 1.1 m tall: a block of stalks under three rows of ears with
-    darker furrows between them. Every cell of a field shows one, scaled up as it grows, so it
-    stays a handful of faces."""
+    darker furrows between them. Every cell of a field shows one, scaled up as it grows, so it has
+    no faces underneath that nobody sees (28 triangles)."""
     root = Node(name)
     m = root.child("Crop").mesh
-    m.box((0, 0.45, 0), (1.92, 0.9, 1.92), stalks, top=tuple(c * 0.8 for c in stalks))
+    h, top = 0.96, 0.9
+    inside = (0, top / 2, 0)
+    for sx in (-h, h):
+        m.polygon([(sx, 0, -h), (sx, 0, h), (sx, top, h), (sx, top, -h)], stalks, inside)
+    for sz in (-h, h):
+        m.polygon([(-h, 0, sz), (h, 0, sz), (h, top, sz), (-h, top, sz)], stalks, inside)
+    m.polygon([(-h, top, -h), (h, top, -h), (h, top, h), (-h, top, h)], tuple(c * 0.8 for c in stalks), inside)
     for i in range(3):
-        m.prism((0, 1.0, -0.64 + i * 0.64), (1.92, 0.2, 0.58), ears, axis="x", ridge=light, end=stalks)
+        z, w, ridge = -0.64 + i * 0.64, 0.29, top + 0.2
+        middle = (0, top + 0.05, z)
+        for sx in (-h, h):
+            m.polygon([(sx, top, z - w), (sx, top, z + w), (sx, ridge, z)], stalks, middle)
+        m.polygon([(-h, top, z - w), (h, top, z - w), (h, ridge, z), (-h, ridge, z)], ears, middle)
+        m.polygon([(-h, top, z + w), (h, top, z + w), (h, ridge, z), (-h, ridge, z)], light, middle)
     return root
 
 

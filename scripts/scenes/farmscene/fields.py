@@ -35,8 +35,8 @@ def cell_template():
              "cutGrass": "./CutGrass", "growingLook": "./WheatGrass/Green", "ripeLook": "./WheatGrass/Gold",
              "stubble": "./Stubble"}],
         "children": [
-            {"name": "Soil", "position": [half, 0.03, half],
-             "components": flat(mesh("box", SOIL, size=[CELL_STEP, 0.06, CELL_STEP]))},
+            {"name": "Soil", "position": [half, 0.06, half],
+             "components": flat(mesh("plane", SOIL, width=CELL_STEP, depth=CELL_STEP, cellsX=1, cellsZ=1))},
             # The plant grows by its vertical scale; its looks stand on its origin.
             {"name": "WheatGrass", "active": False, "scale": [1, 0, 1], "children": [
                 model("green_wheat", (half, 0, half), name="Green"),

@@ -308,12 +308,16 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
         else
             CollectDynamic(*r, glm::distance(box.center, _basis.position), camera);
     }
-    // Opaque: batch equal meshes and looks together.
+    // Opaque: batch equal meshes and looks together, each batch near to far, so the nearer copies
+    // hide the farther ones before they are shaded (a field's cells are one batch).
     std::sort(_opaque.begin(), _opaque.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
-        return a.lit < b.lit;
+        if (a.lit != b.lit) return a.lit < b.lit;
+        for (int i = 0; i < 4; ++i)
+            if (a.uvScaleOffset[i] != b.uvScaleOffset[i]) return a.uvScaleOffset[i] < b.uvScaleOffset[i];
+        return a.distance < b.distance;
     });
     // See-through: by queue, then sorting order, then far to near.
     std::sort(_blended.begin(), _blended.end(), [](const BlendedDraw& a, const BlendedDraw& b) {
