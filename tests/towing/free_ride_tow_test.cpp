@@ -83,6 +83,16 @@ TEST_F(FreeRideTowTest, TheAutopilotTowsTheCarToTheYardWhichEndsTheTaskAndTheCar
     EXPECT_EQ(car->GetComponent<CarEvacuation>()->State(), EvacuationState::Decoupled);
 }
 
+TEST_F(FreeRideTowTest, LeavingForTheMenuWhileDrivingTheTowTruckLoadsTheMenuAndTheFreeRideAgain) {
+    Start(CarType::MilkTruck, "VillageTow");
+    ASSERT_EQ(gm->playerTransform.Get(), FindObject("PlayerTowTruck")->transform());
+    ASSERT_TRUE(engine.LoadSceneNow("menu"));
+    engine.Step(1.0 / 60);
+    StartGame(GameRegime::Free);
+    EXPECT_FALSE(FindObject("PlayerTowTruck"));
+    EXPECT_NE(gm->playerCar.Get(), nullptr);
+}
+
 TEST_F(FreeRideTowTest, TheTimberTasksLogsShowForTheTaskAndGoOnceItIsDone) {
     Start(CarType::Traktor, "ForestTimber");
     SceneObject* logging = FindObject("PlayerLoggingVehicle");
