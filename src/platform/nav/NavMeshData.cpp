@@ -1,6 +1,7 @@
 #include "platform/nav/NavMeshData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/nav/detail/DetourMesh.h"
 
@@ -19,7 +20,13 @@ unsigned short IncludeFlags(int areaMask) {
 
 }  // namespace
 
-NavMeshData::NavMeshData(std::unique_ptr<detail::DetourMesh> mesh) : _mesh(std::move(mesh)) {}
+static std::uint64_t NextSerial() {
+    static std::uint64_t serial = 0;
+    return ++serial;
+}
+
+NavMeshData::NavMeshData(std::unique_ptr<detail::DetourMesh> mesh)
+    : _mesh(std::move(mesh)), _serial(NextSerial()) {}
 NavMeshData::~NavMeshData() = default;
 
 const NavMeshBuildSettings& NavMeshData::settings() const {
@@ -46,8 +53,31 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     ToFloats(to, end);
     dtPolyRef startRef = 0, endRef = 0;
     dtNavMeshQuery& q = *_mesh->query;
-    q.findNearestPoly(start, extents, &filter, &startRef, startOnMesh);
-    q.findNearestPoly(end, extents, &filter, &endRef, endOnMesh);
+    const bool sameMesh = path._searchedMesh == _serial && path._searchedMask == areaMask;
+    // Still over the polygon it started on last time: that is the nearest one, the point above.
+    float height = 0;
+    if (sameMesh && path._startPoly &&
+        dtStatusSucceed(q.getPolyHeight(dtPolyRef(path._startPoly), start, &height)) &&
+        std::abs(height - start[1]) <= extents[1]) {
+        startRef = dtPolyRef(path._startPoly);
+        startOnMesh[0] = start[0];
+        startOnMesh[1] = height;
+        startOnMesh[2] = start[2];
+    } else {
+        q.findNearestPoly(start, extents, &filter, &startRef, startOnMesh);
+    }
+    if (sameMesh && path._endPoly && path._endTarget == to) {
+        endRef = dtPolyRef(path._endPoly);
+        ToFloats(path._endOnMesh, endOnMesh);
+    } else {
+        q.findNearestPoly(end, extents, &filter, &endRef, endOnMesh);
+    }
+    path._searchedMesh = _serial;
+    path._searchedMask = areaMask;
+    path._startPoly = startRef;
+    path._endPoly = endRef;
+    path._endTarget = to;
+    path._endOnMesh = Vector3(endOnMesh[0], endOnMesh[1], endOnMesh[2]);
     if (!startRef || !endRef) return false;
 
     int polyCount = 0;

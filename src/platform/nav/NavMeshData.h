@@ -2,6 +2,7 @@
 // A built navigation mesh and the searches on it. Made by NavMeshBuilder; the scene's active one
 // is reached through NavMesh.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/nav/NavMeshBuildSettings.h"
@@ -35,6 +36,7 @@ public:
 
 private:
     std::unique_ptr<detail::DetourMesh> _mesh;
+    std::uint64_t _serial;  // tells a path's remembered polygons from another mesh's
 };
 
 }  // namespace farm

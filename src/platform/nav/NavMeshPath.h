@@ -1,7 +1,10 @@
 #pragma once
 // The result of a path search: the corners to walk through, from the start to the end. Its
-// storage is reserved once, so searching again every frame (the cows do) does not allocate.
+// storage is reserved once, so searching again every frame (the cows do) does not allocate, and
+// it remembers the polygons its ends lay on: a search again from the same polygon, or to the
+// same target, does not look for them again.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -38,6 +41,11 @@ private:
     friend class NavMeshData;
     std::vector<Vector3> _corners;
     NavMeshPathStatus _status = NavMeshPathStatus::PathInvalid;
+    // The ends of the last search, valid for one mesh (by its serial) and area mask only.
+    std::uint64_t _searchedMesh = 0;
+    int _searchedMask = 0;
+    std::uint64_t _startPoly = 0, _endPoly = 0;
+    Vector3 _endTarget{0, 0, 0}, _endOnMesh{0, 0, 0};
 };
 
 struct NavMeshHit {
