@@ -17,9 +17,9 @@
 
 namespace farm::autopilot {
 namespace {
-constexpr float kGoalMoved = 0.5f;       // metres a goal must move to count as a new one
-constexpr float kPressEvery = 0.5f;      // seconds of real time between presses of one window
-constexpr float kGiverTolerance = 1.5f;  // the giver's trigger is 6 m across
+constexpr float kGoalMoved = 0.5f;         // metres a goal must move to count as a new one
+constexpr float kWindowPressEvery = 0.5f;  // seconds of real time between presses of one window
+constexpr float kGiverTolerance = 1.5f;    // the giver's trigger is 6 m across
 const char* const kContinue = "GameCanvas/TaskCompletionMenu/ContinueButton";
 
 const SceneObject* Offered(const SceneObject* o) {
@@ -98,7 +98,7 @@ void FreeRidePlayer::DriveTo(const Vector3& goal, float tolerance, const char* w
 bool FreeRidePlayer::PressOffered(float dt) {
     _pilot.hands().Drive(DriveCommand::Hold());
     _sincePress += dt > 0 ? dt : 1.0f / 60;
-    if (_sincePress < kPressEvery) return true;
+    if (_sincePress < kWindowPressEvery) return true;
     const GameManager* game = GameManager::instance;
     const FreeRideTaskController* freeRide = game ? game->freeRideTaskController.Get() : nullptr;
     const SceneObject* button = freeRide ? Offered(freeRide->startButton.Get()) : nullptr;

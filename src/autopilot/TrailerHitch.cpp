@@ -10,10 +10,10 @@
 
 namespace farm::autopilot {
 namespace {
-constexpr float kPressEvery = 1.0f;  // seconds between presses of the couple button
-constexpr float kStill = 0.5f;       // m/s under which the tractor counts as standing
-constexpr float kNear = 7.0f;        // metres ahead of the drawbar where the approach ends
-constexpr float kLinedUp = 16.0f;    // metres ahead of it where the line-up ends, facing its way
+constexpr float kCouplePressEvery = 1.0f;  // seconds between presses of the couple button
+constexpr float kStill = 0.5f;             // m/s under which the tractor counts as standing
+constexpr float kNear = 7.0f;              // metres ahead of the drawbar where the approach ends
+constexpr float kLinedUp = 16.0f;          // metres ahead of it where the line-up ends, facing its way
 }  // namespace
 
 void TrailerHitch::Reset() {
@@ -67,7 +67,7 @@ bool TrailerHitch::Update(Autopilot& pilot, const FieldsController& fields,
         case Step::Press:
             pilot.Hold();
             _sincePress += dt;
-            if (_sincePress < kPressEvery || std::abs(pilot.seen().speed) > kStill) break;
+            if (_sincePress < kCouplePressEvery || std::abs(pilot.seen().speed) > kStill) break;
             _sincePress = 0;
             if (couple->sceneObject()->activeInHierarchy() && couple->interactable()) {
                 _doing = "pressing the couple button";

@@ -6,7 +6,7 @@
 namespace farm::test {
 namespace {
 
-const char* kGarage = "/GameCanvas/GarageMenu";
+const char* kGameGarage = "/GameCanvas/GarageMenu";
 
 Button* ButtonAt(const std::string& path) {
     SceneObject* o = FindObject(path);
@@ -18,14 +18,14 @@ TEST_F(GameSceneTest, TheGarageInTheGameSwitchesToAnOwnedVehicle) {
     engine.StepSeconds(1.5);
     gm->SetGarage(true);
     ButtonAt("/GameCanvas/GarageButton")->Press();
-    ASSERT_TRUE(FindObject(kGarage));
+    ASSERT_TRUE(FindObject(kGameGarage));
     EXPECT_FALSE(FindObject("/GameCanvas/GarageButton"));  // hidden while the garage is open
-    ButtonAt(std::string(kGarage) + "/Right")->Press();
-    ButtonAt(std::string(kGarage) + "/Right")->Press();
-    EXPECT_EQ(FindObject(std::string(kGarage) + "/Buy/Cost")->GetComponent<Text>()->text, "GO     ");
-    ButtonAt(std::string(kGarage) + "/Buy")->Press();
+    ButtonAt(std::string(kGameGarage) + "/Right")->Press();
+    ButtonAt(std::string(kGameGarage) + "/Right")->Press();
+    EXPECT_EQ(FindObject(std::string(kGameGarage) + "/Buy/Cost")->GetComponent<Text>()->text, "GO     ");
+    ButtonAt(std::string(kGameGarage) + "/Buy")->Press();
     EXPECT_EQ(gm->playerCar->type, CarType::JCB);
-    EXPECT_FALSE(FindObject(kGarage));
+    EXPECT_FALSE(FindObject(kGameGarage));
     EXPECT_TRUE(FindObject("DashboardCanvas"));
 }
 
