@@ -440,13 +440,24 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
         // Only the pieces in view: most of a big terrain is behind or beside the camera.
         const Vector3 corner = terrain->GetPosition();
         const float farthest = camera.CullDistance(terrain->sceneObject()->layer());
+        // Pieces side by side in a row follow each other in the index buffer: one draw for each run
+        // of them in view (a draw costs a software rasteriser more than its triangles).
+        GLsizei runFirst = 0, runCount = 0;
+        const auto drawRun = [&] {
+            if (runCount == 0) return;
+            glDrawElementsInstanced(GL_TRIANGLES, runCount, GL_UNSIGNED_INT,
+                                    Offset(size_t(runFirst) * sizeof(uint32_t)), 1);
+            ++_drawCalls;
+            runCount = 0;
+        };
         for (const GlTerrainChunk& chunk : mesh->chunks) {
             const Aabb box = Aabb::FromMinMax(corner + chunk.min, corner + chunk.max);
             if (!Visible(planes, box) || DistanceTo(box, _basis.position) > farthest) continue;
-            glDrawElementsInstanced(GL_TRIANGLES, chunk.indexCount, GL_UNSIGNED_INT,
-                                    Offset(size_t(chunk.firstIndex) * sizeof(uint32_t)), 1);
-            ++_drawCalls;
+            if (runCount > 0 && runFirst + runCount != chunk.firstIndex) drawRun();
+            if (runCount == 0) runFirst = chunk.firstIndex;
+            runCount += chunk.indexCount;
         }
+        drawRun();
     }
     glActiveTexture(GL_TEXTURE0);
 }
