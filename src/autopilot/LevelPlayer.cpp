@@ -205,6 +205,9 @@ std::optional<TraktorInstrumentType> InstrumentFor(ItemType action) {
         case ItemType::FeedBought:
         case ItemType::DeliveredToHomeStore:
             return TraktorInstrumentType::PricepContainer;
+        case ItemType::MixerToField:
+        case ItemType::MixerToFeeder:
+            return TraktorInstrumentType::Mixer;
         default:
             return std::nullopt;
     }

@@ -105,6 +105,20 @@ LEVELS = [
          ripe_field=(-45, -62, 0, (40, 24)), radius=12, name="Wheat harvest",
          text="The wheat on the field south-west of the farm is ripe.\\n"
               "Lower the reel and cut the field in passes until it is harvested."),
+    # The dairy chain.
+    dict(vehicle="Traktor", action="MixerToField", quantity=1, reward=700, seconds=None, start=(4, 24, 90),
+         target="/Zones/MixerAreaZone", radius=7, name="Mixer to the field",
+         text="Couple the feed mixer waiting by the yard\\nand tow it down to the mixer area by the turned field."),
+    dict(vehicle="Traktor", action="MixerToFeeder", quantity=1, reward=760, seconds=None, start=(4, 24, 90),
+         target="/Zones/FeederAreaZone", radius=5, name="Feeding the herd",
+         text="The feed mixer is full. Couple it and stand it in the feeder area\\n"
+              "in front of the barn until the feeders are full."),
+    dict(vehicle="MilkTruck", action="TakeMilk", quantity=1, reward=780, seconds=None, start=(30, -5, 0),
+         target="/Zones/MilkStationZone", radius=6, name="Collect the milk",
+         text="The milking station is full.\\nDrive the milk truck to the station behind the barn and take the milk."),
+    dict(vehicle="MilkTruck", action="SoldMilk", quantity=1, reward=800, seconds=60, start=(86, 40, 180),
+         target="/Zones/DairyFactoryZone", radius=7, name="Milk to the dairy",
+         text="The milk truck is full of fresh milk.\\nSell it at the dairy factory before the time runs out."),
 ]
 
 
