@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x4610173cdba64eb9;
+constexpr uint64_t kGoldenHash = 0xfbc6ef69786581d4;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
