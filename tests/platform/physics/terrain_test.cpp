@@ -4,6 +4,7 @@
 #include "PhysicsFixture.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/TerrainCollider.h"
 
@@ -98,6 +99,45 @@ TEST_F(TerrainTest, ABodyFallsAndRestsOnTheTerrainAtItsSampledHeight) {
     EXPECT_NEAR(p.y, ground + 0.5f, 0.1f);
     EXPECT_LT(glm::length(rb->velocity()), 0.05f);
     EXPECT_EQ(CountOf("tuk.Collision(Terrain)"), 1);
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+// A character on the terrain: it stands a skin width off the slope, walks over it without sinking
+// or floating, and cannot climb a slope steeper than its limit.
+TEST_F(TerrainTest, ACharacterStandsOnTheTerrainAndKeepsOffSlopesTooSteep) {
+    TerrainData gentle = Ramp();
+    gentle.size = {40, 4, 40};  // 10 % up along x
+    Terrain* t = MakeTerrain({0, 0, 0}, gentle);
+    SceneObject* walker = SceneObject::Create("Walker");
+    walker->transform()->SetPosition({5, 5, 5});
+    auto& cc = Add<CharacterController>(walker);
+    cc.Move({0, -10, 0});
+    ASSERT_TRUE(cc.isGrounded());
+    // The capsule (height 2, centred on the pivot) rests its skin width off the slope.
+    auto feet = [&] {
+        return walker->transform()->position().y - 1 - t->SampleHeight(walker->transform()->position());
+    };
+    EXPECT_NEAR(feet(), cc.skinWidth, 0.03f);
+    for (int i = 0; i < 100; ++i) cc.Move({0.1f, -0.05f, 0.05f});
+    EXPECT_NEAR(walker->transform()->position().x, 15, 0.05f) << "walks up the gentle slope";
+    EXPECT_TRUE(cc.isGrounded());
+    EXPECT_NEAR(feet(), cc.skinWidth, 0.05f) << "neither sinks nor floats";
+
+    TerrainData wall = Ramp();
+    wall.size = {10, 40, 10};  // 400 % up along x
+    MakeTerrain({100, 0, 0}, wall);
+    Step();
+    walker->transform()->SetPosition({101, 20, 5});
+    cc.Move({0, -30, 0});
+    const float x = walker->transform()->position().x;
+    for (int i = 0; i < 20; ++i) cc.Move({0.1f, -0.05f, 0});
+    EXPECT_NEAR(walker->transform()->position().x, x, 1e-3f) << "no climbing a slope past the limit";
+    EXPECT_TRUE(cc.collisionFlags() & kCollidedSides);
 }
 
 }  // namespace

@@ -72,5 +72,43 @@ TEST_F(VehicleTest, ACharacterWalksOnTheGroundStopsAtWallsAndTriggersZones) {
     EXPECT_EQ(CountOf("Cow.Enter(Feeder)"), 1);
 }
 
+struct Meeting {
+    const char* name;
+    Vector3 other;  // where the standing capsule's pivot is
+    Vector3 step;   // the walker's move per call
+    float stopX;    // where the walker's pivot ends on x (NaN: not checked)
+    bool blocked;
+};
+
+class CapsuleMeetingTest : public VehicleTest, public ::testing::WithParamInterface<Meeting> {};
+
+// Characters meet as capsules: head on they stop where their radii touch; passing above or beside
+// they go on.
+TEST_P(CapsuleMeetingTest, StopsWhereTheCapsulesTouch) {
+    const Meeting& m = GetParam();
+    SceneObject* standing = SceneObject::Create("Standing");
+    standing->transform()->SetPosition(m.other);
+    Add<CharacterController>(standing);
+    SceneObject* walker = SceneObject::Create("Walker");
+    walker->transform()->SetPosition({0, 1.05f, 0});
+    auto& cc = Add<CharacterController>(walker);
+    Step();
+    for (int i = 0; i < 40; ++i) cc.Move(m.step);
+    const Vector3 p = walker->transform()->position();
+    if (m.blocked) {
+        EXPECT_NEAR(p.x, m.stopX, cc.skinWidth + 0.02f);
+        EXPECT_TRUE(cc.collisionFlags() & kCollidedSides);
+    } else {
+        EXPECT_NEAR(p.x, 40 * m.step.x, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CapsuleMeetingTest,
+    ::testing::Values(Meeting{"HeadOn", {3, 1.05f, 0}, {0.1f, -0.01f, 0}, 3 - 2 * 0.5f, true},
+                      Meeting{"Beside", {3, 1.05f, 1.2f}, {0.1f, -0.01f, 0}, 0, false},
+                      Meeting{"FarAbove", {3, 4.2f, 0}, {0.1f, -0.01f, 0}, 0, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace farm::test

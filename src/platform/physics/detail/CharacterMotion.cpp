@@ -24,26 +24,126 @@ bool IsTerrain(const btCollisionObject* o) {
     return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
 }
 
+/// An upright capsule: its centre, the half length of its straight part, its radius.
+struct Upright {
+    btVector3 centre;
+    float half = 0, radius = 0;
+};
+
+/// The object's shape as an upright, unscaled capsule, if it is one.
+bool UprightCapsule(const btCollisionObject* o, Upright& out) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    if (capsule->getUpAxis() != 1 || (capsule->getLocalScaling() - btVector3(1, 1, 1)).length2() > 1e-8f)
+        return false;
+    const btTransform& t = o->getWorldTransform();
+    if (t.getBasis().getColumn(1).y() < 0.9999f) return false;
+    out = {t.getOrigin(), capsule->getHalfHeight(), capsule->getRadius()};
+    return true;
+}
+
+/// The first fraction of the move of upright capsule `a` by `d` at which it touches upright
+/// capsule `b`, and the normal from `b` there; false when it does not within the move. Two
+/// upright capsules meet where the distance of their axes (across, and the gap between their
+/// heights) is the sum of their radii: a quadratic in each stretch where the height gap is linear.
+bool CapsulesMeet(const Upright& a, const btVector3& d, const Upright& b, float& fraction,
+                  btVector3& normal) {
+    const float reach = a.radius + b.radius;
+    const float qx = a.centre.x() - b.centre.x(), qz = a.centre.z() - b.centre.z();
+    const float dy = d.y(), dxz2 = d.x() * d.x() + d.z() * d.z();
+    const float low = a.centre.y() - a.half - (b.centre.y() + b.half);   // a's bottom above b's top
+    const float high = b.centre.y() - b.half - (a.centre.y() + a.half);  // b's bottom above a's top
+    // The height gap g(t) = max(0, low + dy t, high - dy t), linear between these breaks.
+    float breaks[4] = {0, 1, 1, 1};
+    int count = 1;
+    auto add = [&](float t) {
+        if (t > 0 && t < 1) breaks[count++] = t;
+    };
+    if (dy != 0) {
+        add(-low / dy);
+        add(high / dy);
+    }
+    breaks[count++] = 1;
+    for (int i = 1; i < count; ++i)  // a handful of breaks: insertion order
+        for (int j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
+    auto gapAt = [&](float t, float& slope, float& offset) {
+        const float up = low + dy * t, down = high - dy * t;
+        if (up > 0 && up >= down) {
+            slope = dy, offset = low;
+        } else if (down > 0) {
+            slope = -dy, offset = high;
+        } else {
+            slope = 0, offset = 0;
+        }
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const float t0 = breaks[i], t1 = breaks[i + 1];
+        float k = 0, m = 0;
+        gapAt(0.5f * (t0 + t1), k, m);
+        // |q + t d|^2 + (k t + m)^2 - reach^2 = A t^2 + B t + C
+        const float A = dxz2 + k * k;
+        const float B = 2 * (qx * d.x() + qz * d.z() + k * m);
+        const float C = qx * qx + qz * qz + m * m - reach * reach;
+        float t = -1;
+        if (C + (B + A * t0) * t0 <= 0) {
+            t = t0;
+        } else if (A > 0) {
+            const float disc = B * B - 4 * A * C;
+            if (disc >= 0) {
+                const float root = (-B - std::sqrt(disc)) / (2 * A);
+                if (root >= t0 && root <= t1) t = root;
+            }
+        }
+        if (t < 0) continue;
+        float kk = 0, mm = 0;
+        gapAt(t, kk, mm);
+        const float gap = kk * t + mm;
+        const float ay = a.centre.y() + dy * t, vertical = gap <= 0 ? 0 : (ay > b.centre.y() ? gap : -gap);
+        normal = btVector3(qx + d.x() * t, vertical, qz + d.z() * t);
+        if (normal.length2() < 1e-12f) normal = -d;
+        normal.normalize();
+        fraction = t;
+        return true;
+    }
+    return false;
+}
+
 struct SweepQuery final : btCollisionWorld::ClosestConvexResultCallback {
     const WorldImpl& world;
     const btCollisionObject* self;
     int layer;
-    bool skipTerrain;
+    const btCapsuleShape* upright;  // the swept capsule when upright: terrain and capsules in closed form
     btVector3 direction;
-    SweepQuery(const WorldImpl& w, const btCollisionObject* s, int l, bool noTerrain, const btVector3& from,
-               const btVector3& to)
+    SweepQuery(const WorldImpl& w, const btCollisionObject* s, int l, const btCapsuleShape* u,
+               const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to),
           world(w),
           self(s),
           layer(l),
-          skipTerrain(noTerrain),
+          upright(u),
           direction((to - from).normalized()) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == self || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
-        if (skipTerrain && IsTerrain(o)) return false;
-        return LayersCollide(layer, world.LayerOfObject(o));
+        if (upright && IsTerrain(o)) return false;
+        if (!LayersCollide(layer, world.LayerOfObject(o))) return false;
+        Upright other;
+        if (!upright || !UprightCapsule(o, other)) return true;
+        // Capsule against capsule (the herd): met here, and Bullet need not cast it.
+        const Upright moving{m_convexFromWorld, upright->getHalfHeight(), upright->getRadius()};
+        float fraction = 0;
+        btVector3 n;
+        if (CapsulesMeet(moving, m_convexToWorld - m_convexFromWorld, other, fraction, n) &&
+            n.dot(direction) < -1e-4f && fraction < m_closestHitFraction) {
+            auto& result = const_cast<SweepQuery&>(*this);  // the callback Bullet holds is ours, not const
+            result.m_closestHitFraction = fraction;
+            result.m_hitNormalWorld = n;
+            result.m_hitPointWorld = other.centre + n * other.radius;
+            result.m_hitCollisionObject = o;
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         const btVector3 n = normalInWorldSpace
@@ -76,7 +176,9 @@ uint32_t WorldImpl::StandOnTerrain(const btCapsuleShape& capsule, int layer, flo
     // From above both the old and the new place, so a fast fall cannot pass through the ground.
     const float top = std::max(start.y(), position.y()) - down.y() + radius + climb;
     const btVector3 from(sphere.x(), top, sphere.z());
-    const btVector3 to(sphere.x(), sphere.y() - radius - skin - 0.05f, sphere.z());
+    // On a slope the plane lies further below than across: down to where a slope of 1 in 5
+    // upright would still touch.
+    const btVector3 to(sphere.x(), sphere.y() - 5 * (radius + skin) - 0.05f, sphere.z());
     TerrainRay ray(*this, layer, from, to);
     _dynamics->rayTest(from, to, ray);
     if (!ray.hasHit()) return kCollidedNone;
@@ -87,10 +189,11 @@ uint32_t WorldImpl::StandOnTerrain(const btCapsuleShape& capsule, int layer, flo
     if (gap > rest + 0.01f) return kCollidedNone;  // above the ground: falling
     const float lift = (rest - gap) / n.y();
     if (n.y() < groundCos && lift > 0) {
-        // Too steep to climb: the character stays where it stood, its height kept off the slope.
+        // Too steep to climb: back where it stood across, and kept off the slope's plane there.
         position.setX(start.x());
         position.setZ(start.z());
-        position.setY(std::max(position.y(), std::min(start.y(), position.y() + lift)));
+        const float gapThere = (position - down - ray.m_hitPointWorld).dot(n);
+        if (gapThere < rest) position.setY(position.y() + (rest - gapThere) / n.y());
         return kCollidedSides;
     }
     position.setY(position.y() + lift);
@@ -124,7 +227,7 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
     uint32_t flags = kCollidedNone;
     for (int i = 0; i < kIterations && remaining.length2() > 1e-12f; ++i) {
         const btVector3 target = position + remaining;
-        SweepQuery sweep(*this, e.object.get(), layer, upright != nullptr, position, target);
+        SweepQuery sweep(*this, e.object.get(), layer, upright, position, target);
         _dynamics->convexSweepTest(capsule, btTransform(noTurn, position), btTransform(noTurn, target),
                                    sweep);
         if (!sweep.hasHit()) {
