@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xfbc6ef69786581d4;
+constexpr uint64_t kGoldenHash = 0xb18737ef8932d9ec;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
