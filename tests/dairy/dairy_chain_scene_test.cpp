@@ -43,7 +43,8 @@ TEST_F(DairyChainTest, FromTwoBalesAndASackToMilkSoldAtTheDairy) {
         Transform* t = Object(load);
         ASSERT_NE(t, nullptr) << load;
         // The sack rides in like the loader's bucket carries it: held, kinematic.
-        if (std::string(load).ends_with("Sack")) t->sceneObject()->GetComponent<Rigidbody>()->isKinematic = true;
+        if (std::string(load).ends_with("Sack"))
+            t->sceneObject()->GetComponent<Rigidbody>()->isKinematic = true;
         Place(t, tub->position() + Vector3(0, 0.3f, 0));
         EXPECT_FALSE(t->sceneObject()->activeSelf()) << load << " went into the mixer";
     }
