@@ -155,8 +155,10 @@ void BM_GrowthPassAllFields(benchmark::State& state) {
 }
 BENCHMARK(BM_GrowthPassAllFields)->Unit(benchmark::kMicrosecond);
 
-// A save of the Free world with all fields and 200 hay bales, as the game thread makes it:
-// capturing the parts, serializing, the backup and the atomic write.
+// A save of the Free world with all fields and 200 hay bales. Arg 0: what the game thread pays
+// (capturing the parts and serializing; the writer thread takes the bytes). Arg 1: the whole save
+// through to the disk (the backup and the atomic write, with their flushes), as one frame paid
+// for it before the writer thread.
 void BM_SaveFreeWorldWithFields(benchmark::State& state) {
     FreeFields scene;
     SceneObject* bale = scene.engine.templates().Get("HayBale");
@@ -166,9 +168,16 @@ void BM_SaveFreeWorldWithFields(benchmark::State& state) {
         PlayerData::instance->hay.emplace_back(copy);
     }
     scene.engine.StepSeconds(1);
-    for (auto _ : state) PlayerData::instance->SaveToBinaryFile();
+    const bool toDisk = state.range(0) == 1;
+    for (auto _ : state) {
+        PlayerData::instance->SaveToBinaryFile();
+        if (!toDisk) state.PauseTiming();  // the writer's time is not the frame's
+        PlayerData::FlushSaves();
+        if (!toDisk) state.ResumeTiming();
+    }
+    PlayerData::FlushSaves();
     state.counters["file_bytes"] = double(std::filesystem::file_size(PlayerData::instance->SaveFilePath()));
 }
-BENCHMARK(BM_SaveFreeWorldWithFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFreeWorldWithFields)->Arg(0)->Arg(1)->ArgName("to_disk")->Unit(benchmark::kMillisecond);
 
 }  // namespace

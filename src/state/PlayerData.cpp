@@ -1,4 +1,5 @@
 #include "state/PlayerData.h"
+#include "state/SaveWriter.h"
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -115,10 +116,14 @@ void PlayerData::Awake() {
 }
 
 void PlayerData::OnDestroy() {
+    if (instance == this) FlushSaves();
     if (instance == this) instance = nullptr;
 }
 
 void PlayerData::ResetProcessState() {
+    // A fresh process has no writes under way and nothing left to report.
+    SaveWriter::Instance().Flush();
+    SaveWriter::Instance().TakeResults();
     instance = nullptr;
     playerLevel = missionLevel = highestLevel = steeringType = 0;
     tutorialCompleted = tutorialCompletedTimber = tutorialCompletedTow = menuSteeringChoose = 0;

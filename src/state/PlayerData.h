@@ -89,6 +89,8 @@ public:
     void LoadData();
     void SaveData();
     void ClearData();
+    /// Builds the save on this thread and leaves the disk's part (the backup, the atomic write) to
+    /// the writer thread: read the file only after FlushSaves().
     void SaveToBinaryFile();
     /// Saves what the player bought (gold, vehicles, trailers, upgrade levels) in any scene and
     /// regime: outside a Free game the save file's vehicle and trailer records are rewritten and
@@ -99,9 +101,14 @@ public:
     /// The record a save writes, from every plugged save part; changes nothing.
     GameData BuildGameData() const;
     /// The last attempt to write the save file failed (or was held back), and none succeeded since.
-    static bool SaveFailing() { return _saveFailing; }
+    /// Waits for the writes under way.
+    static bool SaveFailing();
+    /// Waits for the save file's writes under way and reports how they went.
+    static void FlushSaves();
 
     void Awake() override;
+    void Update() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     /// Back to the values of a freshly started process (tests start each case from here).
@@ -117,6 +124,7 @@ private:
     static void RemoveLeftoverTemporaries(const std::string& path);
     bool ReleaseHeldFile(const std::string& path);
     static void SaveFailed(const std::string& message);
+    static void TakeWriteResults();
 
     PlayerRecordsPart _recordsPart{*this};
     FieldRecordsPart _fieldsPart{*this};

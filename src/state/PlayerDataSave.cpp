@@ -9,6 +9,7 @@
 #include "platform/nrbf/NrbfReader.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "state/PlayerData.h"
+#include "state/SaveWriter.h"
 
 namespace farm {
 namespace {
@@ -27,6 +28,7 @@ bool PlayerData::InFreeGameScene() {
 }
 
 void PlayerData::LoadData() {
+    FlushSaves();  // the file as the last save left it
     if (!Preferences::HasKey(kGoldKey)) {
         LoadDefault();
         return;
@@ -159,18 +161,37 @@ void PlayerData::SaveToBinaryFile() {
     const GameData data = BuildGameData();
     KeepPlacements(data);
     fieldInfos = data.fields;  // the next start of a field reads the records this save wrote
-    const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
-    std::string previous, error;
-    // The last good save stays beside the new one until the next save.
-    if (files::Exists(path) && files::ReadAll(path, previous) &&
-        !files::WriteAtomically(path + ".bak", previous, &error))
-        Log::Error("Save backup not written: " + error);
-    if (!files::WriteAtomically(
-            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error)) {
-        SaveFailed("Save file not written: " + error);
-        return;
+    // The disk's part (the backup, the atomic write) runs off the frame; its outcome is told at
+    // the next frame, or when anything next needs the file.
+    SaveWriter::Instance().Submit(path, nrbf::Writer().Write(data));
+}
+
+void PlayerData::FlushSaves() {
+    SaveWriter::Instance().Flush();
+    TakeWriteResults();
+}
+
+void PlayerData::TakeWriteResults() {
+    for (const SaveWriter::Result& result : SaveWriter::Instance().TakeResults()) {
+        if (!result.backupError.empty()) Log::Error("Save backup not written: " + result.backupError);
+        if (!result.written)
+            SaveFailed("Save file not written: " + result.error);
+        else
+            _saveFailing = false;
     }
-    _saveFailing = false;
+}
+
+bool PlayerData::SaveFailing() {
+    FlushSaves();
+    return _saveFailing;
+}
+
+void PlayerData::Update() {
+    if (SaveWriter::Instance().HasResults()) TakeWriteResults();
+}
+
+void PlayerData::OnApplicationQuit() {
+    FlushSaves();
 }
 
 // The save that could not be opened at the start is tried again at every save point. Once it

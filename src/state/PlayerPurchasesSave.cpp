@@ -17,6 +17,7 @@ void PlayerData::SavePurchases() {
         Log::Warning("Purchases not written: the save file could not be opened when the game loaded");
         return;
     }
+    FlushSaves();  // read and rewrite the file as the last save left it
     const std::string path = SaveFilePath();
     GameData data;
     std::string reason;

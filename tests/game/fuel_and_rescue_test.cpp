@@ -116,11 +116,13 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnScreenOnce) {
     StartGame(GameRegime::Free);
     PopupInfo* label = gm->popupInfo.Get();
     ASSERT_NE(label, nullptr);
-    gm->GiveReward();  // a save point
+    gm->GiveReward();          // a save point
+    PlayerData::FlushSaves();  // the disk has answered
     EXPECT_TRUE(label->sceneObject()->activeSelf());
     EXPECT_EQ(label->label->text, GameManager::kSaveFailedMessage);
     label->ShowTimeIndependent("other");
     gm->GiveReward();
+    PlayerData::FlushSaves();
     EXPECT_EQ(label->label->text, "other");
 }
 

@@ -33,7 +33,11 @@ protected:
         ASSERT_TRUE(engine.LoadSceneNow(path));
     }
 
-    std::string SavePath() const { return dir.string() + "/playerDatav0_2.dat"; }
+    /// The save file, once the writes under way have ended.
+    std::string SavePath() const {
+        PlayerData::FlushSaves();
+        return dir.string() + "/playerDatav0_2.dat";
+    }
 
     GameData ReadSave() {
         std::string bytes;

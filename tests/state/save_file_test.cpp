@@ -276,6 +276,7 @@ TEST_F(SaveFileTest, ASaveCutOffBeforeItReplacesTheFileLeavesTheOldOneAndTheNext
     PlayerData::highestLevel = 4;
     PlayerData::instance->SaveData();
     PlayerData::highestLevel = 1;
+    PlayerData::FlushSaves();  // no write under way when the test forks
     // The process dies with the new save flushed to its temporary, before it takes the file's place.
     EXPECT_EXIT(
         {
@@ -283,6 +284,7 @@ TEST_F(SaveFileTest, ASaveCutOffBeforeItReplacesTheFileLeavesTheOldOneAndTheNext
                 if (path.ends_with(".dat")) std::raise(SIGKILL);
             });
             PlayerData::instance->SaveData();
+            PlayerData::FlushSaves();
         },
         ::testing::KilledBySignal(SIGKILL), "");
     ASSERT_TRUE(files::IsPlainFile(SavePath() + ".tmp"));
@@ -347,8 +349,8 @@ TEST_F(SaveFileTest, AFailedSaveIsShownOnceAndTriedAgainAtTheNextSavePoint) {
     PlayerData::highestLevel = 7;
     PlayerData::instance->SaveData();
     PlayerData::instance->SaveData();
-    EXPECT_EQ(shown, 1);
     EXPECT_TRUE(PlayerData::SaveFailing());
+    EXPECT_EQ(shown, 1);
     std::filesystem::remove_all(SavePath() + ".tmp");
     PlayerData::instance->SaveData();
     EXPECT_FALSE(PlayerData::SaveFailing());
@@ -359,6 +361,7 @@ TEST_F(SaveFileTest, ABackupThatCannotBeWrittenIsLogged) {
     StartFreeGame();
     std::filesystem::create_directories(SavePath() + ".bak.tmp");
     PlayerData::instance->SaveData();
+    PlayerData::FlushSaves();
     EXPECT_TRUE(log.Contains(
         LogLevel::Error, "Save backup not written: can't create " + SavePath() + ".bak.tmp: Is a directory"));
     EXPECT_FALSE(PlayerData::SaveFailing());  // the save itself went through

@@ -25,6 +25,7 @@ TEST_F(DairyTest, AFreeRideSavedMidChain) {
     engine.StepSeconds(1);
     ASSERT_FLOAT_EQ(station->FillingLevel(), 30);
     PlayerData::instance->SaveData();
+    PlayerData::FlushSaves();  // the file is written off the frame
     std::filesystem::copy_file(dir / "playerDatav0_2.dat", g_outFile,
                                std::filesystem::copy_options::overwrite_existing);
 }
