@@ -101,9 +101,13 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
     // Each lit program twice: without lamps (by day) and with them.
     for (int lamps = 0; lamps < 2; ++lamps) {
         const std::string_view lampDefine = lamps ? "LAMPS 1" : "NO_LAMPS 1";
-        if (!_meshPrograms[lamps].Build(shaders::kMeshVertex, WithDefine(shaders::kMeshFragment, lampDefine),
-                                        error))
-            return error = "mesh " + error, false;
+        // And the meshes' twice more: with a picture and without (a white one costs a read a pixel).
+        for (int textured = 0; textured < 2; ++textured) {
+            const std::string fragment = WithDefine(WithDefine(shaders::kMeshFragment, lampDefine),
+                                                    textured ? "TEXTURED 1" : "UNTEXTURED 1");
+            if (!_meshPrograms[lamps][textured].Build(shaders::kMeshVertex, fragment, error))
+                return error = "mesh " + error, false;
+        }
         const std::string terrain = WithDefine(shaders::kTerrainFragment, lampDefine);
         if (!_terrainPrograms[lamps].Build(shaders::kMeshVertex, terrain, error))
             return error = "terrain " + error, false;
@@ -191,11 +195,10 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     UseMeshProgram(camera, viewProj, lights, shadows);
     // Near to far in effect: the machines and buildings hide ground the terrain then need not
     // shade, and the sky fills only what is left.
-    _meshProgram->Use();
     DrawOpaque();
     DrawTerrains(camera, viewProj);
     if (_skyPending) DrawSky(viewProj);
-    _meshProgram->Use();
+    _boundMesh = nullptr;  // the terrain and the sky had the programs since
     DrawBlended();
 
     glDepthMask(GL_TRUE);
@@ -263,10 +266,10 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
     _dynamicProgram.Set("uTexture", 0);
     Apply(_dynamicProgram, GatherFog(false));
     const FogUniforms fog = GatherFog(true);
-    const int lamps = lights.pointCount > 0 ? 1 : 0;
-    _meshProgram = &_meshPrograms[lamps];
-    _terrainProgram = &_terrainPrograms[lamps];
-    for (GlProgram* program : {_terrainProgram, _meshProgram}) {
+    _lamps = lights.pointCount > 0 ? 1 : 0;
+    _terrainProgram = &_terrainPrograms[_lamps];
+    _boundMesh = nullptr;
+    for (GlProgram* program : {_terrainProgram, &_meshPrograms[_lamps][0], &_meshPrograms[_lamps][1]}) {
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uCameraPosition", eye);
@@ -401,8 +404,9 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
 
 void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count) {
     glBindTexture(GL_TEXTURE_2D, first.texture);
-    _meshProgram->Set("uLit", first.lit ? 1 : 0);
-    _meshProgram->Set("uUvScaleOffset", first.uvScaleOffset);
+    GlProgram& program = BindMeshProgram(first.texture != _textures.white());
+    program.Set("uLit", first.lit ? 1 : 0);
+    program.Set("uUvScaleOffset", first.uvScaleOffset);
     glBindVertexArray(first.mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const size_t base = instanceOffset * sizeof(Instance);
@@ -413,6 +417,12 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, color)));
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
     ++_drawCalls;
+}
+
+GlProgram& CameraPass::BindMeshProgram(bool textured) {
+    GlProgram* program = &_meshPrograms[_lamps][textured ? 1 : 0];
+    if (program != _boundMesh) program->Use(), _boundMesh = program;
+    return *program;
 }
 
 void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
@@ -615,12 +625,13 @@ void CameraPass::DrawBlended() {
     bool meshProgram = true;  // in use since Draw
     for (const BlendedDraw& d : _blended) {
         if (d.meshItem >= 0) {
-            if (!meshProgram) _meshProgram->Use(), glEnable(GL_CULL_FACE), meshProgram = true;
+            if (!meshProgram) glEnable(GL_CULL_FACE), meshProgram = true;
             DrawMeshRun(_blendedMeshes[size_t(d.meshItem)], size_t(d.meshItem), 1);
             continue;
         }
         // Sprites, strips and text show from both sides.
-        if (meshProgram) _dynamicProgram.Use(), glDisable(GL_CULL_FACE), meshProgram = false;
+        if (meshProgram)
+            _dynamicProgram.Use(), _boundMesh = nullptr, glDisable(GL_CULL_FACE), meshProgram = false;
         glBindVertexArray(_dynamicVao);
         glBindTexture(GL_TEXTURE_2D, d.texture);
         glDrawArrays(GL_TRIANGLES, GLint(d.first), GLsizei(d.count));

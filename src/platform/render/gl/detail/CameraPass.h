@@ -96,13 +96,16 @@ private:
     void DrawOpaque();
     void DrawBlended();
     void DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count);
+    /// The mesh program for this frame's lamps and the look, put in use.
+    GlProgram& BindMeshProgram(bool textured);
     void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                         bool shadows);
 
-    GlProgram _meshPrograms[2];                   // without lamps, with them
-    GlProgram _terrainPrograms[2];                // the same
-    GlProgram* _meshProgram = &_meshPrograms[0];  // this frame's
+    GlProgram _meshPrograms[2][2];  // [with lamps][with a picture]
+    GlProgram _terrainPrograms[2];  // [with lamps]
+    int _lamps = 0;                 // this frame's
     GlProgram* _terrainProgram = &_terrainPrograms[0];
+    GlProgram* _boundMesh = nullptr;  // the mesh program in use, if one is
     GlProgram _dynamicProgram;
     GlProgram _skyProgram;
     GlProgram _shadowProgram;

@@ -172,7 +172,11 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * vColor;
+#else
+    vec4 albedo = vColor;  // the models' colours are in their vertices: no picture to read
+#endif
     fragColor = Shade(albedo.rgb, albedo.a, vWorld, vNormal);
 }
 )";
