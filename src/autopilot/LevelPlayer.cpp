@@ -93,6 +93,7 @@ void LevelPlayer::BeforeFrame(float dt) {
     if (_felling.BeforeFrame(*vehicle, dt)) return;
     if (FetchCar(*vehicle, dt)) return;
     if (CoupleInstrument(*game, dt)) return;
+    if (LoadTheMixer(*game, dt)) return;
     if (!GatherPiles(*game, *vehicle) && !WorkField(*game, *vehicle) && !FollowTarget()) {
         Say("nothing to do");
         _pilot.Hold();
@@ -234,6 +235,21 @@ bool LevelPlayer::CoupleInstrument(const GameManager& game, float dt) {
     // Coupled: whatever the level asks next is planned afresh from here.
     if (!busy && _coupling) _hasGoal = false;
     _coupling = busy;
+    return busy;
+}
+
+bool LevelPlayer::LoadTheMixer(const GameManager& game, float dt) {
+    const TaskController* tasks = game.taskController.Get();
+    const ItemType action = tasks ? tasks->currentTask.actionRequired : ItemType::No;
+    const char* tag = action == ItemType::TukToMixer    ? "hay"
+                      : action == ItemType::FeedToMixer ? "feedPackage"
+                                                        : nullptr;
+    const Transform* panel = game.individualJCBGUI.Get();
+    const Transform* arm = panel ? panel->Find("JCBButton") : nullptr;
+    const SceneObject* tubObject = FindObject("Mixer/LoadingArea");
+    if (!tag || !arm || !tubObject) return false;
+    const bool busy = _loader.Update(_pilot, tag, *tubObject->transform(), *arm->sceneObject(), dt);
+    if (!_loader.doing().empty()) Say(_loader.doing());
     return busy;
 }
 

@@ -11,6 +11,7 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/Felling.h"
 #include "autopilot/FreeRidePlayer.h"
+#include "autopilot/LoaderWork.h"
 #include "autopilot/TrailerHitch.h"
 
 namespace farm {
@@ -39,6 +40,8 @@ private:
     bool FetchCar(VehicleController& vehicle, float dt);
     /// A level worked with a towed instrument (a baler, a trailer): that instrument coupled first.
     bool CoupleInstrument(const GameManager& game, float dt);
+    /// A level of loading the feed mixer: the front loader lifts a load and brings it to the tub.
+    bool LoadTheMixer(const GameManager& game, float dt);
     /// A baling level: the baler drawn over the cut-grass piles until none is left.
     bool GatherPiles(const GameManager& game, const VehicleController& vehicle);
     /// A harvest level: the field worked in passes of the header's width.
@@ -54,6 +57,7 @@ private:
     Autopilot _pilot;
     Felling _felling{_pilot};
     TrailerHitch _hitch;
+    LoaderWork _loader;
     FreeRidePlayer _freeRide{_pilot};
     bool _hasGoal = false;
     Vector3 _goal{0, 0, 0};

@@ -87,9 +87,6 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=580, seconds=30, start=(12, -22, 183),
          route=[(10, -60), (10, -100), (10, -122)], radius=6, name="Train to catch",
          text="A load must reach the train.\\nDrive down the station road to the station before the time runs out."),
-    dict(vehicle="JCB", action="Refuel", quantity=1, reward=600, seconds=60, start=(-50, 14, 110),
-         target="/ServicePoints/FuelStationZone", radius=8, name="Loader low on fuel",
-         text="The front loader is almost out of fuel by the shops.\\nGet to the filling station and refill in time."),
     dict(vehicle="Traktor", action="Repaired", quantity=1, reward=620, seconds=75, start=(-140, 26, 90),
          target="/ServicePoints/RepairShopZone", radius=9, name="Tractor in trouble",
          text="The tractor is badly worn after the long west road.\\nGet it to the repair shop before the time runs out."),
@@ -109,6 +106,14 @@ LEVELS = [
     dict(vehicle="Traktor", action="MixerToField", quantity=1, reward=700, seconds=None, start=(4, 24, 90),
          target="/Zones/MixerAreaZone", radius=7, name="Mixer to the field",
          text="Couple the feed mixer waiting by the yard\\nand tow it down to the mixer area by the turned field."),
+    dict(vehicle="JCB", action="TukToMixer", quantity=1, reward=730, seconds=None, start=(20, -5, 0),
+         target="/Mixer", radius=4, name="Hay for the mixer",
+         text="Lift a hay bale by the yard with the front loader's arm\\n"
+              "and drop it into the feed mixer's tub."),
+    dict(vehicle="JCB", action="FeedToMixer", quantity=1, reward=740, seconds=90, start=(-4, 4, 90),
+         target="/Mixer", radius=4, name="Feed for the mixer",
+         text="Pick up the sack of feed by the yard with the front loader\\n"
+              "and drop it into the feed mixer's tub before the time runs out."),
     dict(vehicle="Traktor", action="MixerToFeeder", quantity=1, reward=760, seconds=None, start=(4, 24, 90),
          target="/Zones/FeederAreaZone", radius=5, name="Feeding the herd",
          text="The feed mixer is full. Couple it and stand it in the feeder area\\n"

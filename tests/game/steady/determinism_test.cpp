@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xb18737ef8932d9ec;
+constexpr uint64_t kGoldenHash = 0x4d3b44bbfa0f2c5b;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
