@@ -72,6 +72,8 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     } else {
         q.findNearestPoly(end, extents, &filter, &endRef, endOnMesh);
     }
+    const bool sameEnds = sameMesh && startRef && startRef == dtPolyRef(path._startPoly) &&
+                          endRef == dtPolyRef(path._endPoly) && !path._corridor.empty();
     path._searchedMesh = _serial;
     path._searchedMask = areaMask;
     path._startPoly = startRef;
@@ -82,11 +84,23 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 
     int polyCount = 0;
     auto& polys = _mesh->pathPolys;
-    const dtStatus found = q.findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, polys.data(),
-                                      &polyCount, static_cast<int>(polys.size()));
-    if (dtStatusFailed(found) || polyCount == 0) return false;
-    const bool partial = polys[size_t(polyCount - 1)] != endRef || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
-                         dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
+    bool partial = false;
+    if (sameEnds) {
+        polyCount = static_cast<int>(path._corridor.size());
+        for (int i = 0; i < polyCount; ++i) polys[size_t(i)] = dtPolyRef(path._corridor[size_t(i)]);
+        partial = path._corridorPartial;
+    } else {
+        path._corridor.clear();
+        const dtStatus found = q.findPath(startRef, endRef, startOnMesh, endOnMesh, &filter, polys.data(),
+                                          &polyCount, static_cast<int>(polys.size()));
+        if (dtStatusFailed(found) || polyCount == 0) return false;
+        partial = polys[size_t(polyCount - 1)] != endRef || dtStatusDetail(found, DT_PARTIAL_RESULT) ||
+                  dtStatusDetail(found, DT_BUFFER_TOO_SMALL);
+        if (polyCount <= NavMeshPath::kMaxCorridor) {
+            path._corridor.assign(polys.begin(), polys.begin() + polyCount);
+            path._corridorPartial = partial;
+        }
+    }
     if (partial) q.closestPointOnPoly(polys[size_t(polyCount - 1)], endOnMesh, endOnMesh, nullptr);
 
     int cornerCount = 0;

@@ -2,7 +2,8 @@
 // The result of a path search: the corners to walk through, from the start to the end. Its
 // storage is reserved once, so searching again every frame (the cows do) does not allocate, and
 // it remembers the polygons its ends lay on: a search again from the same polygon, or to the
-// same target, does not look for them again.
+// same target, does not look for them again; between the same two polygons the way through the
+// polygons is the one found before.
 
 #include <cstdint>
 #include <span>
@@ -21,8 +22,12 @@ enum class NavMeshPathStatus {
 class NavMeshPath {
 public:
     static constexpr int kMaxCorners = 256;
+    static constexpr int kMaxCorridor = 512;  // polygons of a remembered search
 
-    NavMeshPath() { _corners.reserve(kMaxCorners); }
+    NavMeshPath() {
+        _corners.reserve(kMaxCorners);
+        _corridor.reserve(kMaxCorridor);
+    }
 
     std::span<const Vector3> corners() const { return _corners; }
     NavMeshPathStatus status() const { return _status; }
@@ -46,6 +51,9 @@ private:
     int _searchedMask = 0;
     std::uint64_t _startPoly = 0, _endPoly = 0;
     Vector3 _endTarget{0, 0, 0}, _endOnMesh{0, 0, 0};
+    // The polygons the last search went through, from its start polygon to its end one.
+    std::vector<std::uint64_t> _corridor;
+    bool _corridorPartial = false;
 };
 
 struct NavMeshHit {
