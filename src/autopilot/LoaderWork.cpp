@@ -91,6 +91,12 @@ bool LoaderWork::Update(Autopilot& pilot, std::string_view tag, const Transform&
         case Step::ToLoad: {
             const bool first = _step == Step::LineUpLoad;
             const Vector2 along = Normalized(at - pilot.seen().rearAxle);
+            // Already heading at it from not too close: straight on, no line-up.
+            if (first && !_goalSet && glm::dot(along, pilot.seen().heading) > 0.95f &&
+                glm::distance(at, pilot.seen().rearAxle) > 8.0f) {
+                _step = Step::ToLoad;
+                break;
+            }
             if (!_goalSet)
                 Plan(pilot, at, along, first ? kLoaderLineUp : 0,
                      first ? "lining up with the load" : "driving the bucket under the load");
