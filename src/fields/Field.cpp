@@ -55,6 +55,7 @@ void Field::Describe(Fields<Field>& f) {
     f("plowSprite", &Field::plowSprite)("seedSprite", &Field::seedSprite)("wetSprite", &Field::wetSprite);
     f("fertilizeSprite", &Field::fertilizeSprite)("rawSprite", &Field::rawSprite);
     f("harviestSprite", &Field::harviestSprite);
+    f("onCutGrassDropped", &Field::onCutGrassDropped);
 }
 
 bool Field::CheckSceneData(std::string& field, std::string& reason) const {
@@ -276,6 +277,7 @@ void Field::MakeCellForTukMaker() {
     if (SceneObject* grass = cell->cutGrass.Get()) grass->SetActive(true);
     if (PlayerData* pd = PlayerData::instance) pd->cutGrass.emplace_back(pile);
     SetCellsForTukemaker(CellsForTukemaker() + 1);
+    onCutGrassDropped.Invoke();
 }
 
 void Field::AdoptCutGrass(SceneObject& pile) {

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/UiEvent.h"
 #include "state/FieldInformation.h"
 #include "state/GameTypes.h"
 
@@ -34,6 +35,9 @@ public:
     Ref<SceneObject> tukPrefab;
     std::shared_ptr<SpriteAsset> plowSprite, seedSprite, wetSprite, fertilizeSprite, rawSprite,
         harviestSprite;
+    /// Raised after each cut-grass pile the harvester drops: the scene binds what the cut yields
+    /// (the grain in the harvester's tank) to it.
+    UiEvent<> onCutGrassDropped;
 
     static void Describe(Fields<Field>& f);
     /// Scene data a grid can't be built from: a step of 0 or less, no box collider.

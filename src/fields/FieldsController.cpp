@@ -306,8 +306,12 @@ void FieldsController::Harvested(Agriculture, int count) {
         Log::Warning("CurrentTrailerMaxCapacity равна нулю.");
         car->SetMaxCapacity(1000);
     }
+    TellIfHarvesterFull(*car);
+}
+
+void FieldsController::TellIfHarvesterFull(const PlayerCar& car) {
     TraktorInstrument* inUse = currentInstrument.Get();
-    if (inUse && car->Capacity() == car->MaxCapacity() && !_messageFullHarvesterBlocker &&
+    if (inUse && car.Capacity() == car.MaxCapacity() && !_messageFullHarvesterBlocker &&
         inUse->type == TraktorInstrumentType::Harvester) {
         _messageFullHarvesterBlocker = true;
         StartRoutine(HoldFullHarvesterMessage(), "HoldFullHarvesterMessage");
@@ -328,6 +332,8 @@ void FieldsController::AddHarvestedUnits() {
     car->SetCapacity(car->Capacity() + 100);
     if (Text* label = harvesterCapacity.Get())
         label->text = std::to_string(car->Capacity()) + " / " + std::to_string(car->MaxCapacity());
+    // The cut fills the tank through here, so a full tank is told here too.
+    TellIfHarvesterFull(*car);
 }
 
 int FieldsController::CargoValue(int capacity, int maxCapacity) {

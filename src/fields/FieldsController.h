@@ -23,6 +23,7 @@ class Field;
 class Terrain;
 class Text;
 class TraktorInstrument;
+struct PlayerCar;
 struct PlayerTrailer;
 
 class FieldsController final : public Component {
@@ -60,6 +61,7 @@ public:
     TraktorInstrument* GetInstrumentOfType(TraktorInstrumentType instrumentType) const;
     /// Adds `count` units of grain to the driven vehicle and refreshes the percentage.
     void Harvested(Agriculture crop, int count);
+    /// 100 units more (none past the maximum), shown as "capacity / max".
     void AddHarvestedUnits();
     /// The sale price of a container's cargo, from the container's trailer record (none: 0).
     int CountCargoValue(const PlayerTrailer* containerTrailer) const;
@@ -91,6 +93,8 @@ private:
     void OnCarChanged();
     Routine ReleaseDriverBody();
     Routine HoldFullHarvesterMessage();
+    /// The full-harvester popup, at most once while the message is on hold.
+    void TellIfHarvesterFull(const PlayerCar& car);
 
     bool _traktorNearTrailer = false;
     bool _messageFullHarvesterBlocker = false;

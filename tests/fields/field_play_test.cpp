@@ -15,6 +15,8 @@
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/PlayerCar.h"
 #include "tasks/TaskController.h"
 
 namespace farm::test {
@@ -172,6 +174,31 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
 INSTANTIATE_TEST_SUITE_P(Fields, HeaderSweepTest,
                          ::testing::Values(SweepCase{"Straight", 0}, SweepCase{"Turning", 0.35f}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(FieldPlayTest, CuttingAStripOfWheatPutsGrainInTheHarvestersTank) {
+    Field* field = FieldNamed("WheatField");
+    ASSERT_NE(field, nullptr);
+    fields->SetAllCellsTo(FieldState::ReadyToCutting, Agriculture::Wheat);
+    Transform* f = field->transform();
+    DriveHarvesterFrom(f->TransformPoint(Vector3(-50, 0, 0)), f->right());
+    PlayerCar* tank = gm->currentPlayerCarInfo();
+    ASSERT_NE(tank, nullptr);
+    ASSERT_EQ(tank->type, CarType::Harvester);
+    tank->SetCapacity(0);
+    const Vector3 end = f->TransformPoint(Vector3(45, 0, 0));
+    int frames = 0;
+    while (f->InverseTransformPoint(gm->playerTransform->position()).x < 40 && frames++ < 60 * 30)
+        Frames(1, [&] { SteerTowards(end, 0.8f); });
+    ASSERT_LT(frames, 60 * 30) << "the harvester reached the far end";
+    Input::SetVirtualAxis("Vertical", 0);
+    // A pile drops at every tenth cut cell and each puts 100 units in the tank: a strip the
+    // length of the field (some 30 cells by 6 under the header) fills it to the brim.
+    EXPECT_GT(field->CutCells(), 100);
+    EXPECT_EQ(tank->Capacity(), tank->MaxCapacity());
+    ASSERT_NE(fields->harvesterCapacity.Get(), nullptr);
+    EXPECT_EQ(fields->harvesterCapacity->text, "1000 / 1000");
+    EXPECT_TRUE(fields->IsRoutineRunning("HoldFullHarvesterMessage")) << "\"Your harvester is Full\"";
+}
 
 TEST_F(FieldPlayTest, DrivingTheHarvesterOverARipeFieldCountsTheHarvestOnce) {
     Field* field = FieldNamed("WheatField");

@@ -84,6 +84,20 @@ TEST_F(ControllerTest, HarvestedUnitsAreAddedAHundredAtATime) {
     EXPECT_EQ(label->text, "300 / 1000");
 }
 
+TEST_F(ControllerTest, HarvestedUnitsFillTheTankToTheBrimAndSaySoButNeverPastIt) {
+    controller->currentInstrument = FindObject("Instrument")->GetComponent<TraktorInstrument>();
+    car->SetMaxCapacity(1000);
+    car->SetCapacity(800);
+    controller->AddHarvestedUnits();
+    EXPECT_FALSE(controller->IsRoutineRunning("HoldFullHarvesterMessage"));
+    controller->AddHarvestedUnits();
+    EXPECT_EQ(label->text, "1000 / 1000");
+    EXPECT_TRUE(controller->IsRoutineRunning("HoldFullHarvesterMessage")) << "the full tank is told";
+    controller->AddHarvestedUnits();
+    EXPECT_EQ(car->Capacity(), 1000);
+    EXPECT_EQ(label->text, "1000 / 1000");
+}
+
 TEST(CargoValueTest, AFullContainerIsWorthFiveHundredElseSeventeenHundredths) {
     struct Case {
         int capacity, maxCapacity, value;

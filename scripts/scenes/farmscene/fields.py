@@ -84,7 +84,10 @@ def field(name, x, z, yaw, size):
         # The box is the grid, and tall enough to hold the vehicles on a hillside; cells sit on the terrain.
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0], "size": [sx, 16, sz]},
         {"type": "Field", "fieldInfo": {"cellStep": CELL_STEP}, "cellPrefab": {"template": "FieldCell"},
-         "tukPrefab": {"template": "HayBale"}}],
+         "tukPrefab": {"template": "HayBale"},
+         # Each pile the harvester drops (every tenth cut cell) puts 100 units of grain in its tank.
+         "onCutGrassDropped": [{"target": "/FieldsController", "component": "FieldsController",
+                                "method": "AddHarvestedUnits"}]}],
         "children": [marker]}
 
 
