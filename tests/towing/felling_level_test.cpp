@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../game/GameSceneFixture.h"
+#include "../game/MissionLevelFixture.h"
 #include "platform/core/Find.h"
 #include "platform/physics/Rigidbody.h"
 #include "tasks/TaskController.h"
@@ -12,17 +12,8 @@
 namespace farm::test {
 namespace {
 
-class FellingLevelTest : public GameSceneTest {
+class FellingLevelTest : public MissionLevelTest {
 protected:
-    int LevelNamed(const char* levelName) {
-        PlayerData::missionLevel = 1;
-        StartGame(GameRegime::Missions);
-        const auto& tasks = gm->taskController->tasks;
-        for (size_t i = 1; i < tasks.size(); ++i)
-            if (tasks[i].special_name == levelName) return static_cast<int>(i);
-        ADD_FAILURE() << "no level named " << levelName;
-        return 1;
-    }
     void Play(const char* levelName) {
         PlayerData::missionLevel = LevelNamed(levelName);
         StartGame(GameRegime::Missions);

@@ -1,7 +1,7 @@
 // The tow levels in the bundled game scene: the tow truck takes over, a car is backed onto and
 // attached through the HUD, the damage allowance, and the truck's gear lever.
 
-#include "../game/GameSceneFixture.h"
+#include "../game/MissionLevelFixture.h"
 #include "feedback/Timer.h"
 #include "platform/core/Find.h"
 #include "platform/input/InputSystem.h"
@@ -23,18 +23,8 @@ namespace {
 constexpr const char* kTowLevel = "Broken UAZ";  // with its damage allowance
 constexpr const char* kOtherTowLevel = "Heavy KRAZ";
 
-class TowLevelTest : public GameSceneTest {
+class TowLevelTest : public MissionLevelTest {
 protected:
-    /// The number of the level of that name, found in the scene's task list.
-    int LevelNamed(const char* levelName) {
-        PlayerData::missionLevel = 1;
-        StartGame(GameRegime::Missions);
-        const auto& tasks = gm->taskController->tasks;
-        for (size_t i = 1; i < tasks.size(); ++i)
-            if (tasks[i].special_name == levelName) return static_cast<int>(i);
-        ADD_FAILURE() << "no level named " << levelName;
-        return 1;
-    }
     void Play(const char* levelName) {
         const int level = LevelNamed(levelName);
         PlayerData::missionLevel = level;
