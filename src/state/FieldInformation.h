@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/nrbf/NrbfArray.h"
-#include "platform/nrbf/NrbfClassMap.h"
+#include "platform/nrbf/NrbfFwd.h"
 
 namespace farm {
 
@@ -27,12 +27,8 @@ constexpr auto EnumNames(Agriculture) {
     return std::array{std::pair{Agriculture::Wheat, "Wheat"}};
 }
 
-inline void DescribeNrbf(nrbf::EnumMap<FieldState>& m) {
-    m.Enum("FieldState", EnumNames(FieldState{}));
-}
-inline void DescribeNrbf(nrbf::EnumMap<Agriculture>& m) {
-    m.Enum("Agriculture", EnumNames(Agriculture{}));
-}
+void DescribeNrbf(nrbf::EnumMap<FieldState>& m);
+void DescribeNrbf(nrbf::EnumMap<Agriculture>& m);
 
 struct FieldCellInformation {
     FieldState state = FieldState::PlantGrow;
@@ -42,11 +38,7 @@ struct FieldCellInformation {
     /// Editor values (scene data); defined with the fields.
     static void Describe(Fields<FieldCellInformation>& f);
 
-    static void DescribeNrbf(nrbf::ClassMap<FieldCellInformation>& m) {
-        using F = FieldCellInformation;
-        m.Class("FieldCellInformation");
-        m("state", &F::state)("agriculture", &F::agriculture)("cellScaleY", &F::cellScaleY);
-    }
+    static void DescribeNrbf(nrbf::ClassMap<FieldCellInformation>& m);
 };
 
 struct FieldInformation {
@@ -65,14 +57,7 @@ struct FieldInformation {
     /// Editor values (scene data): everything but the grid, which the field builds.
     static void Describe(Fields<FieldInformation>& f);
 
-    static void DescribeNrbf(nrbf::ClassMap<FieldInformation>& m) {
-        using F = FieldInformation;
-        m.Class("FieldInformation");
-        m("fieldName", &F::fieldName)("type", &F::type)("cells", &F::cells)("bought", &F::bought);
-        m("cutCells", &F::cutCells)("grownCells", &F::grownCells)("harvestedCells", &F::harvestedCells);
-        m("tuks", &F::tuks)("CellsForTukemaker", &F::CellsForTukemaker);
-        m("HarvestedByTukemaker", &F::HarvestedByTukemaker)("cellStep", &F::cellStep);
-    }
+    static void DescribeNrbf(nrbf::ClassMap<FieldInformation>& m);
 };
 
 }  // namespace farm

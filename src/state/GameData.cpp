@@ -1,5 +1,7 @@
 #include "state/GameData.h"
 
+#include "platform/nrbf/NrbfClassMap.h"
+
 namespace farm {
 
 void GameData::DescribeNrbf(nrbf::ClassMap<GameData>& m) {

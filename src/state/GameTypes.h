@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/nrbf/NrbfClassMap.h"
+#include "platform/nrbf/NrbfFwd.h"
 
 namespace farm {
 
@@ -34,11 +34,7 @@ constexpr auto EnumNames(GameRegime) {
     return std::array{std::pair{GameRegime::Missions, "Missions"}, std::pair{GameRegime::Free, "Free"}};
 }
 
-inline void DescribeNrbf(nrbf::EnumMap<CarType>& m) {
-    m.Enum("CarType", EnumNames(CarType{}));
-}
-inline void DescribeNrbf(nrbf::EnumMap<TraktorInstrumentType>& m) {
-    m.Enum("TraktorInstrumentType", EnumNames(TraktorInstrumentType{}));
-}
+void DescribeNrbf(nrbf::EnumMap<CarType>& m);
+void DescribeNrbf(nrbf::EnumMap<TraktorInstrumentType>& m);
 
 }  // namespace farm

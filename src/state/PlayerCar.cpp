@@ -1,5 +1,7 @@
 #include "state/PlayerCar.h"
 
+#include "platform/nrbf/NrbfClassMap.h"
+
 namespace farm {
 
 PlayerCar::PlayerCar(CarType carType, int carPrice, bool isBought, float tank, float carDurability,

@@ -48,12 +48,7 @@ struct PlayerTrailer {
         return true;
     }
 
-    static void DescribeNrbf(nrbf::ClassMap<PlayerTrailer>& m) {
-        using T = PlayerTrailer;
-        m.Class("PlayerTrailer");
-        m("type", &T::type)("price", &T::price)("bought", &T::bought)("current", &T::current);
-        m("_capacity", &T::_capacity)("_maxCapacity", &T::_maxCapacity);
-    }
+    static void DescribeNrbf(nrbf::ClassMap<PlayerTrailer>& m);
 };
 
 }  // namespace farm

@@ -2,7 +2,7 @@
 // Positions and rotations as the save file stores them.
 
 #include "platform/core/Math.h"
-#include "platform/nrbf/NrbfClassMap.h"
+#include "platform/nrbf/NrbfFwd.h"
 
 namespace farm {
 
@@ -14,10 +14,7 @@ struct Vector3Serializer {
     Vector3 ToVector3() const { return {x, y, z}; }
     bool operator==(const Vector3Serializer&) const = default;
 
-    static void DescribeNrbf(nrbf::ClassMap<Vector3Serializer>& m) {
-        m.Struct("Vector3Serializer");
-        m("x", &Vector3Serializer::x)("y", &Vector3Serializer::y)("z", &Vector3Serializer::z);
-    }
+    static void DescribeNrbf(nrbf::ClassMap<Vector3Serializer>& m);
 };
 
 struct QuaternionSerializer {
@@ -32,11 +29,7 @@ struct QuaternionSerializer {
     }
     bool operator==(const QuaternionSerializer&) const = default;
 
-    static void DescribeNrbf(nrbf::ClassMap<QuaternionSerializer>& m) {
-        using Q = QuaternionSerializer;
-        m.Struct("QuaternionSerializer");
-        m("x", &Q::x)("y", &Q::y)("z", &Q::z)("w", &Q::w);
-    }
+    static void DescribeNrbf(nrbf::ClassMap<QuaternionSerializer>& m);
 };
 
 }  // namespace farm
