@@ -15,6 +15,7 @@
 #include "fields/TrailerZoneChecker.h"
 #include "game/GameSceneFixture.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/PlayerCar.h"
@@ -170,6 +171,22 @@ TEST_F(CargoTest, TheSalePointOffersTheButtonOnlyForALoadedContainer) {
     EXPECT_TRUE(gm->sellButton->sceneObject()->activeSelf());
     point->OnTriggerExit(Bed());
     EXPECT_FALSE(gm->sellButton->sceneObject()->activeSelf());
+}
+
+TEST_F(CargoTest, ALoadedContainerTowedIntoTheGranaryYardBringsUpTheSellButton) {
+    SceneObject* trailer = FindObject("PricepContainer");
+    SceneObject* yard = FindObject("GranarySalePoint");
+    ASSERT_NE(yard, nullptr);
+    container->Trailer()->SetCapacity(1);
+    Frames(2);
+    ASSERT_FALSE(gm->sellButton->sceneObject()->activeSelf());
+    // Rolled in from the road beside the yard, as a towed trailer arrives.
+    auto* body = trailer->GetComponent<Rigidbody>();
+    for (int k = 0; k <= 60 && !gm->sellButton->sceneObject()->activeSelf(); ++k) {
+        body->MovePosition(yard->transform()->TransformPoint(Vector3(0, 0.45f, -12.0f + 0.2f * float(k))));
+        Frames(1);
+    }
+    EXPECT_TRUE(gm->sellButton->sceneObject()->activeSelf());
 }
 
 TEST_F(CargoTest, TheReelButtonSwitchesTheCuttingColliderAndShowsTheNextState) {
