@@ -10,9 +10,21 @@
 
 namespace farm {
 
+namespace {
+constexpr double kInterstitialWatchSeconds = 2.0;
+
+bool Watched(const ads::ShowingAd& ad) {
+    return ad.kind == ads::AdKind::Rewarded ? ad.rewardEarned : ad.watched >= kInterstitialWatchSeconds;
+}
+}  // namespace
+
 bool AdPanel::Draw() {
     ads::AdsSdk& sdk = ads::AdsSdk::Get();
     const ads::ShowingAd* ad = sdk.showing();
+    if (ad && _closeOnceWatched && Watched(*ad)) {
+        sdk.CloseAd();
+        ad = nullptr;
+    }
     if (!ad) return false;
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(0, 0));

@@ -110,6 +110,7 @@ public:
         _renderer.SetScreenSize(w, h);
     }
 
+    void CloseAdvertsOnceWatched() { _ads.CloseOnceWatched(); }
     bool screenshotFailed() const { return _screenshotFailed; }
     uint64_t framesStepped() const { return _framesStepped; }
 
@@ -168,7 +169,10 @@ int main(int argc, char** argv) {
 
     // With --autopilot it plays, through the same input the window feeds, for a person to watch.
     std::optional<autopilot::LevelPlayer> player;
-    if (options->autopilot) player.emplace(input);
+    if (options->autopilot) {
+        player.emplace(input);
+        loop.CloseAdvertsOnceWatched();
+    }
     InputScript script(options->presses, options->holds);
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();
