@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/render/gl/TextGlyphs.h"
+
 namespace farm {
 namespace {
 
@@ -59,6 +61,7 @@ void UiFonts::Build(const std::set<int>& sizes) {
         config.SizePixels = pixels;
         config.OversampleH = 2;  // sharper at fractional positions; vertical stays 1 for thin rows
         config.PixelSnapH = false;
+        config.GlyphRanges = kTextGlyphs;
         ImFont* font = _file.empty() ? nullptr : atlas.AddFontFromFileTTF(_file.c_str(), pixels, &config);
         return font ? font : atlas.AddFontDefault(&config);
     };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <filesystem>
+
 namespace farm {
 namespace {
 
@@ -33,6 +35,15 @@ TEST_F(UiFontsTest, SizesAreInDrawnPixelsAndBounded) {
     EXPECT_TRUE(fonts.BakeAskedSizes());
     EXPECT_FLOAT_EQ(fonts.Nearest(1000).FontSize, float(UiFonts::kLargest));
     EXPECT_FLOAT_EQ(fonts.Nearest(0).FontSize, float(UiFonts::kSmallest));
+}
+
+TEST_F(UiFontsTest, TheTextsTypographicPunctuationIsBaked) {
+    const char* dejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // what the game loads
+    if (!std::filesystem::exists(dejaVu)) GTEST_SKIP() << "no DejaVu Sans here";
+    fonts.Load(dejaVu, 1);
+    const ImFont& font = fonts.At(20);
+    for (ImWchar c : {ImWchar('a'), ImWchar(0x2019), ImWchar(0x2014), ImWchar(0x2026)})
+        EXPECT_NE(font.FindGlyphNoFallback(c), nullptr) << "U+" << std::hex << c;  // "You don’t"
 }
 
 }  // namespace

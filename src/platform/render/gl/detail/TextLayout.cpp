@@ -6,6 +6,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/gl/TextGlyphs.h"
 
 namespace farm::gl {
 
@@ -35,7 +36,7 @@ void TextLayout::Build(const std::string& fontFile) {
     std::error_code ec;
     // Baked large, so text close to the camera stays sharp; layout scales it down.
     if (!fontFile.empty() && std::filesystem::exists(fontFile, ec))
-        _font = _atlas->AddFontFromFileTTF(fontFile.c_str(), 48.0f, nullptr, _atlas->GetGlyphRangesDefault());
+        _font = _atlas->AddFontFromFileTTF(fontFile.c_str(), 48.0f, nullptr, kTextGlyphs);
     if (!_font) _font = _atlas->AddFontDefault();
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
