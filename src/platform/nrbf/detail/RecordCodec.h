@@ -9,14 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/nrbf/NrbfFwd.h"
 #include "platform/nrbf/detail/Codec.h"
-
-namespace nrbf {
-template <class T>
-class ClassMap;
-template <class E>
-class EnumMap;
-}  // namespace nrbf
 
 namespace nrbf::detail {
 
