@@ -95,24 +95,35 @@ def cow():
 
 def wheat(name, stalks, ears, light):
     """A 2 m square of standing wheat, 1.1 m tall: a block of stalks under three rows of ears with
-    darker furrows between them. Every cell of a field shows one, scaled up as it grows, so it has
-    no faces underneath that nobody sees (28 triangles)."""
+    darker furrows between them. The rows' crests rise and fall, and their ears change tone, so a
+    field of these reads as a crop and not as a floor; a crest meets the next cell's at the same
+    height. Every cell of a field shows one, scaled up as it grows, so it has no faces underneath
+    that nobody sees (40 triangles)."""
     root = Node(name)
     m = root.child("Crop").mesh
-    h, top = 0.96, 0.9
+    h, top = 1.0, 0.9
     inside = (0, top / 2, 0)
     for sx in (-h, h):
         m.polygon([(sx, 0, -h), (sx, 0, h), (sx, top, h), (sx, top, -h)], stalks, inside)
     for sz in (-h, h):
         m.polygon([(-h, 0, sz), (h, 0, sz), (h, top, sz), (-h, top, sz)], stalks, inside)
     m.polygon([(-h, top, -h), (h, top, -h), (h, top, h), (-h, top, h)], tuple(c * 0.8 for c in stalks), inside)
+    xs = (-h, -0.2, h)
+    crests = ((0.2, 0.27, 0.2), (0.2, 0.13, 0.2), (0.2, 0.25, 0.2))
+    tones = ((1.0, 0.9), (0.92, 1.04), (1.05, 0.94))
     for i in range(3):
-        z, w, ridge = -0.64 + i * 0.64, 0.29, top + 0.2
+        z, w = -0.64 + i * 0.64, 0.29
+        ridge = [top + c for c in crests[i]]
         middle = (0, top + 0.05, z)
-        for sx in (-h, h):
-            m.polygon([(sx, top, z - w), (sx, top, z + w), (sx, ridge, z)], stalks, middle)
-        m.polygon([(-h, top, z - w), (h, top, z - w), (h, ridge, z), (-h, ridge, z)], ears, middle)
-        m.polygon([(-h, top, z + w), (h, top, z + w), (h, ridge, z), (-h, ridge, z)], light, middle)
+        for sx, r in ((-h, ridge[0]), (h, ridge[-1])):
+            m.polygon([(sx, top, z - w), (sx, top, z + w), (sx, r, z)], stalks, middle)
+        for k in range(2):
+            x0, x1, r0, r1 = xs[k], xs[k + 1], ridge[k], ridge[k + 1]
+            tone = tones[i][k]
+            m.polygon([(x0, top, z - w), (x1, top, z - w), (x1, r1, z), (x0, r0, z)],
+                      tuple(min(1.0, c * tone) for c in ears), middle)
+            m.polygon([(x0, top, z + w), (x1, top, z + w), (x1, r1, z), (x0, r0, z)],
+                      tuple(min(1.0, c * tone) for c in light), middle)
     return root
 
 
