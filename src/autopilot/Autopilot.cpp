@@ -30,6 +30,16 @@ bool Autopilot::See() {
 }
 
 bool Autopilot::DriveTo(const Vector3& goal, float tolerance) {
+    _straight = false;
+    return StartDrive(goal, tolerance);
+}
+
+bool Autopilot::DriveStraightTo(const Vector3& goal, float tolerance) {
+    _straight = true;
+    return StartDrive(goal, tolerance);
+}
+
+bool Autopilot::StartDrive(const Vector3& goal, float tolerance) {
     _job = Job::Drive;
     _goal = goal;
     _tolerance = std::max(tolerance, 0.2f);
@@ -80,8 +90,13 @@ bool Autopilot::PlanJob() {
     switch (_job) {
         case Job::Drive:
             _path.Clear(false);
-            _routeOnMesh = _routes.Plan(from, _seen.heading, _detours, _goal, planTurnRadius(),
-                                        _seen.halfWidth, MeshFor(Flat(_goal)), _path);
+            if (_straight) {
+                _routes.PlanStraight(from, _seen.heading, _detours, _goal, planTurnRadius(), _path);
+                _routeOnMesh = false;
+            } else {
+                _routeOnMesh = _routes.Plan(from, _seen.heading, _detours, _goal, planTurnRadius(),
+                                            _seen.halfWidth, MeshFor(Flat(_goal)), _path);
+            }
             break;
         case Job::Cover: {
             _path.Clear(false);

@@ -50,6 +50,9 @@ public:
 
     /// Drive until the rear axle is within `tolerance` of `goal`'s ground point.
     bool DriveTo(const Vector3& goal, float tolerance = 1.0f);
+    /// The same, in a straight line past no mesh: for running into what the vehicle is to touch
+    /// (a load for the bucket), which a mesh holds as an obstacle to drive round.
+    bool DriveStraightTo(const Vector3& goal, float tolerance = 1.0f);
     /// Drive over `area` in passes `workWidth` apart (less the overlap), for a tool whose front is
     /// `toolAhead` metres ahead of the rear axle (a harvester's header): each pass starts and ends
     /// far enough out for the tool to cover the field's ends.
@@ -74,6 +77,7 @@ public:
 private:
     enum class Job { None, Drive, Cover, Back };
     bool See();
+    bool StartDrive(const Vector3& goal, float tolerance);
     bool PlanJob();
     NavMeshData* MeshFor(Vector2 goal);
     void StartRecovery();
@@ -88,6 +92,7 @@ private:
     Job _job = Job::None;
     Vector3 _goal{0, 0, 0};
     float _tolerance = 1;
+    bool _straight = false;
     CoverageArea _area;
     float _workWidth = 4;
     float _toolAhead = 0;

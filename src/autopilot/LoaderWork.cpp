@@ -55,7 +55,7 @@ void LoaderWork::Plan(Autopilot& pilot, Vector2 point, Vector2 along, float back
     if (back > 0)
         pilot.DriveTo(Lift(point - along * (reach + back), y), 2.0f);
     else
-        pilot.DriveTo(Lift(point, y), std::max(0.5f, reach - 0.3f));
+        pilot.DriveStraightTo(Lift(point, y), std::max(0.5f, reach - 0.3f));
     _goalSet = true;
     _doing = what;
 }

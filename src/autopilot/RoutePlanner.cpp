@@ -82,12 +82,26 @@ bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Ve
     const auto active = NavMesh::data();
     const NavMeshData* used = mesh ? mesh : active.get();
     const float agentRadius = used ? used->settings().agentRadius : 0.0f;
+    AddCorners(from, heading, turnRadius, std::max(0.0f, halfWidth + kMargin - agentRadius), path);
+    return allOnMesh;
+}
+
+void RoutePlanner::PlanStraight(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,
+                                const Vector3& goal, float turnRadius, DrivePath& path) {
+    _corners.clear();
+    _corners.push_back(Flat(from));
+    for (const Vector3& detour : detours) _corners.push_back(Flat(detour));
+    _corners.push_back(Flat(goal));
+    AddCorners(from, heading, turnRadius, 0.0f, path);
+}
+
+void RoutePlanner::AddCorners(const Vector3& from, Vector2 heading, float turnRadius, float wallMargin,
+                              DrivePath& path) {
     if (path.empty() && _corners.size() >= 2) {
-        path.Add(_corners[0]);
+        path.Add(Flat(from));
         _corners[0] = AddStartTurn(path, _corners[0], heading, _corners[1], turnRadius);
     }
-    AddRoundedPolyline(path, _corners, turnRadius, std::max(0.0f, halfWidth + kMargin - agentRadius));
-    return allOnMesh;
+    AddRoundedPolyline(path, _corners, turnRadius, wallMargin);
 }
 
 }  // namespace farm::autopilot

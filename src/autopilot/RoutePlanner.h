@@ -28,8 +28,14 @@ public:
     /// Returns true when the navigation mesh gave every leg.
     bool Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours, const Vector3& goal,
               float turnRadius, float halfWidth, NavMeshData* mesh, DrivePath& path);
+    /// The same route drawn straight through `detours` to `goal`, past no mesh or road: the run-in
+    /// to something the vehicle means to touch, which any mesh holds as an obstacle.
+    void PlanStraight(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,
+                      const Vector3& goal, float turnRadius, DrivePath& path);
 
 private:
+    void AddCorners(const Vector3& from, Vector2 heading, float turnRadius, float wallMargin,
+                    DrivePath& path);
     bool AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to);
 
     NavMeshPath _nav;
