@@ -77,6 +77,43 @@ TEST_F(BodyTest, AKinematicBodyPushesADynamicOneAndSwitchingBackLetsItFall) {
     EXPECT_LT(pusher->transform()->position().y, y - 0.1f);
 }
 
+// A parked trailer is kinematic; code puts it somewhere else (a task's start, a restored save)
+// and later it is coupled or knocked loose and becomes dynamic. The jump is a placement, not a
+// motion: it must come to rest where it was put, whether it turns dynamic on the next step or
+// the same one.
+class PlacedKinematicTest : public BodyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PlacedKinematicTest, ABodyPlacedFarOffAndMadeDynamicStaysWhereItWasPut) {
+    const int stepsBetween = GetParam();
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    SceneObject* trailer = Box("Trailer", {0, 0.6f, 0}, {2, 1.2f, 4});
+    Rigidbody* body = MakeBody(trailer, true, 1500);
+    Step(5);
+    const Vector3 placed{40, 0.6f, 30};
+    trailer->transform()->SetPositionAndRotation(placed, Quaternion(1, 0, 0, 0));
+    Step(stepsBetween);
+    body->isKinematic = false;
+    Step(100);
+    EXPECT_LT(glm::distance(trailer->transform()->position(), placed), 0.2f);
+    EXPECT_LT(glm::length(body->velocity()), 0.1f);
+}
+
+TEST_F(BodyTest, ABodyPlacedOverlappingACratePushesItOutWithoutThrowingIt) {
+    Box("Ground", {0, -0.5f, 0}, {200, 1, 200});
+    SceneObject* trailer = Box("Trailer", {0, 0.6f, 0}, {2, 1.2f, 4});
+    MakeBody(trailer, true, 1500);
+    SceneObject* crate = Box("Crate", {41.3f, 0.5f, 30}, Vector3(1));
+    Rigidbody* crateBody = MakeBody(crate, false, 20);
+    Step(20);
+    const Vector3 crateAt = crate->transform()->position();
+    trailer->transform()->SetPositionAndRotation({40, 0.6f, 30}, Quaternion(1, 0, 0, 0));
+    Step(50);
+    EXPECT_LT(glm::distance(crate->transform()->position(), crateAt), 1.0f);
+    EXPECT_LT(glm::length(crateBody->velocity()), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepsBeforeTurningDynamic, PlacedKinematicTest, ::testing::Values(0, 1, 3));
+
 TEST_F(BodyTest, TheSameSceneSteppedTwiceEndsInTheSamePlaces) {
     auto run = [] {
         Engine e;

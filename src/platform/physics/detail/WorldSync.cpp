@@ -13,6 +13,9 @@ namespace farm::detail {
 namespace {
 
 constexpr size_t kRebalanceBatch = 1000;
+// A kinematic body that moves faster than this in one step was put there, not driven there.
+constexpr float kPlacedSpeed = 50.0f;  // m/s
+constexpr float kPlacedTurn = 20.0f;   // rad/s
 
 Role RoleOf(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return Role::Character;
@@ -436,8 +439,15 @@ void WorldImpl::SyncBodies(float dt) {
         const Quaternion rotation = b.transform->rotation();
         if (b.kinematic) {
             const btTransform frame = BodyFrame(b);
-            b.preStepVelocity = (ToGlm(frame.getOrigin()) - ToGlm(body.getWorldTransform().getOrigin())) / dt;
+            const btTransform& was = body.getWorldTransform();
+            const Vector3 move = ToGlm(frame.getOrigin()) - ToGlm(was.getOrigin());
+            const float turn = frame.getRotation().angleShortestPath(was.getRotation());
+            const bool placed = glm::length(move) > kPlacedSpeed * dt || turn > kPlacedTurn * dt;
             body.setWorldTransform(frame);  // Bullet derives the pushing velocity from the move
+            // A placement (a task's start, a restored save) is a jump: it throws nothing it lands
+            // against, and it is no speed to keep when the body turns dynamic.
+            if (placed) body.setInterpolationWorldTransform(frame);
+            b.preStepVelocity = placed ? Vector3(0) : move / dt;
         } else if (position != b.writtenPosition || !(rotation == b.writtenRotation)) {
             // Placed by code since the last step.
             body.setWorldTransform(BodyFrame(b));
