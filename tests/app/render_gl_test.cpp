@@ -1,5 +1,6 @@
 // The OpenGL renderer against a real (software) GL context: camera order and viewports, culling
-// masks and per-layer cull distances, and after-render effects chained through real pictures.
+// masks and per-layer cull distances, after-render effects chained through real pictures, and
+// lettering laid on a surface.
 // Runs under xvfb-run.
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
 
@@ -196,6 +198,40 @@ TEST_F(GlRendererTest, ACameraWithATargetTextureDrawsThereNotOnTheScreen) {
     EXPECT_COLOR(Pixel(8, 8), kGreen);
     RenderTexture::SetActive(nullptr);
     (void)screen;
+}
+
+TEST_F(GlRendererTest, LetteringOnTheFaceOfABoardShowsAsWellAsLetteringInFrontOfIt) {
+    // A sign as level designers write one: the text's plane is the board's front face, and the
+    // camera looks up at it from the side.
+    Camera* camera = MakeCamera(kBlack);
+    camera->targetTexture = RenderTexture::Create(640, 360, 24);
+    camera->transform()->SetPosition({0, 5, -13});
+    camera->transform()->SetRotation(math::FromEuler({16, 0, 0}));
+    SceneObject* board = MakeBox(0);
+    board->transform()->SetPosition({-9, 5.7f, 10});
+    board->GetComponent<MeshFilter>()->mesh = primitives::Box({8.4f, 1.4f, 6.4f});
+    const float face = 10 - 3.2f;
+    auto* text = SceneObject::Create("Sign")->AddComponent<TextMesh>();
+    text->text = "FARM SHOWROOM\nboxes, cylinders, light";
+    text->characterSize = 0.6f;
+    text->anchor = TextAnchor::LowerCenter;
+    text->alignment = TextAlignment::Center;
+    auto letteredPixels = [&](float z) {
+        text->transform()->SetPosition({-9, 5.3f, z});
+        engine.Step(1.0 / 60);
+        RenderTexture::SetActive(camera->targetTexture);
+        Texture2D picture(640, 360);
+        picture.ReadPixels({0, 0, 640, 360}, 0, 0);
+        RenderTexture::SetActive(nullptr);
+        int count = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 640; ++x) count += picture.GetPixel(x, y).r > 0.3f ? 1 : 0;
+        return count;
+    };
+    const int inFront = letteredPixels(face - 0.2f);
+    ASSERT_GT(inFront, 500);
+    // On the face, the text must not fight the board for depth and lose letters.
+    EXPECT_GE(letteredPixels(face), inFront * 9 / 10);
 }
 
 }  // namespace

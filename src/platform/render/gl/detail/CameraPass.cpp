@@ -397,6 +397,7 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
     draw.texture = glTexture;
     draw.first = first;
     draw.count = count;
+    draw.lettering = renderer.kind() == RendererKind::Text;
     _blended.push_back(draw);
 }
 
@@ -623,7 +624,14 @@ void CameraPass::DrawBlended() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     bool meshProgram = true;  // in use since Draw
+    // A sign's text lies on its board's face: pulled a little towards the camera it wins the depth
+    // test there, where equal depths would drop some of its letters and keep others.
+    glPolygonOffset(-1.0f, -8.0f);
     for (const BlendedDraw& d : _blended) {
+        if (d.lettering)
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        else
+            glDisable(GL_POLYGON_OFFSET_FILL);
         if (d.meshItem >= 0) {
             if (!meshProgram) glEnable(GL_CULL_FACE), meshProgram = true;
             DrawMeshRun(_blendedMeshes[size_t(d.meshItem)], size_t(d.meshItem), 1);
@@ -637,6 +645,7 @@ void CameraPass::DrawBlended() {
         glDrawArrays(GL_TRIANGLES, GLint(d.first), GLsizei(d.count));
         ++_drawCalls;
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
 }
 

@@ -79,6 +79,7 @@ private:
         int meshItem = -1;  // index in _blendedMeshes, or -1 for a vertex range
         GLuint texture = 0;
         uint32_t first = 0, count = 0;
+        bool lettering = false;  // text: drawn over the surface it is written on
     };
 
     /// Clears as the camera asks; a sky waits for DrawSky, after the opaque world.
