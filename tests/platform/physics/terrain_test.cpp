@@ -101,6 +101,38 @@ TEST_F(TerrainTest, ABodyFallsAndRestsOnTheTerrainAtItsSampledHeight) {
     EXPECT_EQ(CountOf("tuk.Collision(Terrain)"), 1);
 }
 
+struct ProbeCase {
+    const char* name;
+    float above;  // the box centre's height over the slope under it
+    float turn;   // degrees about the vertical
+    bool touches;
+};
+
+// A trigger box on a body over the ramp's plane y = 0.8 x: it meets the terrain only while it cuts
+// the surface. Upright, it reaches 0.9 m above and below the plane; turned 30 degrees, 1.05 m.
+TEST_F(TerrainTest, ATriggerBoxMeetsTheTerrainOnlyWhereItCutsTheSurface) {
+    const ProbeCase cases[] = {
+        {"clear above", 1.05f, 0, false},
+        {"just above", 0.75f, 0, true},
+        {"centred", 0, 0, true},
+        {"just below", -0.75f, 0, true},
+        {"under", -1.1f, 0, false},
+        {"turned, reaching", 0.95f, 30, true},
+        {"turned, clear", 1.2f, 30, false},
+    };
+    MakeTerrain({0, 0, 0}, Ramp());
+    std::vector<SceneObject*> probes;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const float x = 1.5f + float(k) * 0.4f, z = 2.5f;
+        SceneObject* probe = Box(cases[k].name, {x, 0.8f * x + cases[k].above, z}, Vector3(1), true);
+        probe->transform()->SetRotation(glm::angleAxis(glm::radians(cases[k].turn), math::kUp));
+        MakeBody(probe, true);
+    }
+    Step(2);
+    for (const ProbeCase& c : cases)
+        EXPECT_EQ(CountOf(std::string(c.name) + ".Enter(Terrain)"), c.touches ? 1 : 0) << c.name;
+}
+
 }  // namespace
 }  // namespace farm::test
 

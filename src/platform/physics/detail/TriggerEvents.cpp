@@ -3,7 +3,10 @@
 // last step's. Moments go to the components of both colliders' objects and of their bodies' objects.
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+
 #include "platform/core/SceneObject.h"
+#include "platform/physics/detail/BoxTerrainOverlap.h"
 #include "platform/physics/detail/Settings.h"
 #include "platform/physics/detail/WorldImpl.h"
 
@@ -29,8 +32,28 @@ struct TriggerQuery final : btCollisionWorld::ContactResultCallback {
         if (object->getUserIndex() < 0)
             return object->getUserIndex2() != selfBody;  // a body: children checked below
         const ColliderEntry& other = world.collider(object->getUserIndex());
-        return !(selfBody >= 0 && other.body == selfBody) &&
-               LayersCollide(selfLayer, world.LayerOf(object->getUserIndex()));
+        if ((selfBody >= 0 && other.body == selfBody) ||
+            !LayersCollide(selfLayer, world.LayerOf(object->getUserIndex())))
+            return false;
+        if (IsBoxOnTerrain(*object)) {
+            AddBoxOnTerrain(*object);
+            return false;
+        }
+        return true;
+    }
+
+    bool IsBoxOnTerrain(const btCollisionObject& other) const {
+        return self->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
+               other.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+    }
+
+    /// A box meeting the terrain is answered here, without Bullet's per-triangle solver.
+    void AddBoxOnTerrain(const btCollisionObject& terrain) const {
+        const auto& box = static_cast<const btBoxShape&>(*self->getCollisionShape());
+        const auto& field = static_cast<const btHeightfieldTerrainShape&>(*terrain.getCollisionShape());
+        if (BoxTouchesHeightfield(box, self->getWorldTransform(), field, terrain.getWorldTransform(),
+                                  kTouchDistance))
+            out.push_back(Pair::Of(selfSlot, terrain.getUserIndex()));
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
