@@ -9,6 +9,7 @@
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
+#include "fields/HarvesterController.h"
 #include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
@@ -75,6 +76,13 @@ public:
                     cell->SetGrowth(growth);
                 }
     }
+    int CellsIn(FieldState state) const {
+        int n = 0;
+        for (const Ref<Field>& f : fields->farmFields)
+            for (int i = 0; i < f->countX(); ++i)
+                for (int j = 0; j < f->countZ(); ++j) n += f->CellAt(i, j)->cellInfo.state == state;
+        return n;
+    }
     int Cells() const {
         int n = 0;
         for (const Ref<Field>& f : fields->farmFields) n += f->countX() * f->countZ();
@@ -99,24 +107,29 @@ public:
     FieldsController* fields = nullptr;
 };
 
-// A Free frame with every field in the scene and the harvester cutting ripe wheat at full speed;
-// it is put back at the field's edge (not timed) before it runs off the far end.
+// A Free frame with every field in the scene and the harvester cutting ripe wheat at full speed,
+// its reel lowered; it is put back at the field's edge (not timed) before it runs off the far end.
 void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
     FreeFields scene;
     scene.gm->ChooseCar(CarType::Harvester);
+    if (auto* reel = FindObjectOfType<HarvesterController>()) reel->ToggleReel();
     scene.SetAll(FieldState::ReadyToCutting, 1);
     scene.HarvesterAtTheField();
-    int frames = 0;
+    int frames = 0, passes = 0;
+    double cut = 0;
     for (auto _ : state) {
         scene.engine.Step(1.0 / 60.0);
         if (++frames % 300 == 0) {
             state.PauseTiming();
+            cut += scene.Cells() - scene.CellsIn(FieldState::ReadyToCutting);
+            ++passes;
             scene.SetAll(FieldState::ReadyToCutting, 1);
             scene.HarvesterAtTheField();
             state.ResumeTiming();
         }
     }
     state.counters["cells"] = scene.Cells();
+    if (passes > 0) state.counters["cut_per_pass"] = cut / passes;
     state.counters["piles_dropped"] = double(PlayerData::instance->cutGrass.size());
 }
 BENCHMARK(BM_FreeFrameHarvesterCutting)->Unit(benchmark::kMicrosecond);

@@ -51,6 +51,41 @@ TEST_F(TriggerTest, ColliderOnAChildOfABodyReportsToTheChildAndTheBodyObject) {
     EXPECT_EQ(CountOf("Tractor.Enter(Zone)"), 1);
 }
 
+struct BoxPoseCase {
+    const char* name;
+    Vector3 at;
+    Vector3 turn;  // degrees about x, y and z
+    bool touches;
+};
+
+// A moving box beside a static trigger box of 1 m at the origin. Turned 45 degrees about the
+// vertical, the mover reaches 0.71 m along x; turned about x and z as well, its corner leads.
+TEST_F(TriggerTest, BoxesMeetOnlyWhereTheyOverlapWhateverTheirTurn) {
+    const BoxPoseCase cases[] = {
+        {"apart", {1.05f, 0, 0}, {0, 0, 0}, false},
+        {"overlapping", {0.95f, 0, 0}, {0, 0, 0}, true},
+        {"above", {0, 1.1f, 0.3f}, {0, 0, 0}, false},
+        {"turned, reaching", {1.15f, 0, 0}, {0, 45, 0}, true},
+        {"turned, apart", {1.25f, 0, 0}, {0, 45, 0}, false},
+        {"diagonal, reaching", {0.95f, 0.95f, 0}, {45, 0, 0}, true},
+        {"diagonal, apart", {1.05f, 1.2f, 0}, {45, 0, 0}, false},
+        {"corner first, reaching", {0, 0, 1.28f}, {35, 45, 0}, true},
+        {"corner first, apart", {0, 0, 1.45f}, {35, 45, 0}, false},
+    };
+    for (const BoxPoseCase& c : cases) {
+        Moments().clear();
+        SceneObject* cell = Box("Cell", {0, 0, 0}, Vector3(1), true);
+        SceneObject* mover = Box("Mover", c.at);
+        mover->transform()->SetRotation(Quaternion(glm::radians(c.turn)));
+        MakeBody(mover, true);
+        Step();
+        EXPECT_EQ(CountOf("Cell.Enter(Mover)"), c.touches ? 1 : 0) << c.name;
+        Destroy(cell);
+        Destroy(mover);
+        Step();
+    }
+}
+
 TEST_F(TriggerTest, StaticCollidersNeverReportToEachOther) {
     Box("Cell", {0, 0, 0}, Vector3(1), true);
     Box("Wall", {0.2f, 0, 0});

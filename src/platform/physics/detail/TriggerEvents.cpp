@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/core/SceneObject.h"
-#include "platform/physics/detail/BoxTerrainOverlap.h"
+#include "platform/physics/detail/BoxOverlap.h"
 #include "platform/physics/detail/Settings.h"
 #include "platform/physics/detail/WorldImpl.h"
 
@@ -35,25 +35,32 @@ struct TriggerQuery final : btCollisionWorld::ContactResultCallback {
         if ((selfBody >= 0 && other.body == selfBody) ||
             !LayersCollide(selfLayer, world.LayerOf(object->getUserIndex())))
             return false;
-        if (IsBoxOnTerrain(*object)) {
-            AddBoxOnTerrain(*object);
-            return false;
-        }
-        return true;
+        return !AnsweredHere(*object);
     }
 
-    bool IsBoxOnTerrain(const btCollisionObject& other) const {
-        return self->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
-               other.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
-    }
-
-    /// A box meeting the terrain is answered here, without Bullet's per-triangle solver.
-    void AddBoxOnTerrain(const btCollisionObject& terrain) const {
+    /// A box meeting a box or the terrain is answered here, without Bullet's penetration solver;
+    /// true when it was (the pair is added if they touch).
+    bool AnsweredHere(const btCollisionObject& other) const {
+        if (self->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
         const auto& box = static_cast<const btBoxShape&>(*self->getCollisionShape());
-        const auto& field = static_cast<const btHeightfieldTerrainShape&>(*terrain.getCollisionShape());
-        if (BoxTouchesHeightfield(box, self->getWorldTransform(), field, terrain.getWorldTransform(),
-                                  kTouchDistance))
-            out.push_back(Pair::Of(selfSlot, terrain.getUserIndex()));
+        bool touches = false;
+        switch (other.getCollisionShape()->getShapeType()) {
+            case BOX_SHAPE_PROXYTYPE:
+                touches = BoxesTouch(box, self->getWorldTransform(),
+                                     static_cast<const btBoxShape&>(*other.getCollisionShape()),
+                                     other.getWorldTransform(), kTouchDistance);
+                break;
+            case TERRAIN_SHAPE_PROXYTYPE:
+                touches = BoxTouchesHeightfield(
+                    box, self->getWorldTransform(),
+                    static_cast<const btHeightfieldTerrainShape&>(*other.getCollisionShape()),
+                    other.getWorldTransform(), kTouchDistance);
+                break;
+            default:
+                return false;
+        }
+        if (touches) out.push_back(Pair::Of(selfSlot, other.getUserIndex()));
+        return true;
     }
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,

@@ -1,4 +1,4 @@
-#include "platform/physics/detail/BoxTerrainOverlap.h"
+#include "platform/physics/detail/BoxOverlap.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -46,6 +46,39 @@ struct TouchSearch final : btTriangleCallback {
 };
 
 }  // namespace
+
+bool BoxesTouch(const btBoxShape& a, const btTransform& poseA, const btBoxShape& b, const btTransform& poseB,
+                float tolerance) {
+    const btVector3 ha = a.getHalfExtentsWithMargin() + btVector3(tolerance, tolerance, tolerance);
+    const btVector3 hb = b.getHalfExtentsWithMargin();
+    // B in A's frame: r[i][j] is A's axis i against B's axis j.
+    const btTransform bInA = poseA.inverseTimes(poseB);
+    const btMatrix3x3& r = bInA.getBasis();
+    const btVector3 t = bInA.getOrigin();
+    // Near-parallel edges give cross products of almost nothing; the slack keeps them from
+    // separating boxes that touch.
+    constexpr float kSlack = 1e-6f;
+    btMatrix3x3 ar;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) ar[i][j] = std::abs(r[i][j]) + kSlack;
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(t[i]) > ha[i] + hb.dot(ar[i])) return false;
+    for (int j = 0; j < 3; ++j) {
+        const float reachA = ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j];
+        const float along = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::abs(along) > reachA + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float reachA = ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j];
+            const float reachB = hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1];
+            if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reachA + reachB) return false;
+        }
+    }
+    return true;
+}
 
 bool BoxTouchesHeightfield(const btBoxShape& box, const btTransform& boxPose,
                            const btHeightfieldTerrainShape& field, const btTransform& fieldPose,
