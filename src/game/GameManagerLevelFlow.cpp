@@ -118,6 +118,8 @@ void GameManager::LoadLast() {
 
 void GameManager::UpgradeFlag() {
     if (PlayerData* pd = PlayerData::instance) pd->goToUpgradeMenuFlag = true;
+    // Pressed from a paused game too: stopped time would hold the next game's start for ever.
+    Time::SetTimeScale(1);
     SceneManager::LoadScene("menu");
 }
 

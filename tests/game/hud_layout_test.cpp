@@ -35,11 +35,22 @@ bool Overlap(const Box& a, const Box& b) {
 class HudLayoutTest : public GameSceneTest, public ::testing::WithParamInterface<Vector2> {};
 
 // Read or pressed while driving, each clear of the others.
-const std::vector<std::string> kHud = {
-    "CommonGameGUI/Money",     "CommonGameGUI/Coin",    "CommonGameGUI/Pause",       "CommonCarGUI/Fuel",
-    "CommonCarGUI/FuelText",   "CommonCarGUI/Wear",     "CommonCarGUI/BreakingText", "CommonCarGUI/Dashboard",
-    "CommonGUI/NextCarButton", "CommonGUI/LightButton", "CommonGUI/EarnButton",      "CommonGUI/LightIcons",
-    "RescueOpenButton"};
+const std::vector<std::string> kHud = {"CommonGameGUI/Money",
+                                       "CommonGameGUI/Money/Coin",
+                                       "CommonGameGUI/Pause",
+                                       "CommonCarGUI/Fuel",
+                                       "CommonCarGUI/FuelText",
+                                       "CommonCarGUI/Wear",
+                                       "CommonCarGUI/BreakingText",
+                                       "CommonCarGUI/Dashboard",
+                                       "CommonGUI/NextCarButton",
+                                       "CommonGUI/LightButton",
+                                       "CommonGUI/EarnButton",
+                                       "CommonGUI/LightIcons",
+                                       "RescueOpenButton",
+                                       "UpgradeButton",
+                                       "TaskPanel",
+                                       "CountdownPanel"};
 
 TEST_P(HudLayoutTest, StaysOnScreenApartAndLegible) {
     StartGame(GameRegime::Free);
@@ -67,6 +78,42 @@ TEST_P(HudLayoutTest, StaysOnScreenApartAndLegible) {
     Transform* fuel = canvas->transform()->Find("CommonCarGUI/FuelText");
     ASSERT_TRUE(fuel);
     EXPECT_GE(float(fuel->sceneObject()->GetComponent<Text>()->fontSize) * scale, 13.0f);
+}
+
+// A vehicle's own panel: its title clear of its button and its load, all inside the panel.
+TEST_P(HudLayoutTest, AVehiclePanelKeepsItsTitleClearOfItsButton) {
+    StartGame(GameRegime::Free);
+    const Vector2 screen = GetParam();
+    SceneObject* canvas = FindObject("GameCanvas");
+    ASSERT_TRUE(canvas);
+    for (const char* panel : {"HarvesterGUI", "JCBGUI"}) {
+        const Box whole = ScreenBox(*canvas, panel, screen);
+        std::vector<Box> parts;
+        for (const char* part : {"Title", "ReelToWorkStateButton", "JCBButton", "ContainerPercentage/Value"})
+            if (canvas->transform()->Find(std::string(panel) + "/" + part))
+                parts.push_back(ScreenBox(*canvas, std::string(panel) + "/" + part, screen));
+        ASSERT_GE(parts.size(), 2u) << panel;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_GE(parts[i].min.y, whole.min.y - 0.5f) << parts[i].path;
+            EXPECT_LE(parts[i].max.y, whole.max.y + 0.5f) << parts[i].path;
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(parts[i], parts[j])) << parts[i].path << " and " << parts[j].path;
+        }
+    }
+}
+
+// The task's text is two lines that each wrap once in a narrow window: four lines must fit.
+TEST_P(HudLayoutTest, TheTaskPanelHoldsFourLinesOfItsText) {
+    StartGame(GameRegime::Free);
+    SceneObject* canvas = FindObject("GameCanvas");
+    ASSERT_TRUE(canvas);
+    const Transform* text = canvas->transform()->Find("TaskPanel/Text");
+    ASSERT_TRUE(text);
+    const Box box = ScreenBox(*canvas, "TaskPanel/Text", GetParam());
+    const UiFrame whole = FrameOf(*canvas, GetParam());
+    const float scale = whole.size.x > 0 ? GetParam().x / whole.size.x : 0;
+    const float lineHeight = 1.2f * float(text->sceneObject()->GetComponent<Text>()->fontSize) * scale;
+    EXPECT_GE(box.max.y - box.min.y, 4 * lineHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudLayoutTest,

@@ -12,6 +12,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tasks/Checkpoint.h"
 #include "tasks/TaskController.h"
@@ -219,6 +221,31 @@ TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
     gm->GameOver();  // a lost game stays still
     press();
     EXPECT_FALSE(window->activeSelf());
+}
+
+// The upgrade button sits with the HUD: an open window covers it, and pressed from a stopped game
+// it leaves the clock running, or the next game's start would wait for ever.
+TEST_F(GameSceneTest, TheUpgradeButtonIsUnderThePauseWindowAndLeavesTimeRunning) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1.2);
+    SceneObject* upgrade = FindObject("GameCanvas/UpgradeButton");
+    ASSERT_NE(upgrade, nullptr);
+    const UiFrame frame = FrameOf(*upgrade);
+    const Vector2 middle = frame.ToScreen(frame.min + frame.size * 0.5f);
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(events->Raycast(middle), upgrade->transform()->Find("Label")->sceneObject());
+    FindObject("GameCanvas/CommonGameGUI/Pause")->GetComponent<Button>()->Press();
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(Time::timeScale(), 0);
+    SceneObject* hit = events->Raycast(middle);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FALSE(hit == upgrade || hit->transform()->IsChildOf(upgrade->transform())) << hit->name();
+
+    upgrade->GetComponent<Button>()->Press();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.activeScene().name(), "menu");
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 struct FieldStart {

@@ -220,7 +220,7 @@ def cargo(objects):
     loader["components"].append(loader_animator())
     loader["children"].append(loader_arm())
     _find(objects, "HarvesterGUI")["children"].append(button(
-        "ReelToWorkStateButton", "Reel", rect((0, 0), (1, 0), (0, 56), (-20, 36), (0.5, 0)), picture="arrow", size=18))
+        "ReelToWorkStateButton", "Reel", rect((0, 0), (1, 0), (0, 48), (-20, 30), (0.5, 0)), picture="arrow", size=18))
     _find(objects, "JCBGUI")["children"].append(button(
         "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18))
     fields = _find(objects, "FieldsController")["components"][0]

@@ -142,7 +142,7 @@ def giver(name, x, z, vehicle, rows):
 
 
 def go_button():
-    return button("TaskGoButton", "Go!", rect((0.5, 1), (0.5, 1), (0, -100), (200, 60), (0.5, 1)),
+    return button("TaskGoButton", "Go!", rect((0.5, 1), (0.5, 1), (0, -124), (200, 60), (0.5, 1)),
                   [call("/GameManager", "Play", "GameManager"), call("/GameCanvas/TaskGoButton", "SetActive",
                                                                      argument=False)], active=False)
 

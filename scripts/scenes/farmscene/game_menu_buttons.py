@@ -56,6 +56,7 @@ def add_menu_buttons(objects):
     children = canvas["children"]
     at = next(i for i, c in enumerate(children) if c["name"] == "GarageMenu")
     children[at] = garage_window()
-    children.append(
-        button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1), (-20, -300), (230, 60), (1, 1)),
+    # With the HUD, under the windows: a window open over it covers it.
+    children.insert(
+        1, button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1), (-20, -300), (230, 60), (1, 1)),
                [call("/GameManager", "UpgradeFlag", "GameManager")], color=(0.2, 0.3, 0.55, 0.9)))

@@ -27,7 +27,7 @@ def hud():
     def individual(name, label, container=False):
         kids = [text("Title", label, rect((0, 1), (1, 1), (0, 0), (0, 30), (0.5, 1)), size=18)]
         if container:
-            kids.append({"name": "ContainerPercentage", "components": [rect((0, 0), (1, 0), (0, 10), (0, 40), (0.5, 0))],
+            kids.append({"name": "ContainerPercentage", "components": [rect((0, 0), (1, 0), (0, 6), (0, 38), (0.5, 0))],
                          "children": [text("Value", "0%", rect((0, 0), (1, 1)), size=22)]})
         return panel(name, kids, rect((0, 0), (0, 0), (20, 20), (240, 110), (0, 0)), active=False)
 
@@ -53,8 +53,9 @@ def hud():
         dict(name="MessageLabel", active=False, components=[
             rect((0.1, 0.6), (0.9, 0.7)), {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter"},
             {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
-        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1)), size=22)],
-              rect((0.3, 1), (0.7, 1), (0, -20), (0, 60), (0.5, 1)), active=False),
+        # Tall enough for a task's two lines each wrapped once.
+        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1), (0, 0), (-16, -8)), size=18)],
+              rect((0.3, 1), (0.7, 1), (0, -20), (0, 96), (0.5, 1)), active=False),
         button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (180, 60), (0, 0.5)),
                [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9),
                picture="hook", size=22),

@@ -65,7 +65,7 @@ def win_screen(name, title, buttons, next_level=None):
 def countdown():
     levels, seconds = timed_levels()
     return dict(name="CountdownPanel", components=[
-        rect((0.5, 1), (0.5, 1), (0, -90), (180, 56), (0.5, 1)),
+        rect((0.5, 1), (0.5, 1), (0, -124), (180, 56), (0.5, 1)),
         {"type": "Image", "color": [0, 0, 0, 0.55], "raycastTarget": False},
         {"type": "Timer", "timerText": "./Time", "timerObj": ".", "levels": levels, "time": seconds}],
         children=[text("Time", "00:00", rect((0, 0), (1, 1)), size=36, color=(1, 0.9, 0.3, 1))])
@@ -77,10 +77,12 @@ def game_frame():
                    [gm("Pause"), show("PauseWindow", True)], color=(0.1, 0.1, 0.1, 0.8))
     # Escape works the same window; it sits on the button so that it is quiet when the button is.
     pause["components"].append({"type": "PauseKey", "window": "/GameCanvas/PauseWindow"})
+    # The coin is the gold's child, so that it goes when the gold is hidden at a win.
+    money = text("Money", "0", rect((0, 1), (0, 1), (84, -18), (240, 52), (0, 1)), size=36, color=(1, 0.85, 0.2, 1),
+                 align="MiddleLeft")
+    money["children"] = [icon("Coin", "coin", rect((0, 0.5), (0, 0.5), (-58, -1), (48, 48), (0, 0.5)))]
     return panel("CommonGameGUI", [
-        icon("Coin", "coin", rect((0, 1), (0, 1), (26, -20), (48, 48), (0, 1))),
-        text("Money", "0", rect((0, 1), (0, 1), (84, -18), (240, 52), (0, 1)), size=36, color=(1, 0.85, 0.2, 1),
-             align="MiddleLeft"),
+        money,
         pause,
     ], color=(0, 0, 0, 0))
 
