@@ -248,6 +248,19 @@ TEST_F(GameSceneTest, TheUpgradeButtonIsUnderThePauseWindowAndLeavesTimeRunning)
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+// A level starts clear of the service points: standing in one at the start shows its refusal
+// ("You can't buy any vehicles right now") before the player has done anything.
+TEST_F(LevelTest, NoLevelStartsWithAMessage) {
+    for (int level = 1; level <= 30; ++level) {
+        Play(level);
+        engine.StepSeconds(2);
+        const Transform* at = FindObject("GameCanvas")->transform()->Find("MessageLabel");
+        ASSERT_NE(at, nullptr);
+        const SceneObject* label = at->sceneObject();
+        EXPECT_FALSE(label->activeSelf()) << "level " << level << ": " << label->GetComponent<Text>()->text;
+    }
+}
+
 struct FieldStart {
     const char* name;
     ItemType action;

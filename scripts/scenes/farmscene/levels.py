@@ -67,14 +67,14 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="Repaired", quantity=1, reward=460, seconds=None, start=(60, 4, 270),
          target="/ServicePoints/RepairShopZone", radius=9, name="Worn milk truck",
          text="The milk truck rattles after a hard week.\\nDrive west through the yard to the repair shop and have it repaired."),
-    dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=480, seconds=None, start=(-8, 20, 180),
+    dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=480, seconds=None, start=(-8, 15, 180),
          target="/Zones/ShopZone", radius=7, name="A sack of feed",
          text="The cows need feed. Couple the container trailer by the yard,\\n"
               "drive west to the shop, open it and buy a sack of feed."),
     dict(vehicle="JCB", action="No", quantity=0, reward=500, seconds=70, start=(10, -60, 0),
          route=[(12, -20), (20, 10), (60, 4), (70, 18)], radius=6, name="Loader to the dairy",
          text="The dairy needs its front loader.\\nDrive up the station road and east to the dairy before the time runs out."),
-    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=520, seconds=None, start=(-8, 20, 180),
+    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=520, seconds=None, start=(-8, 15, 180),
          route=[(-62, 8), (20, 35)], radius=5, name="Shopping for the farm",
          text="Couple the container trailer, drive to the shop and buy a sack of feed.\\n"
               "Then bring it home to the store in the yard."),
@@ -121,7 +121,7 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="TakeMilk", quantity=1, reward=780, seconds=None, start=(30, -5, 0),
          target="/Zones/MilkStationZone", radius=6, name="Collect the milk",
          text="The milking station is full.\\nDrive the milk truck to the station behind the barn and take the milk."),
-    dict(vehicle="MilkTruck", action="SoldMilk", quantity=1, reward=800, seconds=60, start=(86, 40, 180),
+    dict(vehicle="MilkTruck", action="SoldMilk", quantity=1, reward=800, seconds=60, start=(86, 36, 180),
          target="/Zones/DairyFactoryZone", radius=7, name="Milk to the dairy",
          text="The milk truck is full of fresh milk.\\nSell it at the dairy factory before the time runs out."),
 ]
