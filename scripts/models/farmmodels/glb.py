@@ -74,6 +74,8 @@ def glb_bytes(root, generator):
         if node.rotation_y:
             half = math.radians(node.rotation_y) / 2
             entry["rotation"] = [0, _round(-math.sin(half)), 0, _round(math.cos(half))]
+        if not node.cast_shadows:
+            entry["extras"] = {"castShadows": False}
         if not node.mesh.empty() and id(node.mesh) in shared:
             entry["mesh"] = shared[id(node.mesh)]
         elif not node.mesh.empty():

@@ -185,7 +185,8 @@ def sum_points(points):
 
 
 class Node:
-    """A named part: its place under its parent, its own mesh, its children."""
+    """A named part: its place under its parent, its own mesh, its children. A part with
+    cast_shadows False stays out of the sun's shadow picture (it still shows shadows on it)."""
 
     def __init__(self, name, position=(0, 0, 0), rotation_y=0.0, mesh=None, children=None):
         self.name = name
@@ -193,6 +194,7 @@ class Node:
         self.rotation_y = rotation_y
         self.mesh = mesh if mesh is not None else Mesh()
         self.children = children or []
+        self.cast_shadows = True
 
     def child(self, name, position=(0, 0, 0), rotation_y=0.0):
         n = Node(name, position, rotation_y)

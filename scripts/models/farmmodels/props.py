@@ -98,9 +98,12 @@ def wheat(name, stalks, ears, light):
     darker furrows between them. The rows' crests rise and fall, and their ears change tone, so a
     field of these reads as a crop and not as a floor; a crest meets the next cell's at the same
     height. Every cell of a field shows one, scaled up as it grows, so it has no faces underneath
-    that nobody sees (40 triangles)."""
+    that nobody sees (40 triangles). A field of them throws no shadow: it would fall on the wheat
+    itself and cost the most of the sun's picture."""
     root = Node(name)
-    m = root.child("Crop").mesh
+    crop = root.child("Crop")
+    crop.cast_shadows = False
+    m = crop.mesh
     h, top = 1.0, 0.9
     inside = (0, top / 2, 0)
     for sx in (-h, h):

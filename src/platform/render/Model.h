@@ -7,7 +7,8 @@
 // Files come from disk and are not trusted: every index, count and byte range is checked and a
 // file that breaks one is refused whole, with the reason. Buffers named by a uri are read only from
 // the model's own folder (no absolute paths, no ".."). Pictures inside models are not read: colours
-// come from the materials' base colour and the vertices' colours.
+// come from the materials' base colour and the vertices' colours. A node's "extras" may hold
+// "castShadows": false for a part too low or too many to be worth the sun's depth picture.
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,7 @@ struct ModelNode {
     Vector3 position{0};
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1};
+    bool castShadows = true;
     std::vector<ModelPart> parts;
 };
 

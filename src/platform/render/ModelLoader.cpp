@@ -248,10 +248,18 @@ private:
         node.name = n.name.empty() ? "node" + std::to_string(index) : n.name;
         node.parent = parent;
         ReadPlacement(n, node);
+        node.castShadows = ReadCastShadows(n);
         if (n.mesh >= 0) node.parts = MeshParts(n.mesh);
         model.nodes.push_back(std::move(node));
         const int me = int(model.nodes.size()) - 1;
         for (int c : n.children) AddNode(model, c, me);
+    }
+
+    static bool ReadCastShadows(const tinygltf::Node& n) {
+        if (!n.extras.IsObject() || !n.extras.Has("castShadows")) return true;
+        const tinygltf::Value& v = n.extras.Get("castShadows");
+        if (!v.IsBool()) Refuse("node \"" + n.name + "\" has a castShadows that is not true or false");
+        return v.Get<bool>();
     }
 
     static void ReadPlacement(const tinygltf::Node& n, ModelNode& out) {

@@ -14,9 +14,11 @@
 namespace farm {
 namespace {
 
-void Show(SceneObject& o, const ModelPart& part) {
+void Show(SceneObject& o, const ModelPart& part, bool castShadows) {
     static_cast<MeshFilter*>(o.AddComponentDetached(TypeOf<MeshFilter>()))->mesh = part.mesh;
-    static_cast<MeshRenderer*>(o.AddComponentDetached(TypeOf<MeshRenderer>()))->materials = {part.material};
+    auto* renderer = static_cast<MeshRenderer*>(o.AddComponentDetached(TypeOf<MeshRenderer>()));
+    renderer->materials = {part.material};
+    renderer->castShadows = castShadows;
 }
 
 std::unique_ptr<SceneObject> NodeObject(const ModelNode& node, int layer) {
@@ -25,11 +27,11 @@ std::unique_ptr<SceneObject> NodeObject(const ModelNode& node, int layer) {
     o->transform()->SetLocalPosition(node.position);
     o->transform()->SetLocalRotation(node.rotation);
     o->transform()->SetLocalScale(node.scale);
-    if (!node.parts.empty()) Show(*o, node.parts[0]);
+    if (!node.parts.empty()) Show(*o, node.parts[0], node.castShadows);
     for (size_t i = 1; i < node.parts.size(); ++i) {
         auto extra = SceneObject::CreateDetached(node.name + "." + std::to_string(i));
         extra->SetLayer(layer);
-        Show(*extra, node.parts[i]);
+        Show(*extra, node.parts[i], node.castShadows);
         o->AddChildDetached(std::move(extra));
     }
     return o;

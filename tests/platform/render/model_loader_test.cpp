@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "node 5 does not exist"},
                       Hostile{"a buffer outside the folder", R"("uri": "URI")",
                               R"("uri": "../../etc/passwd")", "leaves the model's folder"},
+                      Hostile{"a castShadows that is not a flag", R"({"name": "Body", "mesh": 0,)",
+                              R"({"name": "Body", "mesh": 0, "extras": {"castShadows": "no"},)",
+                              "castShadows that is not true or false"},
                       Hostile{"an absolute buffer path", R"("uri": "URI")", R"("uri": "/etc/passwd")",
                               "leaves the model's folder"}));
 
@@ -203,6 +206,9 @@ protected:
         std::filesystem::create_directories(folder / "models");
         std::ofstream(folder / "models" / "cart.gltf") << Gltf();
         std::ofstream(folder / "models" / "broken.gltf") << "{\"asset\": ";
+        std::ofstream(folder / "models" / "shadowless-wheel.gltf")
+            << Gltf(R"({"name": "WheelFL", "mesh": 1,)",
+                    R"({"name": "WheelFL", "mesh": 1, "extras": {"castShadows": false},)");
         RenderAssets::Current()->SetAssetDir(folder.string());
     }
     ~SceneModelTest() override { std::filesystem::remove_all(folder); }
@@ -229,6 +235,17 @@ TEST_F(SceneModelTest, NodesBecomeChildObjectsThatShareMeshes) {
     EXPECT_EQ(mesh->mesh,
               b.roots[0]->transform()->Find("Body/WheelFL")->sceneObject()->GetComponent<MeshFilter>()->mesh)
         << "two copies draw from one mesh";
+}
+
+TEST_F(SceneModelTest, ANodeMarkedShadowlessCastsNoShadowAndTheOthersDo) {
+    const SceneLoadResult r = LoadScene("models/shadowless-wheel.gltf");
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto caster = [&](const char* path) {
+        return r.roots[0]->transform()->Find(path)->sceneObject()->GetComponent<MeshRenderer>()->castShadows;
+    };
+    EXPECT_FALSE(caster("Body/WheelFL"));
+    EXPECT_TRUE(caster("Body"));
+    EXPECT_TRUE(caster("Body/Body.1"));
 }
 
 TEST_F(SceneModelTest, ABrokenOrEscapingModelLeavesAPlaceholderAndTheSceneLoads) {
