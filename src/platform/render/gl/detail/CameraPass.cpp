@@ -103,9 +103,15 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
         const std::string_view lampDefine = lamps ? "LAMPS 1" : "NO_LAMPS 1";
         // And the meshes' twice more: with a picture and without (a white one costs a read a pixel).
         for (int textured = 0; textured < 2; ++textured) {
-            const std::string fragment = WithDefine(WithDefine(shaders::kMeshFragment, lampDefine),
-                                                    textured ? "TEXTURED 1" : "UNTEXTURED 1");
-            if (!_meshPrograms[lamps][textured].Build(shaders::kMeshVertex, fragment, error))
+            std::string fragment = WithDefine(WithDefine(shaders::kMeshFragment, lampDefine),
+                                              textured ? "TEXTURED 1" : "UNTEXTURED 1");
+            std::string vertex(shaders::kMeshVertex);
+            // The models by day: their colours and light are known at the vertices.
+            if (!lamps && !textured) {
+                fragment = WithDefine(fragment, "VERTEX_SHADED 1");
+                vertex = WithDefine(vertex, "VERTEX_SHADED 1");
+            }
+            if (!_meshPrograms[lamps][textured].Build(vertex, fragment, error))
                 return error = "mesh " + error, false;
         }
         const std::string terrain = WithDefine(shaders::kTerrainFragment, lampDefine);

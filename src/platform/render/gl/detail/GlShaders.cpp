@@ -150,6 +150,11 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec2 vTile;
 out vec4 vColor;
+#ifdef VERTEX_SHADED
+uniform vec3 uFogColor;
+out vec3 vShadowed; // the colour on screen in the sun's shadow
+out vec4 vSunlit;   // and in its light, with the alpha
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
@@ -160,10 +165,18 @@ void main() {
     vColor = aColor * iColor;
     vTile = vWorld.xz / uTileSize;
     Light(vNormal, vWorld);
+#ifdef VERTEX_SHADED
+    vec3 albedo = vColor.rgb * vColor.rgb;
+    vShadowed = sqrt(max(mix(uFogColor, albedo * vLight, vFog), vec3(0.0)));
+    vSunlit = vec4(sqrt(max(mix(uFogColor, albedo * (vLight + vSun), vFog), vec3(0.0))), vColor.a);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
+// Built with VERTEX_SHADED (the models by day: colours in their vertices, no lamps) everything
+// but the sun's shadow is worked out per vertex, in the shadow and out of it, and a pixel only
+// blends the two: the faces are flat, so only the haze changes across one, and that linearly.
 const std::string_view kMeshFragment = "#version 330 core\n" FARM_SHADE_GLSL R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -171,6 +184,11 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+#ifdef VERTEX_SHADED
+in vec3 vShadowed;
+in vec4 vSunlit;
+void main() { fragColor = vec4(mix(vShadowed, vSunlit.rgb, SunShadow()), vSunlit.a); }
+#else
 void main() {
 #ifdef TEXTURED
     vec4 albedo = texture(uTexture, vUv) * vColor;
@@ -179,6 +197,7 @@ void main() {
 #endif
     fragColor = Shade(albedo.rgb, albedo.a, vWorld, vNormal);
 }
+#endif
 )";
 
 // The four ground layers come as one picture: their colours are the mean colours below, and the
