@@ -9,7 +9,9 @@
 namespace farm {
 
 void Transform::MarkDirty() {
-    if (_dirty) return;  // descendants of a dirty transform are dirty already
+    // Descendants of a dirty transform are dirty already: a transform is only ever made clean
+    // after its parent (UpdateWorld), and only ever made dirty here.
+    if (_dirty) return;
     _dirty = true;
     for (const auto& child : sceneObject()->children()) child->transform()->MarkDirty();
 }
@@ -57,21 +59,18 @@ void Transform::DrainMoved(std::vector<Transform*>& out) {
 void Transform::SetLocalPosition(const Vector3& p) {
     _localPosition = p;
     NoteMoved();
-    _dirty = false;  // force the walk: children may be clean
-    MarkDirty();
+    MarkDirty();  // nothing to walk when dirty already: its subtree is dirty then too
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     _localRotation = glm::normalize(q);
     NoteMoved();
-    _dirty = false;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     _localScale = s;
     NoteMoved();
-    _dirty = false;
     MarkDirty();
 }
 

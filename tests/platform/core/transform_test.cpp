@@ -22,6 +22,27 @@ TEST_F(TransformTest, WorldPlacementFollowsTheParent) {
     EXPECT_TRUE(math::NearlyEqual(parent->transform()->forward(), {1, 0, 0}));
 }
 
+// Two moves with a read of any level (or none) between them: a move of a transform that is dirty
+// already marks nothing below it, and the deepest transform still ends where its chain puts it.
+TEST_F(TransformTest, AGrandchildFollowsTwoMovesWhateverWasReadBetween) {
+    SceneObject* grandchild = SceneObject::Create("grandchild", child->transform());
+    Transform* chain[] = {parent->transform(), child->transform(), grandchild->transform()};
+    float x[3] = {0, 0, 0};
+    float step = 1;
+    for (int first = 0; first < 3; ++first)
+        for (int read = 0; read < 4; ++read)  // 3: nothing read
+            for (int second = 0; second < 3; ++second) {
+                (void)chain[2]->position();  // all clean
+                for (int moved : {first, second}) {
+                    x[moved] += step++;
+                    chain[moved]->SetLocalPosition({x[moved], 0, 0});
+                    if (moved == first && read < 3) (void)chain[read]->position();
+                }
+                EXPECT_TRUE(math::NearlyEqual(chain[2]->position(), {x[0] + x[1] + x[2], 0, 0}))
+                    << first << read << second;
+            }
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementOrTheLocalValues) {
     SceneObject* other = SceneObject::Create("other");
     other->transform()->SetPosition({0, 5, 0});
