@@ -116,13 +116,18 @@ void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
     scene.SetAll(FieldState::ReadyToCutting, 1);
     scene.HarvesterAtTheField();
     int frames = 0, passes = 0;
-    double cut = 0;
+    double cut = 0, piles = 0;
     for (auto _ : state) {
         scene.engine.Step(1.0 / 60.0);
         if (++frames % 300 == 0) {
             state.PauseTiming();
             cut += scene.Cells() - scene.CellsIn(FieldState::ReadyToCutting);
+            piles += double(PlayerData::instance->cutGrass.size());
             ++passes;
+            // Each pass meets the field as the first did: ripe, and without the last pass's piles.
+            for (const Ref<SceneObject>& pile : PlayerData::instance->cutGrass)
+                if (SceneObject* o = pile.Get()) Destroy(o);
+            PlayerData::instance->cutGrass.clear();
             scene.SetAll(FieldState::ReadyToCutting, 1);
             scene.HarvesterAtTheField();
             state.ResumeTiming();
@@ -130,7 +135,7 @@ void BM_FreeFrameHarvesterCutting(benchmark::State& state) {
     }
     state.counters["cells"] = scene.Cells();
     if (passes > 0) state.counters["cut_per_pass"] = cut / passes;
-    state.counters["piles_dropped"] = double(PlayerData::instance->cutGrass.size());
+    state.counters["piles_per_pass"] = passes > 0 ? piles / passes : 0;
 }
 BENCHMARK(BM_FreeFrameHarvesterCutting)->Unit(benchmark::kMicrosecond);
 

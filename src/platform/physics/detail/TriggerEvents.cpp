@@ -150,14 +150,16 @@ void Send(EventKind kind, Component& target, Collider& other) {
 }  // namespace
 
 void WorldImpl::Deliver(const TriggerEvent& e) {
-    // Receivers are gathered first by identity: a handler may add or destroy components.
+    // Receivers are gathered first by identity: a handler may add or destroy components. An id
+    // names one object for its whole life, so one that still resolves is the collider, object or
+    // component it was taken from (no type check needed).
     auto gather = [&](ObjectId objectId, std::vector<ObjectId>& into) {
-        auto* object = dynamic_cast<SceneObject*>(Object::Resolve(objectId));
+        auto* object = static_cast<SceneObject*>(Object::Resolve(objectId));
         if (!object || !object->activeInHierarchy()) return;
         for (const auto& c : object->components()) into.push_back(c->Id());
     };
     auto sendSide = [&](ObjectId self, ObjectId bodyObject, ObjectId otherId) {
-        auto* selfCollider = dynamic_cast<Collider*>(Object::Resolve(self));
+        auto* selfCollider = static_cast<Collider*>(Object::Resolve(self));
         if (!selfCollider) return;
         const size_t begin = _receivers.size();
         const ObjectId own = selfCollider->sceneObject()->Id();
@@ -165,8 +167,8 @@ void WorldImpl::Deliver(const TriggerEvent& e) {
         if (bodyObject && !(bodyObject == own)) gather(bodyObject, _receivers);
         const size_t end = _receivers.size();
         for (size_t k = begin; k < end; ++k) {
-            auto* other = dynamic_cast<Collider*>(Object::Resolve(otherId));
-            auto* target = dynamic_cast<Component*>(Object::Resolve(_receivers[k]));
+            auto* other = static_cast<Collider*>(Object::Resolve(otherId));
+            auto* target = static_cast<Component*>(Object::Resolve(_receivers[k]));
             if (other && target) Send(e.kind, *target, *other);
         }
         _receivers.resize(begin);
