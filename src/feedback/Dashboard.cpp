@@ -44,7 +44,7 @@ void Dashboard::LateUpdate() {
     ShowGauge(wearGauge.Get(), Ratio(PlayerData::Durability(), PlayerData::MaxDurability));
 
     const GameManager* game = GameManager::instance;
-    const CarView* car = game ? game->playerCar.Get() : nullptr;
+    CarView* car = game ? game->playerCar.Get() : nullptr;
     const VehicleController* controller =
         car ? car->sceneObject()->GetComponent<VehicleController>() : nullptr;
     const float speed = controller ? std::abs(controller->speed()) : 0.0f;
@@ -58,10 +58,13 @@ void Dashboard::LateUpdate() {
         t->text.assign(digits, end);
         _shownSpeed = shown;
     }
-    const int type = car ? int(car->type) : -1;
-    if (Text* t = vehicleName.Get(); t && type != _shownCar) {
-        t->text = DisplayName(type);
-        _shownCar = type;
+    if (Text* t = vehicleName.Get(); t && (!_nameShown || _shownCar.Get() != car)) {
+        if (!car)
+            t->text.clear();
+        else
+            t->text = car->displayName.empty() ? std::string(DisplayName(int(car->type))) : car->displayName;
+        _shownCar = car;
+        _nameShown = true;
     }
 }
 

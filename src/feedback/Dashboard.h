@@ -17,6 +17,8 @@
 
 namespace farm {
 
+class CarView;
+
 class Dashboard final : public Component {
 public:
     static constexpr std::string_view kTypeName = "Dashboard";
@@ -42,7 +44,8 @@ public:
 
 private:
     int _shownSpeed = -1;
-    int _shownCar = -2;
+    Ref<CarView> _shownCar;
+    bool _nameShown = false;
 };
 
 }  // namespace farm

@@ -45,7 +45,7 @@ void GameManager::TurnOffCarsGUI() {
 
 void GameManager::SetActiveIndividualGUI() {
     CarView* car = playerCar.Get();
-    if (!car) return;
+    if (!car || !car->kindPanel) return;
     bool shown = false;
     for (const PanelRow& row : kPanels)
         if (row.vehicle == car->type) {

@@ -80,6 +80,22 @@ TEST_P(HudLayoutTest, StaysOnScreenApartAndLegible) {
     EXPECT_GE(float(fuel->sceneObject()->GetComponent<Text>()->fontSize) * scale, 13.0f);
 }
 
+// The tow truck's knock count sits among the level's readings at the top, clear of each.
+TEST_P(HudLayoutTest, TheKnockCountKeepsClearOfTheTaskAndTheCountdown) {
+    StartGame(GameRegime::Free);
+    const Vector2 screen = GetParam();
+    SceneObject* game = FindObject("GameCanvas");
+    SceneObject* tow = nullptr;  // switched off until a towing task
+    for (const auto& root : engine.activeScene().roots())
+        if (root->name() == "TowCanvas") tow = root.get();
+    ASSERT_TRUE(game && tow);
+    const Box knocks = ScreenBox(*tow, "Damage", screen);
+    for (const char* other : {"TaskPanel", "CountdownPanel", "CommonGameGUI/Pause"}) {
+        const Box box = ScreenBox(*game, other, screen);
+        EXPECT_FALSE(Overlap(knocks, box)) << other;
+    }
+}
+
 // A vehicle's own panel: its title clear of its button and its load, all inside the panel.
 TEST_P(HudLayoutTest, AVehiclePanelKeepsItsTitleClearOfItsButton) {
     StartGame(GameRegime::Free);
@@ -132,6 +148,29 @@ TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
     engine.Step(1.0 / 60);
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text,
               Dashboard::DisplayName(int(gm->playerCar->type)));
+}
+
+// The tow truck and the logging vehicle count as the milk truck and the tractor, whose records
+// pay for them; the player still reads their own names, and no panel of the kind they count as.
+TEST_F(GameSceneTest, AVehicleHandedByALevelShowsItsOwnNameAndNoPanelOfItsKind) {
+    struct Handed {
+        int level;
+        const char* name;
+        const char* kindPanel;
+    };
+    for (const Handed& handed :
+         {Handed{7, "Tow truck", "MilkTruckGUI"}, Handed{9, "Logging vehicle", nullptr}}) {
+        PlayerData::missionLevel = handed.level;
+        StartGame(GameRegime::Missions);
+        engine.StepSeconds(0.5);
+        const Transform* name = FindObject("Dashboard")->transform()->Find("Name");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text, handed.name);
+        if (!handed.kindPanel) continue;  // the tractor has no panel of its own
+        const Transform* panel = FindObject("GameCanvas")->transform()->Find(handed.kindPanel);
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->sceneObject()->activeSelf()) << handed.name;
+    }
 }
 
 }  // namespace

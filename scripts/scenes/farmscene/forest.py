@@ -7,7 +7,7 @@ it on and its LevelVehicle takes over from the vehicle the level names.
 
 from .shapes import mesh, model
 from .ui import rect, button, call
-from .vehicles import vehicle
+from .vehicles import named, vehicle
 from .ground import height
 
 FOREST = (-110, -10)        # the forest's middle
@@ -66,6 +66,7 @@ def logging_vehicle():
     truck = vehicle("PlayerLoggingVehicle", "Traktor", [FOREST[0] + 20, 1.0, FOREST[1]], [2.3, 1.0, 6.0],
                     "logging_vehicle", "LoggingVehicle", 0.55, 3500, 3600)
     truck["components"].append({"type": "LevelVehicle"})
+    named(truck, "Logging vehicle")
     stakes = [{"name": "Stake%d%s" % (i, side), "position": [x, 2.0, z], "components": [
         {"type": "BoxCollider", "size": [0.12, 1.3, 0.12]}]}
         for i, z in enumerate((-2.6, -0.9, 0.8)) for side, x in (("L", -1.05), ("R", 1.05))]

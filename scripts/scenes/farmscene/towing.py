@@ -13,7 +13,7 @@ import math
 
 from .shapes import mesh, model
 from .ui import rect, text, button, call
-from .vehicles import vehicle
+from .vehicles import named, vehicle
 from .ground import height
 
 TRUCK = "/PlayerTowTruck"
@@ -87,6 +87,7 @@ def glow(radius):
 def tow_truck():
     truck = vehicle("PlayerTowTruck", "MilkTruck", [0, -50, 0], [2.3, 1.4, 5.6], "tow_truck", "TowTruck",
                     0.55, 3200, 3600)
+    named(truck, "Tow truck")
     truck["components"] += [
         {"type": "LevelVehicle"},
         {"type": "TowController", "standartOffset": [0, 1, 6], "carHand": "./CarHand",
@@ -136,8 +137,9 @@ def tow_canvas():
             gear_lever(),
             button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
                    color=(0.3, 0.3, 0.3, 0.95), size=22),
+            # Beside the countdown, under the task's text.
             {"name": "Damage", "active": False, "components": [
-                rect((0.5, 1), (0.5, 1), (0, -152), (160, 44), (0.5, 1)),
+                rect((0.5, 1), (0.5, 1), (180, -130), (160, 44), (0.5, 1)),
                 {"type": "Image", "color": [0.5, 0.05, 0.05, 0.7], "raycastTarget": False}],
              "children": [text("Value", "3/3", rect((0, 0), (1, 1)), size=30)]},
         ]}

@@ -31,6 +31,13 @@ VEHICLES = [
 ]
 
 
+def named(truck, display_name):
+    """A vehicle that counts as another kind: its own name on the dashboard, and no panel of that kind."""
+    view = next(c for c in truck["components"] if c.get("component") == "CarView")
+    view.update(displayName=display_name, kindPanel=False)
+    return truck
+
+
 def vehicle(name, car_type, position, size, model_file, model_root, radius, mass, torque):
     sx, sy, sz = size
     wx, wz = sx / 2, sz / 2 - radius
