@@ -122,7 +122,7 @@ void Cow::Patrol(float dt) {
     }
     const Vector3 here = transform()->position();
     const Vector3 goal = target->position();
-    NavMesh::CalculatePath(here, goal, NavMesh::kAllAreas, nmp);
+    NavMesh::CalculatePath(here, goal, NavMesh::kAllAreas, nmp, kPathCorners);
     // Measured on the ground plane: the height between cow and marker does not count.
     remainingDistance = glm::distance(Vector2(here.x, here.z), Vector2(goal.x, goal.z));
     if (stoppingDistance >= remainingDistance) nextWayPoint = (nextWayPoint + 1) % int(wayPoints.size());

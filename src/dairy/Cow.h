@@ -29,6 +29,7 @@ public:
     static constexpr float kGravity = -90.0f;    // m/s², scaled by GravityMult
     static constexpr float kTurnRate = 3.0f;     // per second, of the rotation blend
     static constexpr float kCornerPull = 5.0f;   // per second, of the path point blend
+    static constexpr int kPathCorners = 2;       // its own place and the corner it walks to
 
     float GravityMult = 1;
     float Slip = 10;  // how fast the walking direction follows the path

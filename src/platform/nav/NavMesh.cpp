@@ -12,13 +12,14 @@ NavMeshService* Service() {
 
 }  // namespace
 
-bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path) {
+bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
+                            int maxCorners) {
     NavMeshService* service = Service();
     if (!service || !service->active) {
         path.ClearCorners();
         return false;
     }
-    return service->active->CalculatePath(from, to, areaMask, path);
+    return service->active->CalculatePath(from, to, areaMask, path, maxCorners);
 }
 
 bool NavMesh::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {

@@ -17,7 +17,10 @@ class NavMesh {
 public:
     static constexpr int kAllAreas = NavMeshData::kAllAreas;
 
-    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
+    /// `maxCorners` keeps the first corners only, for a walker that looks no further than the
+    /// next one: the search stops there, and those corners are the ones the whole path has.
+    static bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
+                              int maxCorners = NavMeshPath::kMaxCorners);
     static bool CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath& path) {
         return CalculatePath(from, to, kAllAreas, path);
     }

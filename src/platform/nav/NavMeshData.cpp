@@ -39,7 +39,8 @@ int NavMeshData::polygonCount() const {
     return _mesh->polygons;
 }
 
-bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path) {
+bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
+                                int maxCorners) {
     path.ClearCorners();
     dtQueryFilter filter;
     filter.setIncludeFlags(IncludeFlags(areaMask));
@@ -103,10 +104,13 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     }
     if (partial) q.closestPointOnPoly(polys[size_t(polyCount - 1)], endOnMesh, endOnMesh, nullptr);
 
+    // The funnel gives its corners in order and stops when the buffer is full: a short buffer
+    // holds the same first corners as a long one, and the rest of the corridor is not walked.
     int cornerCount = 0;
     float* straight = _mesh->straight.data();
+    const int wanted = std::clamp(maxCorners, 1, NavMeshPath::kMaxCorners);
     if (dtStatusFailed(q.findStraightPath(startOnMesh, endOnMesh, polys.data(), polyCount, straight, nullptr,
-                                          nullptr, &cornerCount, NavMeshPath::kMaxCorners)) ||
+                                          nullptr, &cornerCount, wanted)) ||
         cornerCount == 0)
         return false;
     for (int i = 0; i < cornerCount; ++i)

@@ -25,8 +25,10 @@ public:
     NavMeshData& operator=(const NavMeshData&) = delete;
 
     /// Searches from `from` to `to` over the areas in `areaMask`. True when a complete or partial
-    /// path was found; the path holds its corners and status either way.
-    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path);
+    /// path was found; the path holds its corners and status either way. Only the first
+    /// `maxCorners` corners are found (at least the start).
+    bool CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
+                       int maxCorners = NavMeshPath::kMaxCorners);
     /// The point of the mesh nearest `source` within `maxDistance`.
     bool SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask);
 

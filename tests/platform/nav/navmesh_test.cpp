@@ -67,6 +67,33 @@ TEST_F(YardTest, PathGoesAroundTheWall) {
     EXPECT_TRUE(std::ranges::any_of(corners, [](const Vector3& c) { return std::abs(c.z) >= 10.0f; }));
 }
 
+// A search asked for its first corners only gives the whole path's first corners, whether the
+// way turns round the wall, runs straight, or ends short of an unreachable target.
+TEST_F(YardTest, AShortenedPathHoldsTheWholePathsFirstCorners) {
+    struct Case {
+        const char* label;
+        Vector3 from, to;
+    } cases[] = {
+        {"round the wall", {-8, 0, 2}, {8, 0, -2}},
+        {"straight", {-8, 0, 12}, {8, 0, 14}},
+        {"towards the island", {-8, 0, 0}, {60, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        NavMeshPath whole;
+        ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, NavMesh::kAllAreas, whole)) << c.label;
+        for (int limit : {1, 2, 3}) {
+            NavMeshPath shortened;
+            ASSERT_TRUE(NavMesh::CalculatePath(c.from, c.to, NavMesh::kAllAreas, shortened, limit))
+                << c.label;
+            EXPECT_EQ(shortened.status(), whole.status()) << c.label;
+            const size_t expected = std::min(whole.corners().size(), size_t(limit));
+            ASSERT_EQ(shortened.corners().size(), expected) << c.label << ", " << limit;
+            for (size_t i = 0; i < expected; ++i)
+                EXPECT_EQ(shortened.corners()[i], whole.corners()[i]) << c.label << ", corner " << i;
+        }
+    }
+}
+
 TEST_F(YardTest, UnreachableTargetsGivePartialOrInvalidPaths) {
     struct Case {
         const char* label;
