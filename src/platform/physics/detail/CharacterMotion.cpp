@@ -6,6 +6,10 @@
 // An upright capsule is swept against the rest of the world, then stood on the terrain found by one
 // ray under its lower sphere: it rests a skin width off the terrain's plane there, as a sweep onto
 // it leaves it, and cannot climb terrain steeper than its slope limit.
+//
+// A character meets only what is near: the static solids around it are found by one query of the
+// broadphase and kept while it walks inside the box they were found in (see Surroundings); bodies
+// and other characters, few and moving, are looked at on every move.
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +23,60 @@ namespace {
 
 constexpr int kIterations = 4;
 using math::kDegToRad;
+// How far beyond a move the statics are looked for: a walk asks the broadphase again every few
+// dozen frames, and the lists stay short.
+constexpr float kSurroundingsMargin = 2.0f;
+constexpr size_t kSurroundingsRoom = 256;  // statics near a character before its list grows
+// The terrain ray under a capsule's lower sphere reaches this many times its radius and skin
+// below it, and this much further.
+constexpr float kSlopeReach = 5.0f;
+constexpr float kRayBeyond = 0.05f;
+
+bool Inside(const btVector3& min, const btVector3& max, const btVector3& outerMin,
+            const btVector3& outerMax) {
+    return outerMin.x() <= min.x() && outerMin.y() <= min.y() && outerMin.z() <= min.z() &&
+           max.x() <= outerMax.x() && max.y() <= outerMax.y() && max.z() <= outerMax.z();
+}
+
+/// The box of the segment from `a` to `b`.
+void SegmentBox(const btVector3& a, const btVector3& b, btVector3& min, btVector3& max) {
+    min = a;
+    max = a;
+    min.setMin(b);
+    max.setMax(b);
+}
+
+/// The box a move of `shape` from `start` by `motion` can reach: its sweeps, which slide no further
+/// than the motion's length in all, and the terrain ray under an upright capsule where it ends.
+void MoveReach(const btConvexShape& shape, const btCapsuleShape* upright, float skin, float climb,
+               const btVector3& start, const btVector3& motion, btVector3& min, btVector3& max) {
+    btVector3 shapeMin, shapeMax;
+    shape.getAabb(btTransform::getIdentity(), shapeMin, shapeMax);
+    const float travel = motion.length();
+    const btVector3 reach(travel, travel, travel);
+    min = start + shapeMin - reach;
+    max = start + shapeMax + reach;
+    if (!upright) return;
+    const float half = upright->getHalfHeight(), radius = upright->getRadius();
+    min.setY(std::min(min.y(), start.y() - travel - half - kSlopeReach * (radius + skin) - kRayBeyond));
+    max.setY(std::max(max.y(), start.y() + travel - half + radius + climb));
+}
+
+/// Collects the static solids of the dynamics world whose boxes meet the box asked about.
+struct StaticsInBox final : btBroadphaseAabbCallback {
+    const WorldImpl& world;
+    std::vector<Surroundings::Static>& out;
+    StaticsInBox(const WorldImpl& w, std::vector<Surroundings::Static>& o) : world(w), out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const int slot = o->getUserIndex();
+        if (slot < 0) return true;  // a body: looked at on every move
+        const ColliderEntry& e = world.collider(slot);
+        if (e.role == Role::Solid && e.body < 0 && e.home == Home::Dynamics && e.object.get() == o)
+            out.push_back({o, proxy->m_aabbMin, proxy->m_aabbMax});
+        return true;
+    }
+};
 
 bool IsTerrain(const btCollisionObject* o) {
     return o->getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
@@ -168,8 +226,57 @@ struct TerrainRay final : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+const Surroundings& WorldImpl::SurroundingsOf(ColliderEntry& e, const btVector3& needMin,
+                                              const btVector3& needMax) {
+    if (!e.surroundings) {
+        e.surroundings = std::make_unique<Surroundings>();
+        e.surroundings->statics.reserve(kSurroundingsRoom);
+    }
+    Surroundings& around = *e.surroundings;
+    if (around.staticsSerial == _staticsSerial && Inside(needMin, needMax, around.min, around.max))
+        return around;
+    const btVector3 margin(kSurroundingsMargin, kSurroundingsMargin, kSurroundingsMargin);
+    around.min = needMin - margin;
+    around.max = needMax + margin;
+    around.staticsSerial = _staticsSerial;
+    around.statics.clear();
+    StaticsInBox collect(*this, around.statics);
+    _broadphase->aabbTest(around.min, around.max, collect);
+    return around;
+}
+
+void WorldImpl::SweepNear(const Surroundings& around, const btConvexShape& shape, const btTransform& from,
+                          const btTransform& to, btCollisionWorld::ConvexResultCallback& result) const {
+    btVector3 shapeMin, shapeMax, min, max;
+    shape.getAabb(btTransform(from.getBasis()), shapeMin, shapeMax);
+    SegmentBox(from.getOrigin(), to.getOrigin(), min, max);
+    min += shapeMin;
+    max += shapeMax;
+    // What the world's sweep does with each object its tree finds on the way.
+    auto meet = [&](btCollisionObject* o, const btVector3& oMin, const btVector3& oMax) {
+        if (result.m_closestHitFraction == 0 || !TestAabbAgainstAabb2(min, max, oMin, oMax)) return;
+        if (!result.needsCollision(o->getBroadphaseHandle())) return;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), result, 0);
+    };
+    for (int i = 0; i < _bodies.size(); ++i) {
+        const BodyEntry& b = _bodies[i];
+        if (!b.live || !b.body) continue;
+        if (const btBroadphaseProxy* proxy = b.body->getBroadphaseHandle())
+            meet(b.body.get(), proxy->m_aabbMin, proxy->m_aabbMax);
+    }
+    for (const int slot : _characters) {
+        const ColliderEntry& c = _colliders[slot];
+        if (!c.object || c.home != Home::Dynamics) continue;
+        if (const btBroadphaseProxy* proxy = c.object->getBroadphaseHandle())
+            meet(c.object.get(), proxy->m_aabbMin, proxy->m_aabbMax);
+    }
+    for (const Surroundings::Static& s : around.statics) meet(s.object, s.min, s.max);
+}
+
 uint32_t WorldImpl::StandOnTerrain(const btCapsuleShape& capsule, int layer, float skin, float groundCos,
-                                   float climb, const btVector3& start, btVector3& position) const {
+                                   float climb, const btVector3& start, btVector3& position,
+                                   const Surroundings& around) const {
     const float radius = capsule.getRadius();
     const btVector3 down(0, capsule.getHalfHeight(), 0);  // centre to the lower sphere's centre
     const btVector3 sphere = position - down;
@@ -178,9 +285,24 @@ uint32_t WorldImpl::StandOnTerrain(const btCapsuleShape& capsule, int layer, flo
     const btVector3 from(sphere.x(), top, sphere.z());
     // On a slope the plane lies further below than across: down to where a slope of 1 in 5
     // upright would still touch.
-    const btVector3 to(sphere.x(), sphere.y() - 5 * (radius + skin) - 0.05f, sphere.z());
+    const btVector3 to(sphere.x(), sphere.y() - kSlopeReach * (radius + skin) - kRayBeyond, sphere.z());
     TerrainRay ray(*this, layer, from, to);
-    _dynamics->rayTest(from, to, ray);
+    btVector3 rayMin, rayMax;
+    SegmentBox(from, to, rayMin, rayMax);
+    if (Inside(rayMin, rayMax, around.min, around.max)) {
+        // What the world's ray test does with each terrain its tree finds on the way.
+        const btTransform fromPose(btQuaternion::getIdentity(), from),
+            toPose(btQuaternion::getIdentity(), to);
+        for (const Surroundings::Static& s : around.statics) {
+            if (ray.m_closestHitFraction == 0) break;
+            if (!TestAabbAgainstAabb2(rayMin, rayMax, s.min, s.max)) continue;
+            if (!ray.needsCollision(s.object->getBroadphaseHandle())) continue;
+            btCollisionWorld::rayTestSingle(fromPose, toPose, s.object, s.object->getCollisionShape(),
+                                            s.object->getWorldTransform(), ray);
+        }
+    } else {
+        _dynamics->rayTest(from, to, ray);
+    }
     if (!ray.hasHit()) return kCollidedNone;
     const btVector3 n = ray.m_hitNormalWorld.normalized();
     if (n.y() <= 1e-3f) return kCollidedNone;
@@ -224,12 +346,23 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
                               : nullptr;
     if (upright && upright->getUpAxis() != 1) upright = nullptr;
     btVector3 remaining = ToBt(motion);
+    const float climb = std::max(0.0f, cc.stepOffset);
+    btVector3 reachMin, reachMax;
+    MoveReach(*capsule, upright, skin, climb, start, remaining, reachMin, reachMax);
+    const Surroundings& around = SurroundingsOf(e, reachMin, reachMax);
+    btVector3 shapeMin, shapeMax;
+    capsule->getAabb(btTransform(noTurn), shapeMin, shapeMax);
     uint32_t flags = kCollidedNone;
     for (int i = 0; i < kIterations && remaining.length2() > 1e-12f; ++i) {
         const btVector3 target = position + remaining;
         SweepQuery sweep(*this, e.object.get(), layer, upright, position, target);
-        _dynamics->convexSweepTest(capsule, btTransform(noTurn, position), btTransform(noTurn, target),
-                                   sweep);
+        btVector3 sweepMin, sweepMax;
+        SegmentBox(position, target, sweepMin, sweepMax);
+        if (Inside(sweepMin + shapeMin, sweepMax + shapeMax, around.min, around.max))
+            SweepNear(around, *capsule, btTransform(noTurn, position), btTransform(noTurn, target), sweep);
+        else
+            _dynamics->convexSweepTest(capsule, btTransform(noTurn, position), btTransform(noTurn, target),
+                                       sweep);
         if (!sweep.hasHit()) {
             position = target;
             break;
@@ -249,9 +382,7 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
         if (n.y() < groundCos && n.y() > -0.7f && rest.y() > 0) rest.setY(0);  // no climbing steep slopes
         remaining = rest;
     }
-    if (upright)
-        flags |=
-            StandOnTerrain(*upright, layer, skin, groundCos, std::max(0.0f, cc.stepOffset), start, position);
+    if (upright) flags |= StandOnTerrain(*upright, layer, skin, groundCos, climb, start, position, around);
     grounded = (flags & kCollidedBelow) != 0;
     // The transform follows the capsule; its centre offset is upright, as the capsule is.
     t.SetPosition(ToGlm(position) - ToGlm(e.shape.offset.getOrigin()));

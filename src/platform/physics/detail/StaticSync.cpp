@@ -105,10 +105,12 @@ bool WorldImpl::CheckStatic(int s, bool reparented) {
     e.world = m;
     if (e.object) {
         e.object->setWorldTransform(ColliderWorld(e));
-        if (e.home == Home::Dynamics)
+        if (e.home == Home::Dynamics) {
             _dynamics->updateSingleAabb(e.object.get());
-        else
+            StaticsChanged();
+        } else {
             _triggers->updateSingleAabb(e.object.get());
+        }
     }
     Watch(s);
     return true;

@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <utility>
@@ -100,6 +101,19 @@ struct BuiltShape {
 };
 
 enum class Role : uint8_t { Solid, Trigger, Wheel, Character };
+
+/// The static solids near a character, found by one broadphase query and kept while its moves
+/// stay inside the box they were looked for in and no static solid is added, moved or removed:
+/// a walking character then meets the world without searching the whole scene's tree.
+struct Surroundings {
+    struct Static {
+        btCollisionObject* object;
+        btVector3 min, max;  // its box when found; statics do not move without a new serial
+    };
+    std::uint64_t staticsSerial = 0;  // of the world's statics when found; 0: never looked
+    btVector3 min{0, 0, 0}, max{0, 0, 0};
+    std::vector<Static> statics;
+};
 enum class Home : uint8_t { None, Dynamics, Triggers, Compound };
 
 struct ColliderEntry {
@@ -123,6 +137,7 @@ struct ColliderEntry {
     BuiltShape shape;
     btTransform local = btTransform::getIdentity();  // shape pose in the body frame (compound children)
     std::unique_ptr<btCollisionObject> object;       // in a world, or a query proxy for compound children
+    std::unique_ptr<Surroundings> surroundings;      // characters: the statics near them
 };
 
 struct BodyEntry {
@@ -300,9 +315,19 @@ public:
     // characters (CharacterMotion.cpp)
     uint32_t MoveCharacter(CharacterController& cc, const Vector3& motion, bool& grounded);
     /// Lifts an upright capsule at `position` (its centre) onto the terrain under it; the
-    /// collision flags of that contact.
+    /// collision flags of that contact. The terrains are those of `around`.
     uint32_t StandOnTerrain(const btCapsuleShape& capsule, int layer, float skin, float groundCos,
-                            float climb, const btVector3& start, btVector3& position) const;
+                            float climb, const btVector3& start, btVector3& position,
+                            const Surroundings& around) const;
+    /// The statics near character `e`, looked for again unless the box `needMin`..`needMax`
+    /// lies inside the one they were found in and no static changed since.
+    const Surroundings& SurroundingsOf(ColliderEntry& e, const btVector3& needMin, const btVector3& needMax);
+    /// Sweeps `shape` against the bodies, the characters and the statics of `around` that its
+    /// path's box meets, as the world's own sweep does over the whole tree.
+    void SweepNear(const Surroundings& around, const btConvexShape& shape, const btTransform& from,
+                   const btTransform& to, btCollisionWorld::ConvexResultCallback& result) const;
+    /// A static solid was added, moved or removed: what characters found near them is stale.
+    void StaticsChanged() { ++_staticsSerial; }
 
     btDiscreteDynamicsWorld& dynamics() { return *_dynamics; }
     btCollisionWorld& triggers() { return *_triggers; }
@@ -383,6 +408,7 @@ private:
     int _editCursor = 0;  // collider slot the edit sweep goes on from
     uint32_t _stepCount = 0;
     std::vector<int> _characters;
+    std::uint64_t _staticsSerial = 1;
     std::vector<int> _movers;  // colliders that query the trigger world
     bool _moversDirty = true;
     bool _stepping = false;

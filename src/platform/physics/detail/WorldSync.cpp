@@ -249,6 +249,7 @@ void WorldImpl::PlaceCollider(int slot) {
             _dynamics->addCollisionObject(e.object.get(), btBroadphaseProxy::StaticFilter,
                                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             e.home = Home::Dynamics;
+            StaticsChanged();
             break;
     }
 }
@@ -259,6 +260,7 @@ void WorldImpl::Detach(int slot) {
     switch (e.home) {
         case Home::Dynamics:
             _dynamics->removeCollisionObject(e.object.get());
+            if (e.role != Role::Character) StaticsChanged();
             break;
         case Home::Triggers:
             _triggers->removeCollisionObject(e.object.get());
