@@ -13,6 +13,10 @@
 namespace farm {
 namespace {
 
+/// A plant this tall hides its cell's soil from every side: a field of standing wheat then
+/// draws no ground under it.
+constexpr float kCoversSoil = 0.1f;
+
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get(); o && o->activeSelf() != shown) o->SetActive(shown);
 }
@@ -30,6 +34,7 @@ void FieldCell::Describe(Fields<FieldCell>& f) {
     f("cutGrass", &FieldCell::cutGrass)("plantedSeed", &FieldCell::plantedSeed);
     f("growingLook", &FieldCell::growingLook)("ripeLook", &FieldCell::ripeLook)("stubble",
                                                                                 &FieldCell::stubble);
+    f("soil", &FieldCell::soil);
 }
 
 float FieldCell::Growth() const {
@@ -43,6 +48,7 @@ void FieldCell::SetGrowth(float scaleY) {
     const Vector3 wanted{1, scaleY, 1};
     // Unchanged scales are not written: a write marks the plant moved for the whole frame.
     if (plant->transform()->localScale() != wanted) plant->transform()->SetLocalScale(wanted);
+    Show(soil, !plant->activeSelf() || scaleY < kCoversSoil);
 }
 
 void FieldCell::ShowRipe(bool ripe) {

@@ -28,6 +28,8 @@ public:
     Ref<SceneObject> plantedSeed;
     /// Optional looks under the plant: green while it grows, gold once ripe; stubble after a cut.
     Ref<SceneObject> growingLook, ripeLook, stubble;
+    /// Optional bare ground of the cell: hidden while the plant stands tall enough to cover it.
+    Ref<SceneObject> soil;
 
     static void Describe(Fields<FieldCell>& f);
 

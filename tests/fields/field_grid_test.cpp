@@ -224,6 +224,24 @@ TEST_F(FieldsTest, InTheFreeRegimeACutPlantRegrowsFromTheGround) {
     EXPECT_NEAR(cell->Growth(), 0.007f, 1e-6);
 }
 
+TEST_F(FieldsTest, ACellShowsItsSoilOnlyWhileThePlantIsTooLowToCoverIt) {
+    Preferences::SetInt("firstRun", 0);
+    Start(SceneData({FieldSpec{}}), GameRegime::Free);
+    FieldCell* cell = FieldNamed("TestField")->CellAt(2, 3);
+    SceneObject* soil = cell->soil.Get();
+    ASSERT_TRUE(soil) << "the game's cell names its soil";
+    EXPECT_TRUE(soil->activeSelf()) << "sown";
+    for (const auto& [growth, shown] :
+         {std::pair{0.05f, true}, {0.5f, false}, {0.09f, true}, {1.0f, false}}) {
+        cell->SetGrowth(growth);
+        EXPECT_EQ(soil->activeSelf(), shown) << growth;
+    }
+    cell->ChangeStateTo(FieldState::ReadyToCutting);
+    controller->type = TraktorInstrumentType::Harvester;
+    cell->OnTriggerEnter(InstrumentCollider());
+    EXPECT_TRUE(soil->activeSelf()) << "cut";
+}
+
 // ---- restoring ---------------------------------------------------------------------------------
 
 FieldInformation SavedRecord(const std::string& name, size_t x, size_t z) {

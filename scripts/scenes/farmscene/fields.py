@@ -33,7 +33,7 @@ def cell_template():
              "size": [CELL_STEP, 1.5, CELL_STEP]},
             {"type": "FieldCell", "cellInfo": {"state": "PlantGrow"}, "wheatGrass": "./WheatGrass",
              "cutGrass": "./CutGrass", "growingLook": "./WheatGrass/Green", "ripeLook": "./WheatGrass/Gold",
-             "stubble": "./Stubble"}],
+             "stubble": "./Stubble", "soil": "./Soil"}],
         "children": [
             {"name": "Soil", "position": [half, 0.06, half],
              "components": flat(mesh("plane", SOIL, width=CELL_STEP, depth=CELL_STEP, cellsX=1, cellsZ=1))},
@@ -62,6 +62,7 @@ def ripe_cell_template():
     o = cell["object"]
     o["name"] = "RipeFieldCell"
     o["components"][1]["cellInfo"] = {"state": "ReadyToCutting"}
+    del o["components"][1]["soil"]
     o["children"] = [c for c in o["children"] if c["name"] != "Soil"]
     for child in o["children"]:
         if child["name"] == "WheatGrass":

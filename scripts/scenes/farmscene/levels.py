@@ -184,6 +184,7 @@ def grass_pile(i, x, z):
         if component["type"] == "FieldCell":
             component["cellInfo"] = {"state": "ReadyToTukMake"}
             component["fieldRef"] = "/Fields/WheatField"
+            del component["soil"]
     pile["children"] = [c for c in pile["children"] if c["name"] != "Soil"]
     for child in pile["children"]:
         if child["name"] == "CutGrass":
