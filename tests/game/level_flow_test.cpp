@@ -261,6 +261,32 @@ TEST_F(LevelTest, NoLevelStartsWithAMessage) {
     }
 }
 
+// The free ride's farm is saved from the pause window, and the next ride finds it so.
+TEST_F(GameSceneTest, ThePauseWindowSavesTheFarmForTheNextRide) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1.2);
+    Transform* tractor = gm->playerTransform.Get();
+    ASSERT_NE(tractor, nullptr);
+    const Vector3 moved = tractor->position() + Vector3(6, 0, 9);
+    tractor->SetPosition(moved);
+    engine.StepSeconds(0.5);
+    const Vector3 parked = tractor->position();
+    FindObject("GameCanvas/CommonGameGUI/Pause")->GetComponent<Button>()->Press();
+    SceneObject* save = FindObject("GameCanvas/PauseWindow/SaveButton");
+    ASSERT_NE(save, nullptr);
+    save->GetComponent<Button>()->Press();
+    EXPECT_TRUE(FindObject("GameCanvas/PauseWindow/Saved"));
+    FindObject("GameCanvas/PauseWindow/MenuButton")->GetComponent<Button>()->Press();
+    engine.Step(1.0 / 60);
+
+    ASSERT_TRUE(engine.LoadSceneNow("game"));
+    gm = GameManager::instance;
+    engine.Step(1.0 / 60);
+    const Vector3 again = gm->playerTransform->position();
+    EXPECT_NEAR(again.x, parked.x, 0.1f);
+    EXPECT_NEAR(again.z, parked.z, 0.1f);
+}
+
 struct FieldStart {
     const char* name;
     ItemType action;

@@ -74,7 +74,8 @@ def countdown():
 def game_frame():
     """The pause button and the gold: hidden together when a level is won."""
     pause = button("Pause", "II", rect((1, 1), (1, 1), (-240, -20), (60, 56), (1, 1)),
-                   [gm("Pause"), show("PauseWindow", True)], color=(0.1, 0.1, 0.1, 0.8))
+                   [gm("Pause"), show("PauseWindow/Saved", False), show("PauseWindow", True)],
+                   color=(0.1, 0.1, 0.1, 0.8))
     # Escape works the same window; it sits on the button so that it is quiet when the button is.
     pause["components"].append({"type": "PauseKey", "window": "/GameCanvas/PauseWindow"})
     # The coin is the gold's child, so that it goes when the gold is hidden at a win.
@@ -106,8 +107,13 @@ def windows():
                        color=(0.55, 0.4, 0.05, 0.95)),
             row_button("MenuButton", "Menu", 0.8, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             color=(0.35, 0.04, 0.04, 0.92)),
+        # The free ride's farm is otherwise saved only when a task is done: the player saves it here.
         window("PauseWindow", "Paused", [
-            row_button("ResumeButton", "Resume", 0.2, [show("PauseWindow", False), gm("Play")]),
+            button("SaveButton", "Save the farm", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (260, 64)),
+                   [gm("Save"), show("PauseWindow/Saved", True)], color=(0.55, 0.4, 0.05, 0.95)),
+            text("Saved", "Saved", rect((0, 0.33), (1, 0.41)), size=22, color=(0.8, 1, 0.8, 1), active=False),
+            row_button("ResumeButton", "Resume", 0.2,
+                       [show("PauseWindow/Saved", False), show("PauseWindow", False), gm("Play")]),
             row_button("RestartButton", "Restart", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
             row_button("MenuButton", "Menu", 0.8, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             color=(0.08, 0.08, 0.12, 0.92)),
