@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 
 namespace farm {
 
@@ -15,6 +16,11 @@ void PauseKey::Update() {
         pauseWindow->SetActive(false);
         gm->Play();
     } else if (Time::timeScale() > 0) {
+        // Opened as the button it sits on opens it, with whatever else that click resets.
+        if (Button* button = GetComponent<Button>()) {
+            button->Press();
+            return;
+        }
         pauseWindow->SetActive(true);
         gm->Pause();
     }

@@ -2,6 +2,7 @@
 // The keyboard's way into the pause window: Escape opens it while the game runs and closes it
 // again. It sits on the HUD's pause button, so it is quiet whenever that button is hidden (a won
 // level); a window that already holds the game still (lost, shop) keeps Escape from opening it.
+// Opening presses that button, so the key and a click open the window the same way.
 
 #include <string_view>
 

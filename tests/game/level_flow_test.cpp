@@ -218,6 +218,12 @@ TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
     press();
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);
+    // Opened again, it says nothing of a save made on an earlier visit.
+    window->transform()->Find("Saved")->sceneObject()->SetActive(true);
+    press();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_FALSE(window->transform()->Find("Saved")->sceneObject()->activeSelf());
+    press();
     gm->GameOver();  // a lost game stays still
     press();
     EXPECT_FALSE(window->activeSelf());
