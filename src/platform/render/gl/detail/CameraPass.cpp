@@ -57,6 +57,11 @@ float DistanceTo(const Aabb& box, const Vector3& point) {
     return glm::distance(glm::clamp(point, box.min(), box.max()), point);
 }
 
+/// What MeshRenderer::bounds says, from a filter already found.
+Aabb MeshBounds(const Renderer& renderer, const MeshFilter& filter) {
+    return filter.mesh->bounds().Transformed(renderer.transform()->localToWorldMatrix());
+}
+
 bool StartsWith(const std::string& s, std::string_view prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
 }
@@ -307,13 +312,16 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
     for (const Renderer* r : registry->renderers()) {
         const int layer = r->sceneObject()->layer();
         if (((camera.cullingMask >> layer) & 1u) == 0) continue;
-        const Aabb box = r->bounds();
+        // A mesh's filter is looked up once: thousands of field cells ask every frame.
+        const MeshFilter* filter = r->kind() == RendererKind::Mesh ? r->GetComponent<MeshFilter>() : nullptr;
+        if (r->kind() == RendererKind::Mesh && (!filter || !filter->mesh)) continue;
+        const Aabb box = filter ? MeshBounds(*r, *filter) : r->bounds();
         const float distance = DistanceTo(box, _basis.position);
         if (distance > camera.CullDistance(layer)) continue;
         // A text's bounds are its anchor only: its glyphs may reach into view from outside.
         if (r->kind() != RendererKind::Text && !Visible(planes, box)) continue;
-        if (r->kind() == RendererKind::Mesh)
-            CollectMesh(*r, glm::distance(box.center, _basis.position));
+        if (filter)
+            CollectMesh(*r, *filter, glm::distance(box.center, _basis.position));
         else
             CollectDynamic(*r, glm::distance(box.center, _basis.position), camera);
     }
@@ -336,10 +344,8 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
     });
 }
 
-void CameraPass::CollectMesh(const Renderer& renderer, float distance) {
-    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
-    if (!filter) return;
-    const GlMesh* mesh = _meshes.Get(filter->mesh);
+void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance) {
+    const GlMesh* mesh = _meshes.Get(filter.mesh);
     if (!mesh) return;
     const Material* material = renderer.sharedMaterial().get();
     MeshItem item;
@@ -543,9 +549,9 @@ bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) 
         if (material &&
             (material->effectiveRenderQueue() >= kTransparentQueue || material->color().a < 0.999f))
             continue;
-        if (!Visible(planes, r->bounds())) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        const GlMesh* mesh = filter ? _meshes.Get(filter->mesh) : nullptr;
+        if (!filter || !filter->mesh || !Visible(planes, MeshBounds(*r, *filter))) continue;
+        const GlMesh* mesh = _meshes.Get(filter->mesh);
         if (!mesh) continue;
         MeshItem item;
         item.mesh = mesh;

@@ -25,6 +25,7 @@
 namespace farm {
 class Camera;
 class Material;
+class MeshFilter;
 class Renderer;
 class Terrain;
 }  // namespace farm
@@ -86,7 +87,7 @@ private:
     void Clear(const Camera& camera);
     void DrawSky(const Matrix4& viewProj);
     void Collect(const Camera& camera, const Matrix4& viewProj);
-    void CollectMesh(const Renderer& renderer, float distance);
+    void CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance);
     void CollectDynamic(const Renderer& renderer, float distance, const Camera& camera);
     void DrawTerrains(const Camera& camera, const Matrix4& viewProj);
     /// Renders the sun's depth around the camera's view; false when nothing casts shadows.
