@@ -36,7 +36,9 @@ def scene():
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 8, -14], "components": [
             {"type": "Camera", "fieldOfView": 60, "farClipPlane": 800, "clearFlags": "Skybox",
              "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 14 + [SCENERY_DISTANCE]},
-            {"type": "ChaseCamera", "distance": 12, "height": 5, "heightOffset": 2}]},
+            # Buildings, the ground and the scenery keep it out; vehicles, trailers and loads do not.
+            {"type": "ChaseCamera", "distance": 12, "height": 5, "heightOffset": 2,
+             "obstacleLayers": (1 << 0) | (1 << 9) | (1 << 14)}]},
         {"name": "Pool", "components": [{"type": "MonoPull"}], "children": [
             {"name": "Popup", "children": [
                 {"name": "PopupTemplate", "active": False,

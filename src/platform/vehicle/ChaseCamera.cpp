@@ -5,8 +5,13 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 
 namespace farm {
+namespace {
+constexpr float kWallGap = 0.4f;  // metres kept between the camera and what it stops at
+constexpr float kNearest = 1.5f;  // metres from the point looked at, at the closest
+}  // namespace
 
 Vector3 ChaseCamera::RestingPlace(const Transform& t) const {
     Vector3 back = t.forward();
@@ -15,21 +20,40 @@ Vector3 ChaseCamera::RestingPlace(const Transform& t) const {
     return t.position() - back * distance + math::kUp * height;
 }
 
+bool ChaseCamera::Unblocked(const Vector3& from, Vector3& place) const {
+    const Vector3 out = place - from;
+    const float length = glm::length(out);
+    if (length < kNearest) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(from, out, hit, length + kWallGap, obstacleLayers, QueryTriggerInteraction::Ignore))
+        return false;
+    if (hit.rigidbody) return false;  // something loose: it moves on, the view need not
+    place = from + out / length * std::max(kNearest, hit.distance - kWallGap);
+    return true;
+}
+
 void ChaseCamera::Snap() {
     Transform* t = target.Get();
     if (!t) return;
-    transform()->SetPosition(RestingPlace(*t));
-    transform()->LookAt(t->position() + math::kUp * heightOffset);
+    const Vector3 look = t->position() + math::kUp * heightOffset;
+    Vector3 place = RestingPlace(*t);
+    Unblocked(look, place);
+    transform()->SetPosition(place);
+    transform()->LookAt(look);
 }
 
 void ChaseCamera::LateUpdate() {
     Transform* t = target.Get();
     if (!t) return;
+    const Vector3 look = t->position() + math::kUp * heightOffset;
     const Vector3 goal = RestingPlace(*t);
     // Frame-rate independent easing; real time so the view settles while the game is paused.
     const float blend = followSpeed <= 0 ? 1.0f : 1.0f - std::exp(-followSpeed * Time::unscaledDeltaTime());
-    transform()->SetPosition(glm::mix(transform()->position(), goal, blend));
-    transform()->LookAt(t->position() + math::kUp * heightOffset);
+    Vector3 at = glm::mix(transform()->position(), goal, blend);
+    // However it eased, it stands on the vehicle's side of a wall.
+    Unblocked(look, at);
+    transform()->SetPosition(at);
+    transform()->LookAt(look);
 }
 
 void OrbitCamera::Turn(float yawDegrees, float pitchDegrees) {

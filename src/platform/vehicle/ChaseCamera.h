@@ -1,11 +1,16 @@
 #pragma once
-// The camera that follows the driven vehicle from behind and above, easing after it.
+// The camera that follows the driven vehicle from behind and above, easing after it. A wall, a
+// building or the hillside between the vehicle and that place pulls it in on the vehicle's side,
+// so the view never looks out of the inside of a wall; loose things (trailers, bales, logs, other
+// vehicles) do not, or the view would jump whenever one passed.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
 
 namespace farm {
 
@@ -17,9 +22,12 @@ public:
     float height = 5;
     float heightOffset = 2;  // the point looked at, above the target's origin
     float followSpeed = 5;   // 1/s; 0 snaps
+    /// Layers whose fixed colliders keep the camera out.
+    uint32_t obstacleLayers = Physics::kDefaultRaycastLayers;
     static void Describe(Fields<ChaseCamera>& f) {
         f("target", &ChaseCamera::target)("distance", &ChaseCamera::distance)("height", &ChaseCamera::height)(
             "heightOffset", &ChaseCamera::heightOffset)("followSpeed", &ChaseCamera::followSpeed);
+        f("obstacleLayers", &ChaseCamera::obstacleLayers);
     }
 
     void SetTarget(Transform* t) { target = t; }
@@ -29,6 +37,8 @@ public:
 
 private:
     Vector3 RestingPlace(const Transform& t) const;
+    /// `place`, or where the first fixed obstacle on the way out from `from` to it leaves room.
+    bool Unblocked(const Vector3& from, Vector3& place) const;
 };
 
 /// Circles the target at a distance; a drag turns it.

@@ -112,6 +112,30 @@ TEST_F(VehicleTest, TheChaseCameraSitsBehindAndAbove) {
     EXPECT_NEAR(offset.y, cam->height, 0.5f);
 }
 
+// A wall between the car and the camera's place keeps the camera on the car's side of it; a
+// loose crate there does not move it.
+TEST_F(VehicleTest, TheChaseCameraStopsShortOfAWallButNotOfALooseCrate) {
+    auto* cam = FindObjectOfType<ChaseCamera>();
+    ASSERT_NE(cam, nullptr);
+    auto put = [&](const char* json) {
+        auto loaded = LoadSceneJson(Json::parse(json), "wall.json", engine.templates());
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+    };
+    const float z = CarPosition().z;
+    put(R"({"objects": [{"name": "Crate", "position": [0, 4.5, -6],
+        "components": [{"type": "Rigidbody", "useGravity": false, "isKinematic": true},
+                       {"type": "BoxCollider", "size": [3, 3, 1]}]}]})");
+    engine.Step(1.0 / 60);
+    EXPECT_NEAR(cam->transform()->position().z - z, -cam->distance, 0.5f);
+
+    put(R"({"objects": [{"name": "Wall", "position": [0, 3, -6], "components": [{"type": "BoxCollider", "size": [20, 8, 1]}]}]})");
+    engine.Step(1.0 / 60);
+    const Vector3 at = cam->transform()->position();
+    EXPECT_GT(at.z, -5.5f) << "the camera is in or behind the wall";
+    EXPECT_LT(at.z, z);  // still behind the car
+}
+
 TEST_F(VehicleTest, TowModeOffRaisesDecouple) {
     int decoupled = 0;
     car->TowDecouple.Add([&] { ++decoupled; });
