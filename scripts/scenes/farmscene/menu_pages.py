@@ -140,9 +140,11 @@ def level_button(n):
         {"type": "Button", "interactable": False, "onClick": [menu_call("StartMission", n)],
          "colors": {"disabledColor": [0.42, 0.44, 0.48, 1]}}],
         "children": [
-            # The number first, the lock second: the menu unlocks a button by these places.
+            # The number first, the lock second: the menu unlocks a button by these places. Dark,
+            # to read over the open tile's pale star.
             {"name": "Number", "components": [rect((0, 0), (1, 1)), {"type": "Text", "enabled": False,
-                                                                      "text": str(n), "fontSize": 38,
+                                                                      "text": str(n), "fontSize": 40,
+                                                                      "color": [0.3, 0.16, 0.02, 1],
                                                                       "alignment": "MiddleCenter"}]},
             {"name": "Lock", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (46, 46)),
                                             {"type": "Image", "sprite": TEX + "lock.png",
