@@ -87,8 +87,9 @@ void Cow::Think() {
     state = std::uniform_int_distribution<int>(0, 1)(_random) == 0 ? State::Idle : State::Walk;
 }
 
-bool Cow::GroundCheck() const {
-    const Collider* collider = GetComponent<Collider>();
+bool Cow::GroundCheck() {
+    if (!_collider) _collider = GetComponent<Collider>();  // none yet, or one added since
+    const Collider* collider = _collider.Get();
     if (!collider) return false;
     if (const CharacterController* cc = characterController.Get(); cc && cc->isGrounded()) return true;
     RaycastHit hit;

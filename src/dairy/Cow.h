@@ -17,6 +17,7 @@ namespace farm {
 
 class Animator;
 class CharacterController;
+class Collider;
 class Transform;
 
 class Cow : public Component {
@@ -61,12 +62,13 @@ public:
 
 private:
     void Think();
-    bool GroundCheck() const;
+    bool GroundCheck();
     void Walk(float dt);
     void Patrol(float dt);
 
     Ref<Transform> _parent;
     Ref<CharacterController> characterController;
+    Ref<Collider> _collider;  // the one the ground check measures from
     Ref<Animator> _animator;
     std::minstd_rand _random;
 };

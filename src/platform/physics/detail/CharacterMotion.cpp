@@ -46,12 +46,12 @@ void SegmentBox(const btVector3& a, const btVector3& b, btVector3& min, btVector
     max.setMax(b);
 }
 
-/// The box a move of `shape` from `start` by `motion` can reach: its sweeps, which slide no further
-/// than the motion's length in all, and the terrain ray under an upright capsule where it ends.
-void MoveReach(const btConvexShape& shape, const btCapsuleShape* upright, float skin, float climb,
-               const btVector3& start, const btVector3& motion, btVector3& min, btVector3& max) {
-    btVector3 shapeMin, shapeMax;
-    shape.getAabb(btTransform::getIdentity(), shapeMin, shapeMax);
+/// The box a move of a shape (its box about its centre `shapeMin`..`shapeMax`) from `start` by
+/// `motion` can reach: its sweeps, which slide no further than the motion's length in all, and the
+/// terrain ray under an upright capsule where it ends.
+void MoveReach(const btVector3& shapeMin, const btVector3& shapeMax, const btCapsuleShape* upright,
+               float skin, float climb, const btVector3& start, const btVector3& motion, btVector3& min,
+               btVector3& max) {
     const float travel = motion.length();
     const btVector3 reach(travel, travel, travel);
     min = start + shapeMin - reach;
@@ -245,10 +245,10 @@ const Surroundings& WorldImpl::SurroundingsOf(ColliderEntry& e, const btVector3&
     return around;
 }
 
-void WorldImpl::SweepNear(const Surroundings& around, const btConvexShape& shape, const btTransform& from,
-                          const btTransform& to, btCollisionWorld::ConvexResultCallback& result) const {
-    btVector3 shapeMin, shapeMax, min, max;
-    shape.getAabb(btTransform(from.getBasis()), shapeMin, shapeMax);
+void WorldImpl::SweepNear(const Surroundings& around, const btConvexShape& shape, const btVector3& shapeMin,
+                          const btVector3& shapeMax, const btTransform& from, const btTransform& to,
+                          btCollisionWorld::ConvexResultCallback& result) const {
+    btVector3 min, max;
     SegmentBox(from.getOrigin(), to.getOrigin(), min, max);
     min += shapeMin;
     max += shapeMax;
@@ -332,8 +332,9 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
         return kCollidedNone;
     }
     ColliderEntry& e = _colliders[slot];
-    auto* capsule = dynamic_cast<btConvexShape*>(e.shape.shape.get());
-    if (!capsule) return kCollidedNone;
+    btCollisionShape* shape = e.shape.shape.get();
+    if (!shape || !shape->isConvex()) return kCollidedNone;
+    auto* capsule = static_cast<btConvexShape*>(shape);
     const float skin = std::max(0.0f, cc.skinWidth);
     const float groundCos = std::cos(std::clamp(cc.slopeLimit, 0.0f, 90.0f) * kDegToRad);
     const int layer = LayerOf(slot);
@@ -347,11 +348,10 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
     if (upright && upright->getUpAxis() != 1) upright = nullptr;
     btVector3 remaining = ToBt(motion);
     const float climb = std::max(0.0f, cc.stepOffset);
-    btVector3 reachMin, reachMax;
-    MoveReach(*capsule, upright, skin, climb, start, remaining, reachMin, reachMax);
-    const Surroundings& around = SurroundingsOf(e, reachMin, reachMax);
-    btVector3 shapeMin, shapeMax;
+    btVector3 shapeMin, shapeMax, reachMin, reachMax;
     capsule->getAabb(btTransform(noTurn), shapeMin, shapeMax);
+    MoveReach(shapeMin, shapeMax, upright, skin, climb, start, remaining, reachMin, reachMax);
+    const Surroundings& around = SurroundingsOf(e, reachMin, reachMax);
     uint32_t flags = kCollidedNone;
     for (int i = 0; i < kIterations && remaining.length2() > 1e-12f; ++i) {
         const btVector3 target = position + remaining;
@@ -359,7 +359,8 @@ uint32_t WorldImpl::MoveCharacter(CharacterController& cc, const Vector3& motion
         btVector3 sweepMin, sweepMax;
         SegmentBox(position, target, sweepMin, sweepMax);
         if (Inside(sweepMin + shapeMin, sweepMax + shapeMax, around.min, around.max))
-            SweepNear(around, *capsule, btTransform(noTurn, position), btTransform(noTurn, target), sweep);
+            SweepNear(around, *capsule, shapeMin, shapeMax, btTransform(noTurn, position),
+                      btTransform(noTurn, target), sweep);
         else
             _dynamics->convexSweepTest(capsule, btTransform(noTurn, position), btTransform(noTurn, target),
                                        sweep);

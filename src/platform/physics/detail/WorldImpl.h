@@ -322,10 +322,12 @@ public:
     /// The statics near character `e`, looked for again unless the box `needMin`..`needMax`
     /// lies inside the one they were found in and no static changed since.
     const Surroundings& SurroundingsOf(ColliderEntry& e, const btVector3& needMin, const btVector3& needMax);
-    /// Sweeps `shape` against the bodies, the characters and the statics of `around` that its
-    /// path's box meets, as the world's own sweep does over the whole tree.
-    void SweepNear(const Surroundings& around, const btConvexShape& shape, const btTransform& from,
-                   const btTransform& to, btCollisionWorld::ConvexResultCallback& result) const;
+    /// Sweeps `shape` (unturned, its box about its centre `shapeMin`..`shapeMax`) against the
+    /// bodies, the characters and the statics of `around` that its path's box meets, as the
+    /// world's own sweep does over the whole tree.
+    void SweepNear(const Surroundings& around, const btConvexShape& shape, const btVector3& shapeMin,
+                   const btVector3& shapeMax, const btTransform& from, const btTransform& to,
+                   btCollisionWorld::ConvexResultCallback& result) const;
     /// A static solid was added, moved or removed: what characters found near them is stale.
     void StaticsChanged() { ++_staticsSerial; }
 
