@@ -56,6 +56,7 @@ void Cow::Start() {
     _animator = Myself->sceneObject()->GetComponent<Animator>();
     characterController = GetComponent<CharacterController>();
     point = transform()->position();
+    nmp.walkedAlong = true;  // it heads for the next corner: searched again, only the start moves
 }
 
 void Cow::Update() {

@@ -41,10 +41,10 @@ int NavMeshData::polygonCount() const {
 
 bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int areaMask, NavMeshPath& path,
                                 int maxCorners) {
-    path.ClearCorners();
-    dtQueryFilter filter;
+    dtQueryFilter& filter = _mesh->filter;
     filter.setIncludeFlags(IncludeFlags(areaMask));
     const NavMeshBuildSettings& s = _mesh->settings;
+    const int wanted = std::clamp(maxCorners, 1, NavMeshPath::kMaxCorners);
     // How far off the mesh the two ends may lie: a little sideways, more vertically (an
     // object's pivot may sit above the ground it stands on).
     const float extents[3] = {std::max(1.0f, s.agentRadius * 2), std::max(2.0f, s.agentHeight * 2),
@@ -57,9 +57,10 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     const bool sameMesh = path._searchedMesh == _serial && path._searchedMask == areaMask;
     // Still over the polygon it started on last time: that is the nearest one, the point above.
     float height = 0;
-    if (sameMesh && path._startPoly &&
-        dtStatusSucceed(q.getPolyHeight(dtPolyRef(path._startPoly), start, &height)) &&
-        std::abs(height - start[1]) <= extents[1]) {
+    const bool onStartPoly = sameMesh && path._startPoly &&
+                             dtStatusSucceed(q.getPolyHeight(dtPolyRef(path._startPoly), start, &height)) &&
+                             std::abs(height - start[1]) <= extents[1];
+    if (onStartPoly) {
         startRef = dtPolyRef(path._startPoly);
         startOnMesh[0] = start[0];
         startOnMesh[1] = height;
@@ -75,6 +76,16 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     }
     const bool sameEnds = sameMesh && startRef && startRef == dtPolyRef(path._startPoly) &&
                           endRef == dtPolyRef(path._endPoly) && !path._corridor.empty();
+    // Walked along: from a point on the way to the next corner, the shortest way on is the rest
+    // of the same way, so while the walker is still over its start polygon and heads for the
+    // same target only the start moves. The start is inside that polygon: the funnel's own start.
+    if (path.walkedAlong && onStartPoly && sameEnds && path._endTarget == to && path._corners.size() >= 2 &&
+        path._status != NavMeshPathStatus::PathInvalid && path._searchedCorners == wanted) {
+        path._corners[0] = Vector3(startOnMesh[0], startOnMesh[1], startOnMesh[2]);
+        return true;
+    }
+    path.ClearCorners();
+    path._searchedCorners = wanted;
     path._searchedMesh = _serial;
     path._searchedMask = areaMask;
     path._startPoly = startRef;
@@ -108,7 +119,6 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
     // holds the same first corners as a long one, and the rest of the corridor is not walked.
     int cornerCount = 0;
     float* straight = _mesh->straight.data();
-    const int wanted = std::clamp(maxCorners, 1, NavMeshPath::kMaxCorners);
     if (dtStatusFailed(q.findStraightPath(startOnMesh, endOnMesh, polys.data(), polyCount, straight, nullptr,
                                           nullptr, &cornerCount, wanted)) ||
         cornerCount == 0)
@@ -122,7 +132,7 @@ bool NavMeshData::CalculatePath(const Vector3& from, const Vector3& to, int area
 bool NavMeshData::SamplePosition(const Vector3& source, NavMeshHit& hit, float maxDistance, int areaMask) {
     hit = {};
     if (!(maxDistance > 0)) return false;
-    dtQueryFilter filter;
+    dtQueryFilter& filter = _mesh->filter;
     filter.setIncludeFlags(IncludeFlags(areaMask));
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float center[3], nearest[3];

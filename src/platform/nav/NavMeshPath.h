@@ -29,6 +29,10 @@ public:
         _corridor.reserve(kMaxCorridor);
     }
 
+    /// Set by a walker that moves along its path towards the next corner: a search again from
+    /// the same polygon to the same target then keeps the corners after the start.
+    bool walkedAlong = false;
+
     std::span<const Vector3> corners() const { return _corners; }
     NavMeshPathStatus status() const { return _status; }
     void ClearCorners() {
@@ -49,6 +53,7 @@ private:
     // The ends of the last search, valid for one mesh (by its serial) and area mask only.
     std::uint64_t _searchedMesh = 0;
     int _searchedMask = 0;
+    int _searchedCorners = 0;  // the corner limit asked for
     std::uint64_t _startPoly = 0, _endPoly = 0;
     Vector3 _endTarget{0, 0, 0}, _endOnMesh{0, 0, 0};
     // The polygons the last search went through, from its start polygon to its end one.

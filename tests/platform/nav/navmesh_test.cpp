@@ -94,6 +94,31 @@ TEST_F(YardTest, AShortenedPathHoldsTheWholePathsFirstCorners) {
     }
 }
 
+// A walker's path searched again from a point on its way to the next corner gives what a fresh
+// search from there gives, for the same target and for a new one.
+TEST_F(YardTest, AWalkedPathSearchedAgainOnTheWayMatchesAFreshSearch) {
+    // The last two in sight of the start, close together: most likely over one polygon.
+    const Vector3 from{-8, 0, 2}, roundTheWall{8, 0, -2}, alongIt{-8, 0, 14}, near{-6, 0, 6},
+        nearBy{-5, 0, 7};
+    NavMeshPath walked;
+    walked.walkedAlong = true;
+    ASSERT_TRUE(NavMesh::CalculatePath(from, roundTheWall, NavMesh::kAllAreas, walked, 2));
+    ASSERT_EQ(walked.corners().size(), 2u);
+    const Vector3 firstCorner = walked.corners()[1];
+    for (const float along : {0.02f, 0.1f, 0.5f}) {
+        const Vector3 onTheWay = glm::mix(from, firstCorner, along);
+        for (const Vector3& target : {roundTheWall, alongIt, roundTheWall, near, nearBy}) {
+            NavMeshPath fresh;
+            ASSERT_TRUE(NavMesh::CalculatePath(onTheWay, target, NavMesh::kAllAreas, fresh, 2));
+            ASSERT_TRUE(NavMesh::CalculatePath(onTheWay, target, NavMesh::kAllAreas, walked, 2));
+            ASSERT_EQ(walked.corners().size(), fresh.corners().size());
+            EXPECT_LT(glm::distance(walked.corners()[0], fresh.corners()[0]), 1e-3f) << along;
+            EXPECT_EQ(walked.corners()[1], fresh.corners()[1]) << along;
+            EXPECT_EQ(walked.status(), fresh.status());
+        }
+    }
+}
+
 TEST_F(YardTest, UnreachableTargetsGivePartialOrInvalidPaths) {
     struct Case {
         const char* label;

@@ -31,6 +31,7 @@ struct DetourMesh {
     // Search scratch, reused by every query.
     std::array<dtPolyRef, kMaxPathPolys> pathPolys{};
     std::array<float, NavMeshPath::kMaxCorners * 3> straight{};
+    dtQueryFilter filter;  // its area costs set up once; each query sets the flags it includes
 };
 
 }  // namespace farm::detail
