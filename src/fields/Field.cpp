@@ -262,6 +262,13 @@ SceneObject* Field::DropAt(SceneObject* prefab, const Vector3& point, std::strin
     return copy;
 }
 
+void Field::ShowAsPile(FieldCell& pile) {
+    if (SceneObject* grass = pile.cutGrass.Get()) grass->SetActive(true);
+    // A pile is made from the field's cell, which may stand ripe: it shows the cut grass alone.
+    for (const Ref<SceneObject>& look : {pile.wheatGrass, pile.stubble})
+        if (SceneObject* o = look.Get(); o && o->activeSelf()) o->SetActive(false);
+}
+
 void Field::MakeCellForTukMaker() {
     Harvester* harvester = Harvester::instance;
     Transform* out = harvester ? harvester->ass.Get() : nullptr;
@@ -274,7 +281,7 @@ void Field::MakeCellForTukMaker() {
     if (!cell) return;
     cell->cellInfo.state = FieldState::ReadyToTukMake;
     cell->fieldRef = this;
-    if (SceneObject* grass = cell->cutGrass.Get()) grass->SetActive(true);
+    ShowAsPile(*cell);
     if (PlayerData* pd = PlayerData::instance) pd->cutGrass.emplace_back(pile);
     SetCellsForTukemaker(CellsForTukemaker() + 1);
     onCutGrassDropped.Invoke();
@@ -290,7 +297,7 @@ void Field::AdoptCutGrass(SceneObject& pile) {
     if (!cell) return;
     cell->ChangeStateTo(FieldState::ReadyToTukMake);
     cell->fieldRef = this;
-    if (SceneObject* grass = cell->cutGrass.Get()) grass->SetActive(true);
+    ShowAsPile(*cell);
 }
 
 void Field::MakeTuk() {

@@ -104,6 +104,7 @@ private:
     Routine GrowPlant();
     void PlayFieldClip(Collider& other);
     SceneObject* DropAt(SceneObject* prefab, const Vector3& point, std::string name);
+    static void ShowAsPile(FieldCell& pile);
 
     int _countX = 0, _countZ = 0, _fieldCellsLength = 0;
     bool _started = false;

@@ -88,6 +88,9 @@ void FieldCell::OnTriggerEnter(Collider& other) {
 void FieldCell::Cut(Field& field) {
     SetGrowth(0);
     Show(stubble, true);
+    // Flattened, the plant's look would lie as a square over the stubble; it shows again as it regrows.
+    Show(ripeLook, false);
+    Show(growingLook, false);
     field.SetCutCells(field.CutCells() + 1);
     if (PlayerData::GetGameRegime() == GameRegime::Free)
         ChangeStateTo(FieldState::PlantGrow);  // it regrows

@@ -156,6 +156,21 @@ TEST_F(FieldsTest, PilesAndBalesDropAtTheMachinesOutputPointsOnTheGround) {
     EXPECT_GT(p.y, 0.01f);
 }
 
+TEST_F(FieldsTest, APileDroppedOnARipeFieldShowsItsCutGrassAndNoStandingWheat) {
+    Json scene = SceneData({FieldSpec{}});
+    for (Json& o : scene["objects"])
+        if (o["name"] == "Fields")
+            o["children"][0]["components"][1]["cellPrefab"] = {{"template", "RipeFieldCell"}};
+    Start(scene, GameRegime::Missions, 24);
+    Field* field = FieldNamed("TestField");
+    ASSERT_TRUE(field->CellAt(0, 0)->wheatGrass->activeSelf());  // the field stands ripe
+    field->MakeCellForTukMaker();
+    FieldCell* pile = Piles().front()->GetComponent<FieldCell>();
+    EXPECT_TRUE(pile->cutGrass->activeSelf());
+    EXPECT_FALSE(pile->wheatGrass->activeSelf());
+    EXPECT_FALSE(pile->stubble->activeSelf());
+}
+
 struct GrowthCase {
     const char* name;
     GameRegime regime;
@@ -208,6 +223,26 @@ TEST_F(FieldsTest, TheGrowthRoutinePassesEveryTwoSecondsOfGameTime) {
     for (int k = 0; k < 3; ++k) engine.Step(1.0 / 60);
     EXPECT_NEAR(cell->Growth(), 0.4f, 1e-5);
     EXPECT_NEAR(cell->cellInfo.cellScaleY, 0.4f, 1e-5);
+}
+
+TEST_F(FieldsTest, ACutCellShowsItsStubbleAndNoFlattenedPlant) {
+    struct Case {
+        GameRegime regime;
+        bool growingLookAfterCut;  // regrowing from under the soil
+    };
+    for (const Case c : {Case{GameRegime::Missions, false}, Case{GameRegime::Free, true}}) {
+        SCOPED_TRACE(c.regime == GameRegime::Free ? "free" : "missions");
+        Start(SceneData({FieldSpec{}}), c.regime, 3);
+        FieldCell* cell = FieldNamed("TestField")->CellAt(1, 2);
+        cell->ChangeStateTo(FieldState::ReadyToCutting);
+        EXPECT_TRUE(cell->ripeLook->activeSelf());
+        EXPECT_FALSE(cell->stubble->activeSelf());
+        controller->type = TraktorInstrumentType::Harvester;
+        cell->OnTriggerEnter(InstrumentCollider());
+        EXPECT_TRUE(cell->stubble->activeSelf());
+        EXPECT_FALSE(cell->ripeLook->activeSelf());
+        EXPECT_EQ(cell->growingLook->activeSelf(), c.growingLookAfterCut);
+    }
 }
 
 TEST_F(FieldsTest, InTheFreeRegimeACutPlantRegrowsFromTheGround) {

@@ -1,4 +1,6 @@
 """Props and animals: the origin is on the ground under the middle."""
+import math
+
 from .kit import Node
 
 WOOD = (0.5, 0.34, 0.2)
@@ -138,8 +140,90 @@ def ripe_wheat():
     return wheat("RipeWheat", (0.74, 0.55, 0.18), (0.9, 0.72, 0.28), (1.0, 0.86, 0.42))
 
 
+def stubble():
+    """What a cut cell keeps: four rows of short pale stalks across its 2 m square, each row a
+    saw of stubs, with the soil showing between the rows. The rows of neighbouring cells meet, so a
+    cut field reads as stripes; no undersides (48 triangles)."""
+    root = Node("Stubble")
+    root.cast_shadows = False  # too low to shade anything but itself, and a field has thousands
+    m = root.mesh
+    h, tall, foot, teeth = 0.98, 0.13, 0.12, 6
+    shades = ((0.9, 0.74, 0.38), (0.98, 0.86, 0.5))
+    width = 2 * h / teeth
+    for row in range(4):
+        z = -0.735 + row * 0.49
+        for k in range(teeth):
+            x0 = -h + k * width
+            tip = (x0 + width * (0.35 + 0.3 * ((k + row) % 2)), tall * (0.8 + 0.2 * ((k * 3 + row) % 3) / 2), z)
+            color = shades[(k + row) % 2]
+            for sz in (-foot, foot):
+                m.polygon([(x0, 0, z + sz), (x0 + width, 0, z + sz), tip], color, (tip[0], 0.03, z))
+    return root
+
+
+def cut_grass():
+    """A windrow: the heap of cut straw a harvester leaves, low, long (along z) and rounded at the
+    ends, on loose straw, with wisps sticking out of it (71 triangles)."""
+    root = Node("CutGrass")
+    m = root.mesh
+    bed, heap, light, dark = (0.76, 0.65, 0.36), (0.86, 0.72, 0.36), (0.96, 0.86, 0.52), (0.68, 0.54, 0.26)
+    # Loose straw round the heap, wider along it: no square edge on the ground.
+    skirt = [(math.sin(math.radians(a)) * rx, 0.02, math.cos(math.radians(a)) * rz)
+             for a, rx, rz in ((0, 0.8, 1.2), (40, 0.85, 1.05), (80, 0.9, 0.9), (120, 0.85, 1.0), (160, 0.8, 1.15),
+                               (200, 0.8, 1.15), (240, 0.85, 1.0), (280, 0.9, 0.9), (320, 0.85, 1.05))]
+    m.polygon(skirt, bed, (0, -1, 0))
+    width, height = 0.6, 0.5
+    section = [(math.cos(a) * width, math.sin(a) * height) for a in
+               (math.radians(d) for d in (180, 150, 115, 90, 65, 30, 0))]
+    shades = [dark, heap, light, light, heap, dark]
+    # Full in the middle, narrowing and lower towards the ends, then a rounded tip.
+    rings = [[(x * k, y * k, z) for x, y in section] for z, k in ((-0.85, 0.62), (-0.5, 1.0), (0.5, 1.0),
+                                                                (0.85, 0.62))]
+    inside = (0, 0.15, 0)
+    for a, b in zip(rings, rings[1:]):
+        for k in range(6):
+            m.polygon([a[k], a[k + 1], b[k + 1], b[k]], shades[k], inside)
+    for ring, tip in ((rings[0], (0, 0.12, -1.0)), (rings[-1], (0, 0.12, 1.0))):
+        for k in range(6):
+            m.polygon([ring[k], ring[k + 1], tip], shades[k], inside)
+    # Wisps: thin blades of straw sticking out of the heap (both faces, so they show from all sides).
+    for x, z, lean, color in ((-0.25, -0.45, -0.2, light), (0.25, 0.1, 0.18, light), (-0.05, 0.55, 0.1, dark),
+                              (0.1, -0.05, -0.22, light), (-0.3, 0.3, -0.16, heap), (0.3, -0.6, 0.2, dark),
+                              (0.05, 0.75, -0.1, light), (-0.1, -0.8, 0.12, heap)):
+        base = height * math.sqrt(max(0.0, 1 - (x / width) ** 2)) * (0.62 if abs(z) > 0.5 else 1.0) - 0.04
+        blade = [(x - 0.025, base, z), (x + 0.025, base, z), (x + lean, base + 0.18, z + 0.06)]
+        for side in (-1, 1):
+            m.polygon(blade, color, (x, base + 0.06, z + side * 0.1))
+    return root
+
+
+def field_marker():
+    """A field's marker by its corner: a wooden post with a red pennant at the top and a green
+    board showing a gold wheat ear, readable from the road (the board faces -z)."""
+    root = Node("FieldMarker")
+    post = root.child("Post").mesh
+    post.cylinder((0, 1.4, 0), 0.07, 2.8, WOOD, axis="y", segments=6)
+    post.cylinder((0, 2.86, 0), 0.07, 0.12, (0.42, 0.28, 0.16), axis="y", segments=6, radius2=0.0)
+    red, red_back = (0.82, 0.14, 0.1), (0.7, 0.1, 0.08)
+    pennant = [(0.07, 2.75, 0), (0.07, 2.25, 0), (0.95, 2.52, 0)]
+    post.polygon(pennant, red, (0.3, 2.5, 0.1))
+    post.polygon(pennant, red_back, (0.3, 2.5, -0.1))
+    board = root.child("Board", (0, 1.45, -0.1)).mesh
+    board.box((0, 0, 0), (1.1, 0.7, 0.06), (0.18, 0.42, 0.18), front=(0.16, 0.38, 0.16))
+    board.box((0, 0, -0.04), (1.0, 0.6, 0.02), (0.2, 0.46, 0.2))
+    gold = (0.95, 0.78, 0.28)
+    board.box((0, -0.07, -0.06), (0.05, 0.36, 0.02), (0.75, 0.6, 0.2))  # the stalk
+    for i in range(3):
+        y = 0.02 + i * 0.08
+        for s in (-1, 1):
+            board.box((s * 0.055, y, -0.065), (0.07, 0.05, 0.02), gold)  # grains either side
+    board.box((0, 0.27, -0.065), (0.04, 0.07, 0.02), gold)
+    return root
+
+
 MODELS = {
-    "green_wheat": green_wheat, "ripe_wheat": ripe_wheat,
+    "green_wheat": green_wheat, "ripe_wheat": ripe_wheat, "stubble": stubble, "cut_grass": cut_grass,
+    "field_marker": field_marker,
     "fence": fence, "tree": tree, "pine": pine, "rock": rock, "road_sign": road_sign,
     "hay_bale": hay_bale, "feed_sack": feed_sack, "cow": cow,
 }

@@ -2,6 +2,8 @@
 templates, the harvester's header, the baler near the farm, the tractor's hitch and the couple
 button. `farm_fields(objects)` adds them to the assembled game scene."""
 
+import math
+
 from .ground import height
 from .shapes import mesh, model
 from .ui import rect, button
@@ -12,8 +14,6 @@ BALER_PLACE = [-12, 0.45, 6]
 
 
 SOIL = [0.36, 0.25, 0.14]
-STUBBLE = [0.78, 0.68, 0.38]
-CUT_GRASS = [0.72, 0.76, 0.34]
 HAY = [0.86, 0.74, 0.36]
 
 
@@ -41,10 +41,10 @@ def cell_template():
             {"name": "WheatGrass", "active": False, "scale": [1, 0, 1], "children": [
                 model("green_wheat", (half, 0, half), name="Green"),
                 model("ripe_wheat", (half, 0, half), name="Gold", active=False)]},
-            {"name": "Stubble", "active": False, "position": [half, 0.1, half],
-             "components": flat(mesh("box", STUBBLE, size=[CELL_STEP * 0.96, 0.14, CELL_STEP * 0.96]))},
-            {"name": "CutGrass", "active": False, "position": [half, 0.22, half],
-             "components": mesh("box", CUT_GRASS, size=[CELL_STEP * 0.8, 0.4, CELL_STEP * 0.8])}]}}
+            # Short pale rows on the soil once cut; every cell shows the same model, one batch.
+            model("stubble", (half, 0.06, half), name="Stubble", active=False),
+            # On a pile: a low windrow of cut straw.
+            model("cut_grass", (half, 0.06, half), name="CutGrass", active=False)]}}
 
 
 def bale_template():
@@ -75,12 +75,19 @@ def ripe_cell_template():
 TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template, "RipeFieldCell": ripe_cell_template}
 
 
+def marker(centre, yaw, size):
+    """The field's marker a metre out from its near corner, standing on the ground there (the
+    field's own height is its centre's, and a field may lie on a slope)."""
+    lx, lz = -size[0] / 2 - 1, -size[1] / 2 - 1
+    a = math.radians(yaw)
+    wx = centre[0] + lx * math.cos(a) + lz * math.sin(a)
+    wz = centre[2] - lx * math.sin(a) + lz * math.cos(a)
+    return model("field_marker", (lx, round(height(wx, wz) - centre[1], 3), lz), name="Marker")
+
+
 def field(name, x, z, yaw, size):
     sx, sz = size
     centre = [x, round(height(x, z), 3), z]
-    marker = {"name": "Marker", "position": [-sx / 2 - 1, 0, -sz / 2 - 1], "children": [
-        {"name": "Post", "position": [0, 1.5, 0], "components": mesh("box", [0.9, 0.9, 0.85], size=[0.2, 3, 0.2])},
-        {"name": "Flag", "position": [0.6, 2.6, 0], "components": mesh("box", [0.9, 0.2, 0.1], size=[1.0, 0.6, 0.05])}]}
     return {"name": name, "position": centre, "rotation": [0, yaw, 0], "components": [
         # The box is the grid, and tall enough to hold the vehicles on a hillside; cells sit on the terrain.
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0], "size": [sx, 16, sz]},
@@ -89,7 +96,7 @@ def field(name, x, z, yaw, size):
          # Each pile the harvester drops (every tenth cut cell) puts 100 units of grain in its tank.
          "onCutGrassDropped": [{"target": "/FieldsController", "component": "FieldsController",
                                 "method": "AddHarvestedUnits"}]}],
-        "children": [marker]}
+        "children": [marker(centre, yaw, size)]}
 
 
 def header():
