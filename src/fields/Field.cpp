@@ -265,7 +265,7 @@ SceneObject* Field::DropAt(SceneObject* prefab, const Vector3& point, std::strin
 void Field::ShowAsPile(FieldCell& pile) {
     if (SceneObject* grass = pile.cutGrass.Get()) grass->SetActive(true);
     // A pile is made from the field's cell, which may stand ripe: it shows the cut grass alone.
-    for (const Ref<SceneObject>& look : {pile.wheatGrass, pile.stubble})
+    for (const Ref<SceneObject>& look : {pile.wheatGrass, pile.stubble, pile.soil})
         if (SceneObject* o = look.Get(); o && o->activeSelf()) o->SetActive(false);
 }
 

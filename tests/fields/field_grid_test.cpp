@@ -169,6 +169,7 @@ TEST_F(FieldsTest, APileDroppedOnARipeFieldShowsItsCutGrassAndNoStandingWheat) {
     EXPECT_TRUE(pile->cutGrass->activeSelf());
     EXPECT_FALSE(pile->wheatGrass->activeSelf());
     EXPECT_FALSE(pile->stubble->activeSelf());
+    EXPECT_FALSE(pile->soil->activeSelf());  // no square of bare ground under it either
 }
 
 struct GrowthCase {
