@@ -156,20 +156,21 @@ TEST_F(FieldsTest, PilesAndBalesDropAtTheMachinesOutputPointsOnTheGround) {
     EXPECT_GT(p.y, 0.01f);
 }
 
-TEST_F(FieldsTest, APileDroppedOnARipeFieldShowsItsCutGrassAndNoStandingWheat) {
-    Json scene = SceneData({FieldSpec{}});
-    for (Json& o : scene["objects"])
-        if (o["name"] == "Fields")
-            o["children"][0]["components"][1]["cellPrefab"] = {{"template", "RipeFieldCell"}};
-    Start(scene, GameRegime::Missions, 24);
-    Field* field = FieldNamed("TestField");
-    ASSERT_TRUE(field->CellAt(0, 0)->wheatGrass->activeSelf());  // the field stands ripe
-    field->MakeCellForTukMaker();
-    FieldCell* pile = Piles().front()->GetComponent<FieldCell>();
-    EXPECT_TRUE(pile->cutGrass->activeSelf());
-    EXPECT_FALSE(pile->wheatGrass->activeSelf());
-    EXPECT_FALSE(pile->stubble->activeSelf());
-    EXPECT_FALSE(pile->soil->activeSelf());  // no square of bare ground under it either
+TEST_F(FieldsTest, APileShowsItsCutGrassAloneWhateverTheFieldsCellShows) {
+    // The pile is a copy of the field's cell: bare soil on a growing field, standing wheat on a ripe one.
+    for (const char* cellTemplate : {"FieldCell", "RipeFieldCell"}) {
+        SCOPED_TRACE(cellTemplate);
+        Json scene = SceneData({FieldSpec{}});
+        for (Json& o : scene["objects"])
+            if (o["name"] == "Fields")
+                o["children"][0]["components"][1]["cellPrefab"] = {{"template", cellTemplate}};
+        Start(scene, GameRegime::Missions, 24);
+        FieldNamed("TestField")->MakeCellForTukMaker();
+        FieldCell* pile = Piles().back();
+        EXPECT_TRUE(pile->cutGrass->activeSelf());
+        for (const Ref<SceneObject>& look : {pile->wheatGrass, pile->stubble, pile->soil})
+            EXPECT_FALSE(look && look->activeSelf()) << (look ? look->name() : "");
+    }
 }
 
 struct GrowthCase {
