@@ -66,6 +66,8 @@ void FieldCell::ChangeStateTo(FieldState state) {
     } else if (state == FieldState::PlantGrow) {
         Show(wheatGrass, true);
         ShowRipe(false);
+    } else if (state == FieldState::none && Growth() <= 0) {
+        Show(stubble, true);  // nothing left to do and no plant standing: a field already cut
     }
 }
 

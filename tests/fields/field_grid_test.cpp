@@ -247,6 +247,16 @@ TEST_F(FieldsTest, ACutCellShowsItsStubbleAndNoFlattenedPlant) {
     }
 }
 
+TEST_F(FieldsTest, AFieldSetToNothingLeftToDoShowsStubbleWhereNoPlantStands) {
+    Start(SceneData({FieldSpec{}}), GameRegime::Missions, 23);  // a field mown before the level
+    Field* field = FieldNamed("TestField");
+    FieldCell* standing = field->CellAt(0, 1);
+    standing->ChangeStateTo(FieldState::ReadyToCutting);
+    controller->SetAllCellsTo(FieldState::none, Agriculture::Wheat);
+    EXPECT_TRUE(field->CellAt(2, 2)->stubble->activeSelf());
+    EXPECT_FALSE(standing->stubble->activeSelf());  // ripe wheat still stands on it
+}
+
 TEST_F(FieldsTest, InTheFreeRegimeACutPlantRegrowsFromTheGround) {
     Preferences::SetInt("firstRun", 0);
     Start(SceneData({FieldSpec{}}), GameRegime::Free);
