@@ -21,8 +21,17 @@ enum Hook : uint32_t {
     kHookLateUpdate = 1u << 2,
 };
 
+namespace detail {
+/// One address per C++ component type, to tell a type without run-time type information. Not
+/// const, so the executable and the game's shared library share one copy.
+template <class T>
+inline char cppTypeTag = 0;
+}  // namespace detail
+
 struct ComponentType {
     std::string name;
+    /// &detail::cppTypeTag<T> of the type T it describes.
+    const void* cppType = nullptr;
     std::unique_ptr<Component> (*create)() = nullptr;
     uint32_t hooks = 0;
     std::vector<FieldInfo<Component>> fields;
@@ -94,6 +103,7 @@ ComponentType& TypeOf() {
             t.name = std::string(T::kTypeName);
         else
             t.name = typeid(T).name();
+        t.cppType = &detail::cppTypeTag<T>;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             t.create = [] { return std::unique_ptr<Component>(new T()); };
         t.hooks = detail::HooksOf<T>();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -53,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         return out;
     }
     /// Depth first, this object included; inactive objects only when asked.
@@ -103,6 +104,15 @@ private:
     friend class Transform;
     friend class Component;
     SceneObject();
+
+    /// `c` as a T, or null. A final T is told by its type description: a dynamic_cast that fails
+    /// compares type names here, and lookups run over every component of an object.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            if (c->_type) return c->_type->cppType == &detail::cppTypeTag<T> ? static_cast<T*>(c) : nullptr;
+        return dynamic_cast<T*>(c);
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

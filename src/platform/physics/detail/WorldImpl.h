@@ -122,6 +122,7 @@ struct ColliderEntry {
     Transform* transform = nullptr;
     ObjectId transformId;      // key of the transform's links, readable after the transform is gone
     int nextOnTransform = -1;  // the next collider on the same transform
+    Role kind = Role::Solid;   // by the C++ type, which never changes: see KindOf
     Role role = Role::Solid;
     Home home = Home::None;
     int body = -1;       // attached body slot

@@ -17,10 +17,17 @@ constexpr size_t kRebalanceBatch = 1000;
 constexpr float kPlacedSpeed = 50.0f;  // m/s
 constexpr float kPlacedTurn = 20.0f;   // rad/s
 
-Role RoleOf(const Collider& c) {
+/// What the collider's C++ type makes it: a character, a wheel, or Solid for the rest.
+Role KindOf(const Collider& c) {
     if (dynamic_cast<const CharacterController*>(&c)) return Role::Character;
     if (dynamic_cast<const WheelCollider*>(&c)) return Role::Wheel;
-    return c.isTrigger ? Role::Trigger : Role::Solid;
+    return Role::Solid;
+}
+
+/// The role now: a plain collider's follows its trigger flag.
+Role RoleOf(const ColliderEntry& e) {
+    if (e.kind != Role::Solid) return e.kind;
+    return e.collider->isTrigger ? Role::Trigger : Role::Solid;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
@@ -55,7 +62,8 @@ void WorldImpl::Register(Collider& c) {
     e.id = c.Id();
     e.transform = c.transform();
     e.transformId = e.transform->Id();
-    e.role = RoleOf(c);
+    e.kind = KindOf(c);
+    e.role = RoleOf(e);
     e.pending = true;
     Link(slot);
     _pendingColliders.push_back(slot);
@@ -187,7 +195,7 @@ void WorldImpl::PlaceCollider(int slot) {
     if (!e.pending) return;
     e.pending = false;
     Collider& c = *e.collider;
-    e.role = RoleOf(c);
+    e.role = RoleOf(e);
     Rigidbody* rb = e.role == Role::Character ? nullptr : c.attachedRigidbody();
     e.body = rb ? PhysicsInternals::Slot(*rb) : -1;
     if (e.body >= 0 && !_bodies[e.body].body) BuildBody(e.body);
@@ -398,7 +406,7 @@ void WorldImpl::SyncBodyMembers(int bodySlot) {
     for (size_t k = 0; k < b.members.size();) {
         const int s = b.members[k];
         ColliderEntry& e = _colliders[s];
-        const bool stillOurs = e.collider->attachedRigidbody() == b.rb && RoleOf(*e.collider) == e.role;
+        const bool stillOurs = RoleOf(e) == e.role && e.collider->attachedRigidbody() == b.rb;
         if (!stillOurs || !(e.collider->shapeSpec() == e.spec) || e.transform->lossyScale() != e.scale) {
             Detach(s);  // takes it out of `members`; rebuilt at the next flush
             e.pending = true;
@@ -523,14 +531,19 @@ void WorldImpl::SyncMovers() {
         std::sort(_movers.begin(), _movers.end());  // the same order however they were added
         _moversDirty = false;
     }
+    // A parked trailer or a cow standing still keeps its box in the broad phase.
     for (int s : _movers) {
         ColliderEntry& e = _colliders[s];
         if (e.role == Role::Character) {
-            e.object->setWorldTransform(ColliderWorld(e));
+            const btTransform pose = ColliderWorld(e);
+            if (SamePose(pose, e.object->getWorldTransform())) continue;
+            e.object->setWorldTransform(pose);
             _dynamics->updateSingleAabb(e.object.get());
             continue;
         }
-        e.object->setWorldTransform(_bodies[e.body].body->getWorldTransform() * e.local);
+        const btTransform pose = _bodies[e.body].body->getWorldTransform() * e.local;
+        if (SamePose(pose, e.object->getWorldTransform())) continue;
+        e.object->setWorldTransform(pose);
         if (e.home == Home::Triggers) _triggers->updateSingleAabb(e.object.get());
     }
 }
