@@ -48,7 +48,11 @@ void FieldCell::SetGrowth(float scaleY) {
     const Vector3 wanted{1, scaleY, 1};
     // Unchanged scales are not written: a write marks the plant moved for the whole frame.
     if (plant->transform()->localScale() != wanted) plant->transform()->SetLocalScale(wanted);
-    Show(soil, !plant->activeSelf() || scaleY < kCoversSoil);
+    // The soil is looked up only when that changes: the growth pass sets every cell.
+    const bool covered = plant->activeSelf() && scaleY >= kCoversSoil;
+    if (covered == _soilCovered) return;
+    _soilCovered = covered;
+    Show(soil, !covered);
 }
 
 void FieldCell::ShowRipe(bool ripe) {

@@ -47,6 +47,8 @@ private:
     void Cut(Field& field);
     void Gather(Field& field);
     void ShowRipe(bool ripe);
+
+    bool _soilCovered = false;  // as the cell's template has it: its soil shown
 };
 
 }  // namespace farm
