@@ -225,6 +225,9 @@ bool Engine::LoadSceneNow(const std::string& nameOrFile, std::string* error) {
     TearDownScene(*_active);
     ProcessDestroyQueue();
     _active = std::make_unique<Scene>(loaded.name);
+    // The physics steps of a new scene fall on the same frames however long the last one ran, so
+    // a level plays the same frames every time it is loaded.
+    _clock.fixedAccumulator = 0;
     for (auto& root : loaded.roots) _active->AddRoot(std::move(root));
     // Duplicates of surviving singletons destroy themselves on creation; be rid of them now.
     ProcessDestroyQueue();
