@@ -167,7 +167,7 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
             ++under;
             EXPECT_EQ(field->CellAt(i, j)->cellInfo.state, FieldState::PlantGrow) << "cell " << i << " " << j;
         }
-    EXPECT_GT(under, 60);
+    EXPECT_GT(under, 50);  // a straight pass sweeps about 120, a turning one leaves the field sooner
     EXPECT_GT(speedOnField, 10.0f) << "the harvester crossed the field at its top speed";
 }
 

@@ -67,10 +67,13 @@ def raw_height(x, z):
              + 2.0 * math.sin(x / 17.0 + 0.5) * math.sin(z / 23.0))
     rim = ((x * x + z * z) / (250.0 * 250.0)) * 10.0   # higher towards the edge of the map
     h = (hills + rim) * smoothstep(0.0, 70.0, flat_distance(x, z))
-    # Roads climb the hills gently: the ground near a road is lowered towards a smooth ramp.
+    # Roads climb the hills gently: the ground near a road is lowered towards a smooth ramp. The
+    # higher the hill, the wider the bank, so the side of a road is a slope a vehicle can drive
+    # down, never a cliff.
     road = road_distance(x, z)
-    if road < 14.0:
-        h = h * (0.35 + 0.65 * smoothstep(ROAD_HALF_WIDTH + 1.0, 14.0, road))
+    bank = max(14.0, ROAD_HALF_WIDTH + 1.0 + 2.2 * h)
+    if road < bank:
+        h = h * (0.35 + 0.65 * smoothstep(ROAD_HALF_WIDTH + 1.0, bank, road))
     # The river's valley.
     valley = 1.0 - smoothstep(5.0, 55.0, river_distance(x, z))
     if road < 8.0:

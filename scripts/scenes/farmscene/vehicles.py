@@ -7,9 +7,19 @@ WheelRL and WheelRR are what the controller poses like the wheel colliders of th
 from .shapes import model
 
 
-def wheel(name, x, z, radius, steer):
-    return {"name": name, "position": [x, 0, z],
-            "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": 0.3}]}
+TRAVEL = 0.3  # metres of suspension travel
+REST_COMPRESSION = 0.2  # of which the weight takes up this much
+
+
+def wheel(name, x, z, radius, mass):
+    # The springs carry the vehicle's weight two thirds of the way down their travel, so a laden
+    # vehicle never sits on its bump stops; the dampers settle a bounce in about one swing.
+    spring = round(mass * 9.81 / 4 / REST_COMPRESSION)
+    damper = round(0.6 * 2 * (spring * mass / 4) ** 0.5)
+    # Raised by the travel left free, so the body rides as high over the ground as on hard springs.
+    return {"name": name, "position": [x, round(TRAVEL - REST_COMPRESSION, 3), z],
+            "components": [{"type": "WheelCollider", "radius": radius, "suspensionDistance": TRAVEL,
+                            "suspensionSpring": {"spring": spring, "damper": damper, "targetPosition": 0.0}}]}
 
 
 def headlights(z, y):
@@ -41,8 +51,8 @@ def named(truck, display_name):
 def vehicle(name, car_type, position, size, model_file, model_root, radius, mass, torque):
     sx, sy, sz = size
     wx, wz = sx / 2, sz / 2 - radius
-    wheels = [wheel("WheelFL", -wx, wz, radius, True), wheel("WheelFR", wx, wz, radius, True),
-              wheel("WheelRL", -wx, -wz, radius, False), wheel("WheelRR", wx, -wz, radius, False)]
+    wheels = [wheel(n, x, z, radius, mass) for n, x, z in
+              (("WheelFL", -wx, wz), ("WheelFR", wx, wz), ("WheelRL", -wx, -wz), ("WheelRR", wx, -wz))]
     return {
         "name": name, "tag": "Player", "layer": "Player", "position": position, "active": False,
         "components": [

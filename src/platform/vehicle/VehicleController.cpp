@@ -11,7 +11,8 @@
 namespace farm {
 namespace {
 constexpr float kMsToKmh = 3.6f;
-constexpr float kStandstillKmh = 1.0f;  // below this a held brake-and-reverse selects reverse
+constexpr float kStandstillKmh = 1.0f;       // below this a held brake-and-reverse selects reverse
+constexpr float kEngineBrakeBandKmh = 4.0f;  // over the top speed by this much, the full brake holds
 }  // namespace
 
 void VehicleWheel::Describe(Fields<VehicleWheel>& f) {
@@ -111,14 +112,24 @@ void VehicleController::ApplyToWheels(const DriveInput& input) {
     const bool braking = input.brake || (wantsReverse != reverse && input.throttle != 0);
     float drive = (engineRunning && !braking && std::abs(_speed) < limit) ? std::abs(input.throttle) : 0;
     const float motor = drive * motorTorqueLimit() * (reverse ? -1.0f : 1.0f);
+    const float pedal =
+        braking ? brakeTorqueLimit() * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
+    const float brake = std::max(pedal, EngineBrakeTorque(limit));
     for (VehicleWheel& w : wheels) {
         WheelCollider* c = w.collider.Get();
         if (!c) continue;
         c->motorTorque = w.motor ? motor : 0;
-        c->brakeTorque =
-            braking ? brakeTorqueLimit() * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
+        c->brakeTorque = brake;
         if (w.steer) c->steerAngle = input.steer * steerAngleLimit();
     }
+}
+
+float VehicleController::EngineBrakeTorque(float limit) const {
+    // Downhill a running engine in gear holds the vehicle near its top speed, harder the further
+    // it runs over, so gravity alone never takes it past what it can steer and stop.
+    if (!engineRunning) return 0;
+    const float over = std::abs(_speed) - limit;
+    return over > 0 ? brakeTorqueLimit() * std::min(1.0f, over / kEngineBrakeBandKmh) : 0;
 }
 
 void VehicleController::FixedUpdate() {

@@ -101,6 +101,7 @@ private:
     DriveInput ReadInput() const;
     void ApplyToWheels(const DriveInput& input);
     void ShiftAutomatic(const DriveInput& input);
+    float EngineBrakeTorque(float limit) const;
     void PoseWheelModels();
     Routine EngineStart();
 
