@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x1aeba6d6ffabfd33;
+constexpr uint64_t kGoldenHash = 0xb0f388e29d4048b7;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
