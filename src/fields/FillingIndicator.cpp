@@ -1,5 +1,6 @@
 #include "fields/FillingIndicator.h"
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -22,10 +23,26 @@ std::minstd_rand SignRandom(const Transform& sign) {
 
 void FillingIndicator::Start() {
     objectTransform = transform();
+    _authoredScale = transform()->localScale();
     if (Camera* main = Camera::main()) cameraTransform = main->transform();
     if (GameManager* gm = GameManager::instance) playerPerson = gm->playerPerson;
     StartRoutine(FaceCameraNowAndThen(), "FaceCameraNowAndThen");
     FaceCamera();
+    KeepScreenSize();
+}
+
+void FillingIndicator::LateUpdate() {
+    KeepScreenSize();
+}
+
+void FillingIndicator::KeepScreenSize() {
+    Transform* camera = ActiveCamera();
+    Transform* sign = objectTransform.Get();
+    if (!camera || !sign) return;
+    const float distance = glm::distance(camera->position(), sign->position());
+    const float scale = std::clamp(distance / kAuthoredSizeDistance, kSmallestScale, kLargestScale);
+    const Vector3 wanted = _authoredScale * scale;
+    if (!math::NearlyEqual(sign->localScale(), wanted)) sign->SetLocalScale(wanted);
 }
 
 Transform* FillingIndicator::ActiveCamera() const {
