@@ -5,19 +5,21 @@
 namespace farm::test {
 namespace {
 
-// One run at full throttle: where it starts on the map, which way it faces (yaw in degrees) and
-// the steering it takes 1.5 s in.
+// One run: where it starts on the map, which way it faces (yaw in degrees), the steering it takes
+// 1.5 s in and its throttle (full, unless it coasts).
 struct SlopeRun {
     const char* name;
     Vector3 start;
     float yaw;
     float steer = 0;
+    float throttle = 1;
 };
 
 // The river's east bank (about 40 degrees, the steepest open land of the map, rising towards +x)
 // and the bank of the west road below the hill (where the road was once cut as a cliff).
 const SlopeRun kRuns[] = {
     {"down the east bank", {230, 0, -214}, -90},
+    {"coasting down the east bank", {230, 0, -214}, -90, 0, 0},
     {"across the east bank", {220, 0, -232}, 0},
     {"across the east bank, back", {220, 0, -196}, 180},
     {"across the east bank, turning downhill", {220, 0, -232}, 0, -0.6f},
@@ -51,7 +53,7 @@ protected:
     }
 };
 
-TEST_P(SlopeDriveTest, FullThrottleOnTheSteepestSlopesKeepsItOnItsWheelsAndUnderItsTopSpeed) {
+TEST_P(SlopeDriveTest, OnTheSteepestSlopesItStaysOnItsWheelsAndUnderItsTopSpeed) {
     StartGame(GameRegime::Free);
     SceneObject* vehicle = nullptr;
     for (VehicleController* c : FindObjectsOfType<VehicleController>(true))
@@ -66,10 +68,10 @@ TEST_P(SlopeDriveTest, FullThrottleOnTheSteepestSlopesKeepsItOnItsWheelsAndUnder
     for (const SlopeRun& run : kRuns) {
         SCOPED_TRACE(run.name);
         Place(*vehicle, run);
-        controller->SetInputOverride(1, 0, false);
+        controller->SetInputOverride(run.throttle, 0, false);
         float lowestUp = 1, fastest = 0;
         for (int frame = 0; frame < 5 * 60; ++frame) {
-            if (frame == 90) controller->SetInputOverride(1, run.steer, false);
+            if (frame == 90) controller->SetInputOverride(run.throttle, run.steer, false);
             engine.Step(1.0 / 60);
             lowestUp = std::min(lowestUp, vehicle->transform()->up().y);
             fastest = std::max(fastest, std::abs(controller->speed()));
