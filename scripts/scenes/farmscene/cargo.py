@@ -6,7 +6,7 @@ vehicles, the HUD and the fields controller, and returns the new scene objects."
 from .fields import TEMPLATES, HAY
 from .ground import height
 from .shapes import mesh, model
-from .ui import rect, button
+from .ui import ICONS, button, panel, rect, text
 from .world import PLACES
 
 # name: (x, z, rotation): where the trailers wait, west of the baler, backs to the yard.
@@ -194,6 +194,19 @@ def feed_sack_template():
 TEMPLATES["FeedSack"] = feed_sack_template
 
 
+def reel_button():
+    """The reel's button shows the state its next press leads to as its own picture (the harvester
+    controller swaps it), so the picture keeps its shape in the middle of a wide button drawn on
+    a green backing, with the word beside it."""
+    where = rect((0, 0), (1, 0), (0, 48), (-20, 30), (0.5, 0))
+    backing = panel("ReelBacking", r=where, color=(0.15, 0.45, 0.2, 0.9))
+    label = text("Label", "Reel", rect((0.5, 0), (1, 1), (22, 0), (-22, 0), (0, 0.5)), size=18, align="MiddleLeft")
+    reel = dict(name="ReelToWorkStateButton", components=[
+        where, {"type": "Image", "sprite": ICONS + "arrow.png", "color": [1, 1, 1, 1], "preserveAspect": True},
+        {"type": "Button", "onClick": []}], children=[label])
+    return [backing, reel]
+
+
 def controllers():
     return {"name": "MachineryControllers", "children": [
         {"name": "HarvesterController", "components": [
@@ -219,8 +232,7 @@ def cargo(objects):
     loader = _find(objects, "PlayerJCB")
     loader["components"].append(loader_animator())
     loader["children"].append(loader_arm())
-    _find(objects, "HarvesterGUI")["children"].append(button(
-        "ReelToWorkStateButton", "Reel", rect((0, 0), (1, 0), (0, 48), (-20, 30), (0.5, 0)), picture="arrow", size=18))
+    _find(objects, "HarvesterGUI")["children"] += reel_button()
     _find(objects, "JCBGUI")["children"].append(button(
         "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18))
     fields = _find(objects, "FieldsController")["components"][0]

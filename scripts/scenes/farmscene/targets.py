@@ -14,7 +14,7 @@ def target_marker():
     # Sized for a zone of radius 1; the controller scales it to the task's radius.
     return {"name": "TargetMarker", "active": False, "children": [
         {"name": "Column", "position": [0, 20, 0], "components": glow("cylinder", 0.22, radius=1, height=40,
-                                                                       segments=32)},
+                                                                       segments=32) + [{"type": "FadeNearCamera"}]},
         {"name": "Ring", "position": [0, 0.12, 0], "components": glow("cylinder", 0.55, radius=1, height=0.2,
                                                                        segments=32)}]}
 
