@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +79,26 @@ TEST_F(SceneLoadTest, ObjectsOfTheOldSceneReadAsAbsentAfterTheLoad) {
     ASSERT_TRUE(menuOnly);
     ASSERT_TRUE(engine.LoadSceneNow(Path("game")));
     EXPECT_FALSE(menuOnly);
+}
+
+TEST_F(SceneLoadTest, ANewSceneStepsItsPhysicsOnTheSameFramesWhateverRanBefore) {
+    // Fixed steps of 0.02 s under frames of 1/60 s: which frames take a step depends on where
+    // the count stood, so a scene loaded after another must start it afresh.
+    auto stepsAfterLoad = [&](int framesBefore) {
+        EXPECT_TRUE(engine.LoadSceneNow(Path("menu")));
+        engine.StepFrames(framesBefore);
+        EXPECT_TRUE(engine.LoadSceneNow(Path("game")));
+        std::vector<long> steps;
+        for (int frame = 0; frame < 6; ++frame) {
+            const double before = engine.clock().fixedTime;
+            engine.Step(1.0 / 60);
+            steps.push_back(std::lround((engine.clock().fixedTime - before) / engine.clock().fixedDeltaTime));
+        }
+        return steps;
+    };
+    const std::vector<long> first = stepsAfterLoad(0);
+    EXPECT_EQ(stepsAfterLoad(1), first);
+    EXPECT_EQ(stepsAfterLoad(2), first);
 }
 
 TEST_F(SceneLoadTest, FindByTagAndNameSkipInactiveObjects) {
