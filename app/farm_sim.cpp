@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
 
     if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
         return Refuse(error);
+    if (!options->regime) PlayerData::missionLevel = options->level;  // a scene given alone plays level 1 too
     if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
     if (!Play(engine, *options, error)) return Refuse(error);
     engine.Quit();

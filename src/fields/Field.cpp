@@ -161,7 +161,7 @@ void Field::MakeGrids() {
 }
 
 void Field::BuildUpField() {
-    Log::Info("BuildUpField");
+    Log::Debug("BuildUpField");
     fieldInfo.fieldName = sceneObject()->name();
     const Geometry g = GridGeometry();
     MakeGrids();
@@ -176,7 +176,7 @@ void Field::BuildUpField() {
             info.cellScaleY = 0;
             fieldInfo.cells(size_t(i), size_t(j)) = info;
         }
-    Log::Info(std::to_string(_countX * _countZ));
+    Log::Debug(std::to_string(_countX * _countZ));
     if (PlayerData* pd = PlayerData::instance) {
         if (!pd->fieldInfos) pd->fieldInfos.emplace();
         pd->fieldInfos->push_back(fieldInfo);
@@ -185,7 +185,7 @@ void Field::BuildUpField() {
 }
 
 void Field::SetUpField(const FieldInformation& saved) {
-    Log::Info("SetUpField");
+    Log::Debug("SetUpField");
     const Geometry g = GridGeometry();
     MakeGrids();
     const size_t savedX = saved.cells.Rows(), savedZ = saved.cells.Columns();

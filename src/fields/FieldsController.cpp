@@ -155,7 +155,7 @@ TraktorInstrument* FieldsController::GetInstrumentOfTypeQuietly(TraktorInstrumen
 }
 
 TraktorInstrument* FieldsController::GetInstrumentOfType(TraktorInstrumentType instrumentType) const {
-    Log::Info(std::string(EnumName(instrumentType)));
+    Log::Debug(std::string(EnumName(instrumentType)));
     return GetInstrumentOfTypeQuietly(instrumentType);
 }
 
@@ -270,7 +270,7 @@ void FieldsController::Couple(TraktorInstrument& instrument) {
         }
         StartRoutine(ReleaseDriverBody(), "ReleaseDriverBody");
     }
-    Log::Info(std::string(EnumName(instrument.type)));
+    Log::Debug(std::string(EnumName(instrument.type)));
     type = instrument.type;
     _currentTrailer = -1;
     if (PlayerData* pd = PlayerData::instance)

@@ -177,7 +177,7 @@ void FreeRideTaskController::OnTriggerEnter(Collider& other) {
 void FreeRideTaskController::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Player")) return;
     SetArrowShown(_running);
-    Log::Info("Exit side task trigger");
+    Log::Debug("Exit side task trigger");
 }
 
 }  // namespace farm

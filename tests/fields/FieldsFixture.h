@@ -41,6 +41,7 @@ class FieldsTest : public ::testing::Test {
 protected:
     FieldsTest() {
         Log::SetConsoleEnabled(false);
+        Log::SetLevel(LogLevel::Debug);  // the fields' trace lines are checked too
         RegisterComponents();
         Layers::LoadFile(engine.assetDir() + "/scenes/layers.json", nullptr);
         PlayerData::ResetProcessState();
@@ -54,6 +55,7 @@ protected:
         Application::SetPersistentDataPath({});
         Preferences::Reload();
         std::filesystem::remove_all(dir);
+        Log::SetLevel(LogLevel::Info);
         Log::SetConsoleEnabled(true);
     }
 
