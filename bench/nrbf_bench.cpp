@@ -4,8 +4,8 @@
 // tests/platform/nrbf/interop/NrbfInterop.cs once and times its "bench" mode; its Time column is Mono's time
 // per round trip, and its "ours_faster" counter the ratio.
 //
-// Needs NRBF_INTEROP_SOURCE and NRBF_INTEROP_RECORDS (NrbfInterop.cs, SaveRecords.cs) defined at compile
-// time; mono and mcs are looked up on PATH.
+// Needs NRBF_INTEROP_SOURCE, NRBF_INTEROP_RECORDS and NRBF_INTEROP_COMPARER (NrbfInterop.cs, SaveRecords.cs,
+// DeepCompare.cs) defined at compile time; mono and mcs are looked up on PATH.
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +113,7 @@ void BM_MonoBinaryFormatterRoundTrip(benchmark::State& state) {
     const fs::path exe = dir / "Assembly-CSharp.exe";
     const fs::path stream = dir / "GameData.nrbf";
     if (!Run("mcs -out:" + exe.string() + " " + std::string(NRBF_INTEROP_SOURCE) + " " +
-             std::string(NRBF_INTEROP_RECORDS) + " 2>&1")) {
+             std::string(NRBF_INTEROP_RECORDS) + " " + std::string(NRBF_INTEROP_COMPARER) + " 2>&1")) {
         state.SkipWithError("mcs could not build the .NET side (scripts/setup installs mono-mcs)");
         return;
     }
