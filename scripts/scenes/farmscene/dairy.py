@@ -25,7 +25,7 @@ def _barn_front(ahead, aside=0.0):
 # The feeders stand along the barn's front wall; the tractor brings the mixer to the area before them.
 FEEDERS = [_barn_front(6.2, aside) for aside in (-3.2, 0.0, 3.2)]
 FEEDER_AREA_SIZE = (12, 5, 8)
-FEEDER_AREA = _barn_front(6.2 + 1.0 + FEEDER_AREA_SIZE[2] / 2) + ([("road_sign", -7, 3)],)
+FEEDER_AREA = _barn_front(6.2 + 1.0 + FEEDER_AREA_SIZE[2] / 2) + ([("road_sign", -7, 3, "Feeders")],)
 # Where the feed mixer waits: by the yard, a short drive from the loader's bales and sack.
 MIXER_PLACE = (14, 15, 0)
 # Buildings the cows walk round: (place, clearance radius in metres from its centre).

@@ -21,3 +21,13 @@ def model(file, position=(0, 0, 0), rotation=0, name=None, **extra):
         o["rotation"] = [0, rotation, 0]
     o.update(extra)
     return o
+
+
+def road_sign(position, rotation=0, name="road_sign", label=None):
+    """A road sign (models/road_sign.glb), its white face towards +z, lettered with `label`."""
+    o = model("road_sign", position, rotation, name=name)
+    if label:
+        o["children"] = [{"name": "Label", "position": [0, 2.1, 0.1], "rotation": [0, 180, 0], "components": [
+            {"type": "TextMesh", "text": label, "characterSize": 0.07, "fontSize": 48, "anchor": "MiddleCenter",
+             "alignment": "Center", "color": [0.1, 0.3, 0.15, 1]}]}]
+    return o

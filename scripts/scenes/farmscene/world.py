@@ -8,7 +8,7 @@ clockwise seen from above, in degrees.
 import math
 
 from .ground import height, scatter_points
-from .shapes import mesh, model
+from .shapes import mesh, model, road_sign
 
 # name: (model file, x, z, rotation, collider size (w, h, d) or None)
 PLACES = {
@@ -38,12 +38,12 @@ FIELDS = {
 FIELD = {"name": "WheatField", "position": [-40, -60], "size": [40, 30]}
 RESCUE_POINTS = [(-15, 25), (-15, -10), (30, 30)]
 
-# Decoration that makes the yard look lived in: (model, x, z, rotation).
+# Decoration that makes the yard look lived in: (model, x, z, rotation[, a road sign's lettering]).
 PROPS = [
     ("hay_bale", 22, 31, 0), ("hay_bale", 23.5, 31, 0), ("hay_bale", 22.7, 32.2, 90),
     ("hay_bale", 48, 28, 20), ("feed_sack", 80, 26, 0), ("feed_sack", 80.8, 26.4, 30),
-    ("feed_sack", 80.2, 27.2, 75), ("road_sign", 8, -8, 45), ("road_sign", -12, 12, -45),
-    ("road_sign", 4, -110, 180), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),
+    ("feed_sack", 80.2, 27.2, 75), ("road_sign", 8, -8, 45, "Fields"),
+    ("road_sign", -12, 12, -45, "Village"), ("road_sign", 4, -110, 180, "Station"), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),
     ("broken_logging_truck", 110, -30, 160), ("rock", -25, -35, 0), ("rock", 65, -5, 40),
 ]
 
@@ -51,6 +51,12 @@ PROPS = [
 SCENERY_DISTANCE = 190
 
 COWS = [(74 + (i % 3) * 2.5, 26 + (i // 3) * 3.0, 40 * i) for i in range(6)]
+
+
+def prop(kind, position, rotation, name, label=None):
+    if kind == "road_sign":
+        return road_sign(position, rotation, name, label)
+    return model(kind, position, rotation, name=name)
 
 
 def place(name, file, x, z, rotation, collider=None):
@@ -94,8 +100,8 @@ def world():
     # Anything that falls off the world sets off a rescue of the player's vehicle.
     fall_catcher = {"name": "FallCatcher", "position": [0, -30, 0], "components": [
         {"type": "BoxCollider", "isTrigger": True, "size": [2000, 4, 2000]}, {"type": "ResetCar"}]}
-    props = [model(kind, (x, round(height(x, z), 3), z), rot, name="%s%d" % (kind, i))
-             for i, (kind, x, z, rot) in enumerate(PROPS)]
+    props = [prop(kind, (x, round(height(x, z), 3), z), rot, "%s%d" % (kind, i), *label)
+             for i, (kind, x, z, rot, *label) in enumerate(PROPS)]
     cows = [model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i) for i, (x, z, rot) in enumerate(COWS)]
     fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
     decoration = {"name": "Decoration", "children": props + cows + fences}

@@ -8,12 +8,14 @@ from .dairy import FEEDER_AREA, FEEDER_AREA_SIZE
 from .forest import FOREST
 from .ground import height
 from .service_points import highlight
+from .shapes import model, road_sign
 from .ui import rect, text, button, panel
 from .windows import window
 from .world import PLACES
 
 # name: (kind, anchor, zone size (w, h, d), marker colour). The anchor is a place of world.PLACES
-# (the zone lies in front of the building) or (x, z, rotation, models) for a spot of open ground.
+# (the zone lies in front of the building) or (x, z, rotation, models) for a spot of open ground; a
+# model is (file, x, z) in the zone's frame, a road sign's with its lettering.
 ZONES = {
     "GarageZone": ("Garage", "Garage", (12, 5, 10), (0.6, 0.6, 0.7)),
     "ShopZone": ("Shop", "Shop", (12, 5, 10), (0.2, 0.8, 0.3)),
@@ -22,17 +24,17 @@ ZONES = {
     "BakeryZone": ("Bakery", "Bakery", (10, 5, 8), (0.6, 0.6, 0.7)),
     "GranaryZone": ("Grainary", "Granary", (12, 5, 10), (0.6, 0.6, 0.7)),
     # Beside the milking station: its front is the cows' pen.
-    "MilkStationZone": ("MilkStaion", (86, 47, 0, [("road_sign", 7, -3)]), (12, 5, 8), (0.9, 0.9, 1.0)),
+    "MilkStationZone": ("MilkStaion", (86, 47, 0, [("road_sign", 7, -3, "Milking")]), (12, 5, 8), (0.9, 0.9, 1.0)),
     "DairyFactoryZone": ("DairyFactory", "Dairy", (14, 5, 10), (0.9, 0.9, 1.0)),
-    "UnloadingAreaZone": ("UnloadingArea", (82, 16, 0, [("feed_sack", -3, 3), ("road_sign", 5, 5)]),
+    "UnloadingAreaZone": ("UnloadingArea", (82, 16, 0, [("feed_sack", -3, 3), ("road_sign", 5, 5, "Unloading")]),
                           (10, 5, 8), (0.9, 0.7, 0.2)),
     # Before the feeders at the barn; the feed mixer empties while it stands in it.
     "FeederAreaZone": ("FeederArea", FEEDER_AREA, FEEDER_AREA_SIZE, (0.9, 0.7, 0.2)),
-    "MixerAreaZone": ("AreaForMixer", (28, -40, 0, [("road_sign", 6, 5)]), (12, 5, 10), (0.9, 0.7, 0.2)),
-    "FieldForSaleZone": ("CantBuyField", (-120, -40, 180, [("road_sign", 6, 0), ("fence", -3, 4)]),
+    "MixerAreaZone": ("AreaForMixer", (28, -40, 0, [("road_sign", 6, 5, "Mixer")]), (12, 5, 10), (0.9, 0.7, 0.2)),
+    "FieldForSaleZone": ("CantBuyField", (-120, -40, 180, [("road_sign", 6, 0, "For sale"), ("fence", -3, 4)]),
                          (12, 5, 8), (0.6, 0.6, 0.7)),
     # Around the logging forest (forest.py): entering it plays the forest's music.
-    "ForestZone": ("Forest", FOREST + (0, [("road_sign", 14, -8)]), (28, 6, 26), (0.2, 0.6, 0.2)),
+    "ForestZone": ("Forest", FOREST + (0, [("road_sign", 14, -8, "Forest")]), (28, 6, 26), (0.2, 0.6, 0.2)),
 }
 
 
@@ -60,9 +62,12 @@ def zone(name, kind, anchor, size, color):
         x, z, rotation, props = anchor
     y = height(x, z)
     children = [marker(w, d, color), highlight(w, d)]
-    for i, (file, dx, dz) in enumerate(props):
-        children.append({"name": "%s%d" % (file, i), "position": [dx, round(height(x + dx, z + dz) - y, 3), dz],
-                         "model": "models/%s.glb" % file})
+    for i, (file, dx, dz, *label) in enumerate(props):
+        at = [dx, round(height(x + dx, z + dz) - y, 3), dz]
+        if file == "road_sign":
+            children.append(road_sign(at, 0, "%s%d" % (file, i), *label))
+        else:
+            children.append(model(file, at, 0, name="%s%d" % (file, i)))
     o = {"name": name, "position": [round(x, 2), round(y, 3), round(z, 2)], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, h / 2, 0], "size": [w, h, d]},
         {"type": "CarInteraction", "carStat": kind}], "children": children}
