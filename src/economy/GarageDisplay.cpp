@@ -14,6 +14,10 @@ float ListValue(const std::vector<float>& list, int n) {
     return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<size_t>(n)] : 0.0f;
 }
 
+void ShowName(const Ref<Text>& text, const std::vector<std::string>& names, int n) {
+    if (n >= 0 && n < static_cast<int>(names.size())) SetLabel(text, names[static_cast<size_t>(n)]);
+}
+
 void HideModels(const std::vector<Ref<SceneObject>>& models) {
     for (const Ref<SceneObject>& model : models)
         if (SceneObject* m = model.Get()) m->SetActive(false);

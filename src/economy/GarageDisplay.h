@@ -18,6 +18,8 @@ namespace garage {
 void SetLabel(const Ref<Text>& text, std::string value);
 /// Entry n of a per-item list of the scene, 0 where the list is shorter.
 float ListValue(const std::vector<float>& list, int n);
+/// Item n's name for the player, where the list has one.
+void ShowName(const Ref<Text>& text, const std::vector<std::string>& names, int n);
 
 void HideModels(const std::vector<Ref<SceneObject>>& models);
 /// Model n alone is shown; with no model n, none is.

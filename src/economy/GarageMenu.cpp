@@ -92,8 +92,7 @@ void GarageMenu::Redraw() {
     Select(numberCar);
     garage::ShowModel(CarList, numberCar);
     SetLabel(MoneyText, std::to_string(PlayerData::Gold()));
-    if (numberCar < static_cast<int>(NameList.size()))
-        SetLabel(NameText, NameList[static_cast<size_t>(numberCar)]);
+    garage::ShowName(NameText, NameList, numberCar);
     PlayerCar* car = playerCurrentCar();
     if (!car) return;
     SetLabel(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));

@@ -24,6 +24,7 @@ void GarageTrailerMenu::Describe(Fields<GarageTrailerMenu>& f) {
     f("MoneyText", &G::MoneyText)("CostText", &G::CostText)("EngineText", &G::EngineText);
     f("BreaksText", &G::BreaksText)("TiresText", &G::TiresText)("CoinSpriteImage", &G::CoinSpriteImage);
     f("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList", &G::KList)("numberCar", &G::numberCar);
+    f("NameText", &G::NameText)("NameList", &G::NameList)("OwnedMark", &G::OwnedMark);
     f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
     f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
     f.Action("TurnOffAll", &G::TurnOffAll);
@@ -106,6 +107,7 @@ void GarageTrailerMenu::Redraw() {
     Select(numberCar);
     garage::ShowModel(CarList, numberCar);
     SetLabel(MoneyText, std::to_string(PlayerData::Gold()));
+    garage::ShowName(NameText, NameList, numberCar);
     PlayerTrailer* trailer = playerCurrentTrailer();
     if (!trailer) return;
     SetLabel(CostText, trailer->bought ? kOwnedLabel : std::to_string(trailer->price));
@@ -115,6 +117,7 @@ void GarageTrailerMenu::Redraw() {
     SetLabel(BreaksText, "BREAKS: " + k);
     SetLabel(TiresText, "TIRES " + k);
     if (Button* buy = _buy.Get()) buy->sceneObject()->SetActive(!trailer->bought);
+    if (SceneObject* owned = OwnedMark.Get()) owned->SetActive(trailer->bought);
 }
 
 void GarageTrailerMenu::ClickButtonArrow(int direction) {

@@ -2,6 +2,7 @@
 // The trailer garage: the trailers and instruments one at a time, bought with gold; its buttons
 // are children found by name ("buy", "Left", "Right", "TopMenu/EarnButton", "cheat").
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     Ref<Image> CoinSpriteImage;
     std::vector<Ref<SceneObject>> CarList;
     std::vector<float> SpeedList, KList;
+    /// Optional: the shown trailer's name for the player, from NameList.
+    Ref<Text> NameText;
+    std::vector<std::string> NameList;
+    /// Optional: shown in place of the buy button while the shown trailer is the player's.
+    Ref<SceneObject> OwnedMark;
     int numberCar = 0;
     int countCar = kTrailerSlots;
 

@@ -104,7 +104,7 @@ TEST_F(GarageTest, TheCheatButtonOnlyInADebugBuild) {
     Application::SetConfig(config);
 }
 
-TEST_F(GarageTest, TheTrailerGarageStopsAtTheLastTrailerAndHidesBuyOnceBought) {
+TEST_F(GarageTest, TheTrailerGarageStopsAtTheLastTrailerAndShowsItOwnedOnceBought) {
     OpenMenu();
     PlayerTrailer& mixer = PlayerData::instance->playerTrailers[1];
     mixer.bought = false;
@@ -114,12 +114,17 @@ TEST_F(GarageTest, TheTrailerGarageStopsAtTheLastTrailerAndHidesBuyOnceBought) {
     Click(kTrailers + "/Right");
     EXPECT_FALSE(Clickable(kTrailers + "/Right"));  // two records, five slots
     EXPECT_TRUE(Shown("/Showroom/Turntable/TrailerMixer"));
+    EXPECT_EQ(TextAt(kTrailers + "/Name"), "Feed mixer");
     EXPECT_TRUE(Shown(kTrailers + "/buy"));
+    EXPECT_EQ(TextAt(kTrailers + "/buy/Cost"), "300");
+    EXPECT_FALSE(Shown(kTrailers + "/Owned"));
     Click(kTrailers + "/buy");
     EXPECT_TRUE(mixer.bought);
     EXPECT_EQ(PlayerData::Gold(), 100);
+    // The price goes with the button: nothing is left on screen that looks pressable.
     EXPECT_FALSE(Shown(kTrailers + "/buy"));
-    EXPECT_EQ(TextAt(kTrailers + "/Cost"), "GO     ");
+    EXPECT_EQ(TextAt(kTrailers + "/buy/Cost"), "GO     ");
+    EXPECT_TRUE(Shown(kTrailers + "/Owned"));
     ReloadFromSave();
     EXPECT_TRUE(PlayerData::instance->playerTrailers[1].bought);
 }

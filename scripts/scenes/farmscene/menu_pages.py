@@ -2,7 +2,8 @@
 new-game-or-continue window, the two garages, the upgrades and the loading screen."""
 
 from .ui import rect, text, button, panel, call
-from .showroom import GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS, car_model_paths, trailer_model_paths
+from .showroom import (GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS, TRAILER_NAMES, car_model_paths,
+                       trailer_model_paths)
 
 CANVAS = "/MenuCanvas"
 LEVELS = 30
@@ -170,17 +171,25 @@ def stat_lines(y0=-10):
                  align="MiddleLeft") for i, name in enumerate(("Engine", "Breaks", "Tires"))]
 
 
-def garage_page():
-    stats = panel("Stats", stat_lines(50), rect((0, 0), (0, 0), (30, 30), (400, 170), (0, 0)), color=DARK)
-    buy = button("Buy", "", rect((1, 0), (1, 0), (-30, 30), (300, 90), (1, 0)), [call(page("GaragePage"),
-                                                                                  "ClickButtonBuy", "GarageMenu")])
+def buy_button(name, calls=()):
+    """The buy button at the bottom right, labelled with the price beside a coin (or "GO" once owned)."""
+    buy = button(name, "", rect((1, 0), (1, 0), (-30, 30), (300, 90), (1, 0)), list(calls))
     buy["children"] = [
         text("Cost", "", rect((0, 0), (1, 1), (20, 0), (-40, 0)), size=34),
         {"name": "Coin", "components": [rect((0, 0.5), (0, 0.5), (20, 0), (44, 44), (0, 0.5)),
                                         {"type": "Image", "sprite": TEX + "coin.png", "raycastTarget": False}]}]
+    return buy
+
+
+def shown_name():
+    return text("Name", "", rect((0, 1), (1, 1), (0, -110), (0, 44), (0.5, 1)), size=34)
+
+
+def garage_page():
+    stats = panel("Stats", stat_lines(50), rect((0, 0), (0, 0), (30, 30), (400, 170), (0, 0)), color=DARK)
+    buy = buy_button("Buy", [call(page("GaragePage"), "ClickButtonBuy", "GarageMenu")])
     p = panel("GaragePage", [
-        title("Garage"), gold_line(), stats, buy,
-        text("Name", "", rect((0, 1), (1, 1), (0, -110), (0, 44), (0.5, 1)), size=34),
+        title("Garage"), gold_line(), stats, buy, shown_name(),
         button("Left", "<", rect((0, 0.5), (0, 0.5), (30, 0), (90, 120), (0, 0.5)),
                [call(page("GaragePage"), "ClickButtonArrow", "GarageMenu", 0)], color=(0, 0, 0, 0.5)),
         button("Right", ">", rect((1, 0.5), (1, 0.5), (-30, 0), (90, 120), (1, 0.5)),
@@ -210,11 +219,11 @@ def trailer_page():
         panel("TopMenu", [gold_line(),
                           button("EarnButton", "+50 gold (advert)", rect((1, 1), (1, 1), (-30, -100), (220, 50), (1, 1)),
                                  color=(0.7, 0.5, 0.05, 0.9))], color=(0, 0, 0, 0)),
-        stats,
-        text("Cost", "", rect((1, 0), (1, 0), (-30, 130), (300, 50), (1, 0)), size=34),
-        {"name": "Coin", "components": [rect((1, 0), (1, 0), (-300, 135), (40, 40), (1, 0)),
-                                        {"type": "Image", "sprite": TEX + "coin.png", "raycastTarget": False}]},
-        button("buy", "Buy", rect((1, 0), (1, 0), (-30, 30), (300, 90), (1, 0))),
+        stats, shown_name(),
+        # The menu binds the buy button itself, and hides it once the shown trailer is owned.
+        buy_button("buy"),
+        panel("Owned", [text("Label", "In your yard", rect((0, 0), (1, 1)), size=30)],
+              rect((1, 0), (1, 0), (-30, 30), (300, 90), (1, 0)), color=DARK),
         button("Left", "<", rect((0, 0.5), (0, 0.5), (30, 0), (90, 120), (0, 0.5)), color=(0, 0, 0, 0.5)),
         button("Right", ">", rect((1, 0.5), (1, 0.5), (-30, 0), (90, 120), (1, 0.5)), color=(0, 0, 0, 0.5)),
         button("cheat", "+10000 (debug)", rect((1, 1), (1, 1), (-30, -160), (220, 50), (1, 1)),
@@ -223,9 +232,10 @@ def trailer_page():
     ], active=False, color=(0, 0, 0, 0))
     tp = "TrailerPage/"
     p["components"].append({
-        "type": "GarageTrailerMenu", "MoneyText": page(tp + "TopMenu/Gold/Money"), "CostText": page(tp + "Cost"),
+        "type": "GarageTrailerMenu", "MoneyText": page(tp + "TopMenu/Gold/Money"), "CostText": page(tp + "buy/Cost"),
         "EngineText": page(tp + "Stats/Engine"), "BreaksText": page(tp + "Stats/Breaks"),
-        "TiresText": page(tp + "Stats/Tires"), "CoinSpriteImage": page(tp + "Coin"),
+        "TiresText": page(tp + "Stats/Tires"), "CoinSpriteImage": page(tp + "buy/Coin"),
+        "NameText": page(tp + "Name"), "NameList": TRAILER_NAMES, "OwnedMark": page(tp + "Owned"),
         "CarList": trailer_model_paths(), "SpeedList": [0, 0, 0, 0, 0], "KList": [1, 1.5, 1.2, 1.4, 1.1]})
     return p
 

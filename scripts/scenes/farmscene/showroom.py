@@ -22,6 +22,7 @@ TRAILERS = [
 GARAGE_SPEEDS = [40, 30, 35, 50]
 GARAGE_FACTORS = [1.5, 1.2, 1.3, 1.6]
 GARAGE_NAMES = ["Tractor", "Harvester", "Front loader", "Milk truck"]
+TRAILER_NAMES = ["Grain trailer", "Feed mixer", "Feed trailer", "Baler", "Hay bales"]
 
 
 def showroom_model(name, model_file):
