@@ -240,25 +240,27 @@ def trailer_page():
     return p
 
 
-def upgrade_row(name, label, y, method):
+def upgrade_row(name, label, x, method):
+    """One upgrade as a card under the showroom model: its name, level and price, and the button."""
     return panel(name + "Row", [
-        text("Name", label, rect((0, 0), (0.3, 1), (20, 0), (0, 0)), size=30, align="MiddleLeft"),
-        text("Level", "LEVEL 1", rect((0.3, 0), (0.55, 1)), size=26),
-        text("Price", "1000", rect((0.55, 0), (0.78, 1), (44, 0), (0, 0)), size=28, color=GOLD, align="MiddleLeft"),
-        {"name": "Coin", "components": [rect((0.55, 0.5), (0.55, 0.5), (0, 0), (34, 34), (0, 0.5)),
+        text("Name", label, rect((0, 0.7), (1, 1)), size=30),
+        text("Level", "LEVEL 1", rect((0, 0.42), (0.5, 0.7)), size=24),
+        text("Price", "1000", rect((0.5, 0.42), (1, 0.7), (20, 0), (-40, 0)), size=28, color=GOLD,
+             align="MiddleLeft"),
+        {"name": "Coin", "components": [rect((0.5, 0.56), (0.5, 0.56), (0, 0), (32, 32), (0, 0.5)),
                                         {"type": "Image", "sprite": TEX + "coin.png", "raycastTarget": False}]},
-        button("Button", "Upgrade", rect((1, 0.5), (1, 0.5), (-15, 0), (170, 60), (1, 0.5)),
+        button("Button", "Upgrade", rect((0.5, 0), (0.5, 0), (0, 12), (300, 52), (0.5, 0)),
                [call(page("UpgradePage"), method, "UpgradeController")]),
-    ], rect((0.5, 0.5), (0.5, 0.5), (0, y), (760, 78)), color=DARK)
+    ], rect((0.5, 0), (0.5, 0), (x, 124), (340, 158), (0.5, 0)), color=DARK)
 
 
 def upgrade_page():
     up = "UpgradePage/"
     p = panel("UpgradePage", [
         title("Upgrades"), gold_line(),
-        upgrade_row("Engine", "Engine", -20, "UpgradeEngine"),
-        upgrade_row("Breaks", "Brakes", -105, "UpgradeBreaks"),
-        upgrade_row("Steer", "Steering", -190, "UpgradeSteering"),
+        upgrade_row("Engine", "Engine", -360, "UpgradeEngine"),
+        upgrade_row("Breaks", "Brakes", 0, "UpgradeBreaks"),
+        upgrade_row("Steer", "Steering", 360, "UpgradeSteering"),
         text("Note", "More torque, stronger brakes, quicker steering: felt at once on the road.",
              rect((0, 0.8), (1, 0.86)), size=20),
         button("Earn", "+50 gold (advert)", rect((1, 1), (1, 1), (-30, -100), (220, 50), (1, 1)),
