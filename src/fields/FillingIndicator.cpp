@@ -40,7 +40,8 @@ void FillingIndicator::KeepScreenSize() {
     Transform* sign = objectTransform.Get();
     if (!camera || !sign) return;
     const float distance = glm::distance(camera->position(), sign->position());
-    const float scale = std::clamp(distance / kAuthoredSizeDistance, kSmallestScale, kLargestScale);
+    const float scale =
+        std::clamp(distance / kAuthoredSizeDistance, kSmallestScale, std::max(kSmallestScale, largestScale));
     const Vector3 wanted = _authoredScale * scale;
     if (!math::NearlyEqual(sign->localScale(), wanted)) sign->SetLocalScale(wanted);
 }

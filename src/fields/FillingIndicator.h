@@ -24,8 +24,12 @@ public:
     static constexpr float kSmallestScale = 0.1f, kLargestScale = 2.0f;
     Ref<Camera> firstPersonCharCamera;
     Ref<Transform> cameraTransform, objectTransform, playerPerson;
+    /// How far it may grow far off; signs standing close together grow less, so they never run
+    /// into each other seen from across the yard.
+    float largestScale = kLargestScale;
     static void Describe(Fields<FillingIndicator>& f) {
         f("firstPersonCharCamera", &FillingIndicator::firstPersonCharCamera);
+        f("largestScale", &FillingIndicator::largestScale);
     }
 
     void Start() override;

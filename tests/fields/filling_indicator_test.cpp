@@ -53,5 +53,12 @@ TEST_F(FillingSignTest, TakesTheSameRoomOnScreenFromBesideItToAcrossTheYard) {
     EXPECT_NEAR(ScaleAt(authored), 1.0f, 1e-4f) << "back where it started";
 }
 
+TEST_F(FillingSignTest, ASignAmongOthersGrowsOnlyAsFarAsItIsAllowed) {
+    sign->sceneObject()->GetComponent<FillingIndicator>()->largestScale = 1;
+    EXPECT_FLOAT_EQ(ScaleAt(300), 1.0f);
+    EXPECT_NEAR(ScaleAt(14), 14.0f / FillingIndicator::kAuthoredSizeDistance, 1e-4f)
+        << "near it shrinks as before";
+}
+
 }  // namespace
 }  // namespace farm::test

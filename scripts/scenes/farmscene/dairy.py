@@ -124,12 +124,15 @@ FEED = [0.78, 0.7, 0.3]
 FEEDERS_PATH = "/World/DairyFarm/Feeders"
 
 
-def sign(y, size=0.35):
-    """A percentage sign that keeps turning to the camera."""
+def sign(y, size=0.35, largest_scale=None):
+    """A percentage sign that keeps turning to the camera; `largest_scale` limits how much it grows
+    far off, for signs that stand close together."""
+    indicator = {"type": "FillingIndicator"}
+    if largest_scale:
+        indicator["largestScale"] = largest_scale
     return {"name": "Sign", "position": [0, y, 0], "components": [
         {"type": "TextMesh", "text": "0%", "characterSize": size, "fontSize": 48, "anchor": "MiddleCenter",
-         "color": [1, 1, 0.6, 1]},
-        {"type": "FillingIndicator"}]}
+         "color": [1, 1, 0.6, 1]}, indicator]}
 
 
 def feeder_refs():
@@ -147,7 +150,8 @@ def feeders():
                      "components": mesh("box", FEED, size=[2.5, 0.18, 0.6])},
                     {"name": "Trough", "position": [0, 0.35, 0],
                      "components": mesh("box", [0.45, 0.3, 0.18], size=[2.8, 0.7, 0.9])},
-                    sign(2.2)]}
+                    # The troughs stand 3.2 m apart: their signs keep clear of each other from afar.
+                    sign(2.2, largest_scale=1.0)]}
     return {"name": "Feeders", "children": [trough(i, *f) for i, f in enumerate(FEEDERS)]}
 
 
