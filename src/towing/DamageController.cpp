@@ -54,6 +54,9 @@ void DamageController::OnCarKnocked() {
     --durability;
     ShowDurability();
     if (durability <= 0 && gm) gm->GameOver();
+    // One crash rattles the car against the truck and the wall several times over a second: it
+    // costs one knock, as a knock of the truck itself costs its penalty once in five seconds.
+    if (CarEvacuation* car = _carEv.Get()) car->DamageBlocker();
 }
 
 void DamageController::DamageBlocker() {

@@ -5,6 +5,7 @@
 #include "feedback/Timer.h"
 #include "platform/core/Find.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
@@ -96,6 +97,28 @@ TEST_F(TowLevelTest, TheThirdHardKnockOfTheTowedCarLosesTheLevel) {
     car->CollisionHappened.Invoke();
     EXPECT_EQ(damage->damageText->text, "0/3");
     EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Lost);
+}
+
+TEST_F(TowLevelTest, OneCrashRattlingTheCarSeveralTimesCostsOneKnock) {
+    Play(kTowLevel);
+    DamageController* damage = FindObjectOfType<DamageController>();
+    CarEvacuation* car = damage->carEv();
+    ASSERT_NE(car, nullptr);
+    SceneObject* wall = SceneObject::Create("Wall");
+    Collision knock;
+    knock.contactCount = 1;
+    knock.contacts.resize(1);
+    knock.relativeVelocity = {0, 0, 9};
+    knock.sceneObject = wall;
+    for (int bounce = 0; bounce < 3; ++bounce) {
+        car->OnCollisionEnter(knock);
+        for (int i = 0; i < 20; ++i) engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(damage->damageText->text, "2/3");
+    for (int i = 0; i < 60 * 6; ++i) engine.Step(1.0 / 60);
+    car->OnCollisionEnter(knock);
+    EXPECT_EQ(damage->damageText->text, "1/3") << "a later crash costs another";
+    EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Running);
 }
 
 TEST_F(TowLevelTest, OutsideItsLevelsTheDamageDisplayStaysHiddenAndKnocksCostNothing) {
