@@ -9,23 +9,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerReach.h"
 #include "platform/ui/RectTransform.h"
 
 namespace farm {
-namespace {
-
-Vector2 Middle(const Button& b) {
-    const UiFrame frame = FrameOf(*b.sceneObject());
-    return frame.ToScreen(frame.min + frame.size * 0.5f);
-}
-
-}  // namespace
-
-bool MenuKeyboard::Usable(const Button* button) {
-    if (!button || !button->IsInteractable()) return false;
-    const Graphic* g = button->graphic();
-    return g && IsDrawn(*g);
-}
 
 void MenuKeyboard::Update() {
     if (Input::GetKeyDown("escape")) PressBack();
@@ -33,29 +20,21 @@ void MenuKeyboard::Update() {
     if (Input::GetKeyDown("down")) Move({0, -1});
     if (Input::GetKeyDown("left")) Move({-1, 0});
     if (Input::GetKeyDown("right")) Move({1, 0});
-    if ((Input::GetKeyDown("return") || Input::GetKeyDown("enter")) && Usable(_selected.Get()))
+    if ((Input::GetKeyDown("return") || Input::GetKeyDown("enter")) && IsPressable(_selected.Get()))
         _selected->Press();
-    if (!Usable(_selected.Get())) _selected = {};
+    if (!IsPressable(_selected.Get())) _selected = {};
     PlaceHighlight();
 }
 
-bool MenuKeyboard::Reachable(const Button* button) {
-    if (!Usable(button)) return false;
-    // As for a pointer: a button under a window (its middle covered by something else) is out of
-    // reach.
-    const EventSystem* events = EventSystem::current();
-    const SceneObject* hit = events ? events->Raycast(Middle(*button)) : nullptr;
-    return hit && (hit == button->sceneObject() || hit->transform()->IsChildOf(button->transform()));
-}
-
 void MenuKeyboard::Move(Vector2 direction) {
-    Button* from = Usable(_selected.Get()) ? _selected.Get() : nullptr;
-    const Vector2 at = from ? Middle(*from) : Vector2{0, float(1 << 20)};  // none yet: start at the top
+    Button* from = IsPressable(_selected.Get()) ? _selected.Get() : nullptr;
+    const Vector2 at = from ? ScreenMiddle(*from) : Vector2{0, float(1 << 20)};  // none yet: start at the top
     Button* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (Button* b : FindObjectsOfType<Button>()) {
-        if (b == from || !Reachable(b)) continue;
-        const Vector2 d = Middle(*b) - at;
+        // As for a pointer: a button under a window is out of reach.
+        if (b == from || !IsWithinReach(b)) continue;
+        const Vector2 d = ScreenMiddle(*b) - at;
         // Without a highlight yet, the top-left button is taken whatever the arrow.
         const float along = from ? d.x * direction.x + d.y * direction.y : -d.y;
         const float across = from ? std::abs(d.x * direction.y - d.y * direction.x) : d.x;
@@ -69,7 +48,7 @@ void MenuKeyboard::Move(Vector2 direction) {
 void MenuKeyboard::PressBack() {
     Button* back = nullptr;
     for (Button* b : FindObjectsOfType<Button>())
-        if (b->sceneObject()->name() == "Back" && Usable(b) &&
+        if (b->sceneObject()->name() == "Back" && IsPressable(b) &&
             (!back || DrawnOver(*b->graphic(), *back->graphic())))
             back = b;
     if (back) back->Press();

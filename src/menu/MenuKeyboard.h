@@ -24,8 +24,6 @@ public:
     void Update() override;
 
 private:
-    static bool Usable(const Button* button);
-    static bool Reachable(const Button* button);
     void Move(Vector2 direction);
     void PressBack();
     void PlaceHighlight();

@@ -89,7 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Switches, VehicleSwitchTest,
                                                           g.ChooseNextCar();
                                                       }},
                                            SwitchCase{"ByType",
-                                                      [](GameManager& g) { g.ChooseCar(CarType::JCB); }}),
+                                                      [](GameManager& g) { g.ChooseCar(CarType::JCB); }},
+                                           SwitchCase{"ByTheKeyOnTheButton",
+                                                      [](GameManager&) {
+                                                          InputSystem* in = InputSystem::Current();
+                                                          in->PressKey("n");
+                                                          Engine::Current()->Step(1.0 / 60);
+                                                          in->ReleaseKey("n");
+                                                      }}),
                          [](const ::testing::TestParamInfo<SwitchCase>& p) { return p.param.name; });
 
 TEST_F(GameSceneTest, SteeringTypeZeroLeavesTheControllerAlone) {

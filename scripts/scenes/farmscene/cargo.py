@@ -6,7 +6,7 @@ vehicles, the HUD and the fields controller, and returns the new scene objects."
 from .fields import TEMPLATES, HAY
 from .ground import height
 from .shapes import mesh, model
-from .ui import ICONS, button, panel, rect, text
+from .ui import ICONS, button, panel, rect, text, with_key
 from .world import PLACES
 
 # name: (x, z, rotation): where the trailers wait, west of the baler, backs to the yard.
@@ -204,7 +204,7 @@ def reel_button():
     reel = dict(name="ReelToWorkStateButton", components=[
         where, {"type": "Image", "sprite": ICONS + "arrow.png", "color": [1, 1, 1, 1], "preserveAspect": True},
         {"type": "Button", "onClick": []}], children=[label])
-    return [backing, reel]
+    return [backing, with_key(reel, "r")]
 
 
 def controllers():
@@ -233,8 +233,8 @@ def cargo(objects):
     loader["components"].append(loader_animator())
     loader["children"].append(loader_arm())
     _find(objects, "HarvesterGUI")["children"] += reel_button()
-    _find(objects, "JCBGUI")["children"].append(button(
-        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18))
+    _find(objects, "JCBGUI")["children"].append(with_key(button(
+        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18), "j"))
     fields = _find(objects, "FieldsController")["components"][0]
     fields["instrumentTransforms"] += [{"ref": "/PricepContainer", "component": "Transform"},
                                       {"ref": "/Pricep", "component": "Transform"}]

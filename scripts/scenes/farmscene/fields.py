@@ -6,7 +6,7 @@ import math
 
 from .ground import height
 from .shapes import mesh, model
-from .ui import rect, button
+from .ui import rect, button, with_key
 from .world import FIELDS
 
 CELL_STEP = 2.0
@@ -157,8 +157,8 @@ def fields_controller():
 
 
 def couple_button():
-    return button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
-                  color=(0.55, 0.35, 0.1, 0.92), active=False)
+    return with_key(button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
+                           color=(0.55, 0.35, 0.1, 0.92), active=False), "c")
 
 
 def _find(objects, name):

@@ -6,7 +6,7 @@ it on and its LevelVehicle takes over from the vehicle the level names.
 """
 
 from .shapes import mesh, model
-from .ui import rect, button, call
+from .ui import rect, button, call, with_key
 from .vehicles import named, vehicle
 from .ground import height
 
@@ -105,8 +105,9 @@ def logging_canvas(felled_calls):
     return {"name": "LoggingCanvas", "active": False, "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1}],
         "children": [
-            button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
-                   [call("/Winch", "CanAttach", "WinchLogic", argument=True)], color=(0.85, 0.45, 0.1, 0.95), size=24),
+            with_key(button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
+                            [call("/Winch", "CanAttach", "WinchLogic", argument=True)],
+                            color=(0.85, 0.45, 0.1, 0.95), size=24), "h"),
             pull,
             {"name": "TreeDown", "active": False, "components": [
                 rect((0, 0), (0, 0)),

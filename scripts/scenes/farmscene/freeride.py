@@ -8,7 +8,7 @@ over the vehicle points at.
 
 from .ground import height
 from .targets import glow
-from .ui import rect, button, call
+from .ui import rect, button, call, with_key
 
 ROOT = "/FreeRide"
 MAP = "/FreeRideTasks"  # apart from the controller, whose object moves to each task's target
@@ -142,9 +142,10 @@ def giver(name, x, z, vehicle, rows):
 
 
 def go_button():
-    return button("TaskGoButton", "Go!", rect((0.5, 1), (0.5, 1), (0, -124), (200, 60), (0.5, 1)),
-                  [call("/GameManager", "Play", "GameManager"), call("/GameCanvas/TaskGoButton", "SetActive",
-                                                                     argument=False)], active=False)
+    return with_key(button("TaskGoButton", "Go!", rect((0.5, 1), (0.5, 1), (0, -124), (200, 60), (0.5, 1)),
+                           [call("/GameManager", "Play", "GameManager"),
+                            call("/GameCanvas/TaskGoButton", "SetActive", argument=False)], active=False),
+                    "return", "Enter")
 
 
 def free_ride():

@@ -1,16 +1,16 @@
 """The game scene's canvases: common HUD, per-vehicle panels, offered buttons, windows."""
 
-from .ui import rect, text, button, panel, call, icon
+from .ui import rect, text, button, panel, call, icon, with_key
 from .windows import windows as level_windows
 from .zones import shop_menu
 
 
 def hud():
     common = panel("CommonGUI", [
-        button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -90), (230, 60), (1, 1)),
-               picture="arrow", size=22),
-        button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -160), (230, 60), (1, 1)),
-               [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22),
+        with_key(button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -90), (230, 60), (1, 1)),
+                        picture="arrow", size=22), "n"),
+        with_key(button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -160), (230, 60), (1, 1)),
+                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l"),
         button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -230), (230, 60), (1, 1)),
                [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
                size=22),
@@ -83,7 +83,7 @@ def hud():
     dashboard = {"name": "DashboardCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": 1}],
         "children": [
-            text("DriveHint", "Arrows / WASD drive, space brakes", rect((0.5, 0), (0.5, 0), (0, 6), (420, 30), (0.5, 0)),
+            text("DriveHint", "Arrows / WASD drive, space brakes, Esc pauses; the letter on a button presses it", rect((0.5, 0), (0.5, 0), (0, 6), (640, 30), (0.5, 0)),
                  size=18, color=(1, 1, 1, 0.8)),
         ]}
     canvas = {"name": "GameCanvas", "components": [

@@ -12,7 +12,7 @@ its bumper. BUMPER is that point in the model's own space, above the ground at t
 import math
 
 from .shapes import mesh, model
-from .ui import rect, text, button, call
+from .ui import rect, text, button, call, with_key
 from .vehicles import named, vehicle
 from .ground import height
 
@@ -124,19 +124,21 @@ def tow_canvas():
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1},
         {"type": "TowGear", "gearBoxScrollbar": "./GearLever", "gearBoxButton": "./GearButton"}],
         "children": [
-            button("AttachButton", "ATTACH", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
-                   # The car is drawn onto the fork with a jolt that is no knock.
-                   [call(TRUCK, "ClickedAttach", "TowController"),
-                    call("/DamageController", "DamageBlocker", "DamageController")], color=(0.85, 0.45, 0.1, 0.95), size=26),
-            button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
-                   [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95), size=22),
+            with_key(button("AttachButton", "ATTACH", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
+                            # The car is drawn onto the fork with a jolt that is no knock.
+                            [call(TRUCK, "ClickedAttach", "TowController"),
+                             call("/DamageController", "DamageBlocker", "DamageController")],
+                            color=(0.85, 0.45, 0.1, 0.95), size=26), "f"),
+            with_key(button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
+                            [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95),
+                            size=22), "t"),
             {"name": "TowModeState", "components": [
                 rect((1, 0), (1, 0), (-20, 341), (190, 18), (1, 0)),
                 {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
             gear_lever(),
-            button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
-                   color=(0.3, 0.3, 0.3, 0.95), size=22),
+            with_key(button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
+                            color=(0.3, 0.3, 0.3, 0.95), size=22), "g"),
             # Beside the countdown, under the task's text.
             {"name": "Damage", "active": False, "components": [
                 rect((0.5, 1), (0.5, 1), (180, -130), (160, 44), (0.5, 1)),

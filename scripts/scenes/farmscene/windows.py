@@ -1,7 +1,7 @@
 """The game scene's windows: win, task completion, lose, pause, the countdown panel, and the
 frame that holds the pause button and the gold."""
 
-from .ui import rect, text, button, panel, call, icon
+from .ui import rect, text, button, panel, call, icon, with_key
 from .levels import timed_levels
 
 GM = "/GameManager"
@@ -93,15 +93,16 @@ def windows():
         game_frame(),
         countdown(),
         win_screen("WinMenu", "Level complete!", [
-            row_button("NextLevelButton", "Next level", 0.8, [gm("NextLevel")]),
+            with_key(row_button("NextLevelButton", "Next level", 0.8, [gm("NextLevel")]), "return", "Enter"),
             row_button("RestartButton", "Play again", 0.5, [gm("Restart")], color=(0.2, 0.3, 0.5, 0.95)),
             row_button("MenuButton", "Menu", 0.2, [gm("Menu")], color=(0.3, 0.3, 0.3, 0.95))],
             next_level="./NextLevelButton"),
         win_screen("TaskCompletionMenu", "Task complete!", [
-            row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)])]),
+            with_key(row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)]),
+                     "return", "Enter")]),
         window("LoseScreen", "You lost", [
             text("Hint", "Nothing was paid and nothing was saved.", rect((0, 0.5), (1, 0.65)), size=24),
-            row_button("RestartButton", "Try again", 0.2, [gm("Restart")]),
+            with_key(row_button("RestartButton", "Try again", 0.2, [gm("Restart")]), "return", "Enter"),
             # The menu opens on the upgrades; the game runs again first, as the scene change expects.
             row_button("UpgradesButton", "Upgrades", 0.5, [gm("Play"), gm("UpgradeFlag")],
                        color=(0.55, 0.4, 0.05, 0.95)),

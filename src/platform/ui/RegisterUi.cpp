@@ -6,6 +6,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
@@ -24,6 +25,7 @@ void RegisterUiComponents() {
     registry.Register<Scrollbar>();
     registry.Register<EventTrigger>();
     registry.Register<Joystick>();
+    registry.Register<KeyShortcut>();
 }
 
 }  // namespace farm

@@ -1,0 +1,24 @@
+#pragma once
+// A key that clicks the button it sits on, for players at a keyboard: it presses the button only
+// when a pointer could (the button shown, taking clicks, and no window over it), so a key does
+// nothing a click could not do.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+namespace farm {
+
+class KeyShortcut final : public Component {
+public:
+    static constexpr std::string_view kTypeName = "KeyShortcut";
+    /// The key's name, as the input layer names keys ("n", "tab").
+    std::string key;
+    static void Describe(Fields<KeyShortcut>& f) { f("key", &KeyShortcut::key); }
+    bool CheckSceneData(std::string& field, std::string& reason) const;
+
+    void Update() override;
+};
+
+}  // namespace farm
