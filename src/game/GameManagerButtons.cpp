@@ -32,11 +32,12 @@ void OfferButton(const Ref<SceneObject>& subText, const Ref<SceneObject>& button
         const Object* owner = action.owner();
         btn->onClick.AddListener(std::move(action).Take(), owner);
     }
-    // One press and the button goes away.
+    // One press and the button goes away, and its price with it.
     if (setActive)
         btn->onClick.AddListener(
-            [buttonObject] {
+            [buttonObject, subText] {
                 if (SceneObject* b = buttonObject.Get()) b->SetActive(false);
+                if (SceneObject* s = subText.Get()) s->SetActive(false);
             },
             btn);
 }

@@ -182,15 +182,17 @@ TEST_F(HudTest, AnUnclickableRefuelButtonShowsItsTextButCannotBePressed) {
     EXPECT_EQ(refills, 0);
 }
 
-TEST_F(HudTest, APressRunsTheActionAndHidesTheButton) {
+TEST_F(HudTest, APressRunsTheActionAndHidesTheButtonWithItsPrice) {
     int refills = 0, older = 0;
-    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++older; }), true, false);
+    gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++older; }), true, true);
     gm->SetFuelInteractionButton(true, "Refill", OwnedAction(*gm, [&] { ++refills; }), true,
-                                 false);  // replaces the first
+                                 true);  // replaces the first
+    EXPECT_TRUE(gm->interactionSubTextGO->activeSelf());
     Refuel()->Press();
     EXPECT_EQ(refills, 1);
     EXPECT_EQ(older, 0);
     EXPECT_FALSE(gm->interactionButtonGO->activeSelf());
+    EXPECT_FALSE(gm->interactionSubTextGO->activeSelf()) << "no price left standing without its button";
 }
 
 TEST_F(HudTest, AnOfferedActionGoesWithTheObjectThatOfferedIt) {
