@@ -1,5 +1,6 @@
 #include "platform/ui/KeyShortcut.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/ui/Button.h"
@@ -22,9 +23,11 @@ bool KeyShortcut::CheckSceneData(std::string& field, std::string& reason) const 
 }
 
 void KeyShortcut::Update() {
+    Button* button = GetComponent<Button>();
+    if (SceneObject* b = badge.Get(); b && button && b->activeSelf() != button->IsInteractable())
+        b->SetActive(button->IsInteractable());
     // Most frames no key goes down: the name is looked up only when one does.
     if (!Input::anyKeyDown() || !Input::GetKeyDown(key)) return;
-    Button* button = GetComponent<Button>();
     if (IsWithinReach(button)) button->Press();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace farm {
 
@@ -15,7 +16,11 @@ public:
     static constexpr std::string_view kTypeName = "KeyShortcut";
     /// The key's name, as the input layer names keys ("n", "tab").
     std::string key;
-    static void Describe(Fields<KeyShortcut>& f) { f("key", &KeyShortcut::key); }
+    /// Optional: what shows the key on the button, shown only while the button takes clicks.
+    Ref<SceneObject> badge;
+    static void Describe(Fields<KeyShortcut>& f) {
+        f("key", &KeyShortcut::key)("badge", &KeyShortcut::badge);
+    }
     bool CheckSceneData(std::string& field, std::string& reason) const;
 
     void Update() override;

@@ -1,6 +1,7 @@
 #include "platform/ui/KeyShortcut.h"
 
 #include "UiFixture.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -14,7 +15,8 @@ constexpr const char* kRefillHud = R"([
     {"name": "Refuel", "components": [
        {"type": "RectTransform", "sizeDelta": [100, 50]}, {"type": "Image"},
        {"type": "Button", "onClick": [{"target": "/Game", "component": "Probe", "method": "Note", "argument": "refill"}]},
-       {"type": "KeyShortcut", "key": "e"}]}]},
+       {"type": "KeyShortcut", "key": "e", "badge": "./Key"}],
+     "children": [{"name": "Key", "components": [{"type": "RectTransform", "sizeDelta": [20, 18]}, {"type": "Text", "text": "E"}]}]}]},
   {"name": "Popup", "components": [{"type": "Canvas", "sortingOrder": 5, "enabled": false}], "children": [
     {"name": "Window", "components": [{"type": "RectTransform", "sizeDelta": [400, 400]}, {"type": "Image"}]}]}
 ])";
@@ -53,6 +55,8 @@ TEST_F(KeyShortcutTest, TheKeyDoesNothingAPointerCouldNotDo) {
     Get<Canvas>("Popup").SetEnabled(false);
     refuel->SetInteractable(false);
     Strike("e");
+    EXPECT_FALSE(refuel->transform()->Find("Key")->sceneObject()->activeSelf())
+        << "no key shown on a button that takes none";
     refuel->SetInteractable(true);
     refuel->sceneObject()->SetActive(false);
     Strike("e");
