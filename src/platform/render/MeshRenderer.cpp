@@ -8,7 +8,11 @@ namespace farm {
 Aabb MeshRenderer::bounds() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return PointBounds();
-    return filter->mesh->bounds().Transformed(transform()->localToWorldMatrix());
+    return BoundsWith(*filter);
+}
+
+Aabb MeshRenderer::BoundsWith(const MeshFilter& filter) const {
+    return filter.mesh->bounds().Transformed(transform()->localToWorldMatrix());
 }
 
 }  // namespace farm

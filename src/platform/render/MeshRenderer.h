@@ -7,6 +7,8 @@
 
 namespace farm {
 
+class MeshFilter;
+
 class MeshRenderer final : public Renderer {
 public:
     static constexpr std::string_view kTypeName = "MeshRenderer";
@@ -14,6 +16,8 @@ public:
 
     /// The filter's mesh bounds in world space; the object's position when there is no mesh.
     Aabb bounds() const override;
+    /// The same from a filter with a mesh the caller has found already.
+    Aabb BoundsWith(const MeshFilter& filter) const;
 
     static void Describe(Fields<MeshRenderer>& f) { DescribeRenderer(f); }
 };

@@ -23,7 +23,8 @@ bool KeyShortcut::CheckSceneData(std::string& field, std::string& reason) const 
 }
 
 void KeyShortcut::Update() {
-    Button* button = GetComponent<Button>();
+    if (!_button) _button = GetComponent<Button>();
+    Button* button = _button.Get();
     if (SceneObject* b = badge.Get(); b && button && b->activeSelf() != button->IsInteractable())
         b->SetActive(button->IsInteractable());
     // Most frames no key goes down: the name is looked up only when one does.

@@ -11,6 +11,8 @@
 
 namespace farm {
 
+class Button;
+
 class KeyShortcut final : public Component {
 public:
     static constexpr std::string_view kTypeName = "KeyShortcut";
@@ -24,6 +26,9 @@ public:
     bool CheckSceneData(std::string& field, std::string& reason) const;
 
     void Update() override;
+
+private:
+    Ref<Button> _button;  // the one on its object, found at its first frame
 };
 
 }  // namespace farm

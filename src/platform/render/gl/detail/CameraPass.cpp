@@ -13,6 +13,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderAssets.h"
 #include "platform/render/RenderRegistry.h"
@@ -55,11 +56,6 @@ bool Visible(const Planes& planes, const Aabb& box) {
 
 float DistanceTo(const Aabb& box, const Vector3& point) {
     return glm::distance(glm::clamp(point, box.min(), box.max()), point);
-}
-
-/// What MeshRenderer::bounds says, from a filter already found.
-Aabb MeshBounds(const Renderer& renderer, const MeshFilter& filter) {
-    return filter.mesh->bounds().Transformed(renderer.transform()->localToWorldMatrix());
 }
 
 bool StartsWith(const std::string& s, std::string_view prefix) {
@@ -313,9 +309,11 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
         const int layer = r->sceneObject()->layer();
         if (((camera.cullingMask >> layer) & 1u) == 0) continue;
         // A mesh's filter is looked up once: thousands of field cells ask every frame.
-        const MeshFilter* filter = r->kind() == RendererKind::Mesh ? r->GetComponent<MeshFilter>() : nullptr;
-        if (r->kind() == RendererKind::Mesh && (!filter || !filter->mesh)) continue;
-        const Aabb box = filter ? MeshBounds(*r, *filter) : r->bounds();
+        const auto* meshRenderer =
+            r->kind() == RendererKind::Mesh ? static_cast<const MeshRenderer*>(r) : nullptr;
+        const MeshFilter* filter = meshRenderer ? meshRenderer->GetComponent<MeshFilter>() : nullptr;
+        if (meshRenderer && (!filter || !filter->mesh)) continue;
+        const Aabb box = filter ? meshRenderer->BoundsWith(*filter) : r->bounds();
         const float distance = DistanceTo(box, _basis.position);
         if (distance > camera.CullDistance(layer)) continue;
         // A text's bounds are its anchor only: its glyphs may reach into view from outside.
@@ -550,7 +548,9 @@ bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) 
             (material->effectiveRenderQueue() >= kTransparentQueue || material->color().a < 0.999f))
             continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || !Visible(planes, MeshBounds(*r, *filter))) continue;
+        if (!filter || !filter->mesh ||
+            !Visible(planes, static_cast<const MeshRenderer*>(r)->BoundsWith(*filter)))
+            continue;
         const GlMesh* mesh = _meshes.Get(filter->mesh);
         if (!mesh) continue;
         MeshItem item;
