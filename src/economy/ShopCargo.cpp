@@ -1,6 +1,6 @@
 #include "economy/ShopCargo.h"
 
-#include "game/GameManager.h"
+#include "session/Session.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -20,8 +20,8 @@ void ShopCargo::SetFertilizerBought(bool value) {
 }
 
 void ShopCargo::Start() {
-    TaskController* tasks = GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
-    if (tasks) connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
+    if (TaskController* tasks = Session::Controller<TaskController>())
+        connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
 }
 
 void ShopCargo::OnItemIncremented(ItemType item) {

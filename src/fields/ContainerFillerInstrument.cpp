@@ -2,9 +2,9 @@
 
 #include "fields/CargoContainer.h"
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "tasks/TaskController.h"
 
@@ -22,8 +22,8 @@ void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
     // The tube's volume also meets the ground and the harvester itself: only a container's stay
     // decides the stream, or those would cut it off every step.
     if (!other.CompareTag(CONTAINER_TAG)) return;
-    GameManager* gm = GameManager::instance;
-    const PlayerCar* tank = gm ? gm->currentPlayerCarInfo() : nullptr;
+    const Session* session = Session::Current();
+    const PlayerCar* tank = session ? session->record() : nullptr;
     if (!tank || tank->Capacity() <= 0) {
         StopStream();
         return;
@@ -35,12 +35,13 @@ void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
 
 void ContainerFillerInstrument::MoveOneUnit() {
     locker = true;
-    GameManager* gm = GameManager::instance;
-    if (FieldsController* fields = gm->fieldsController.Get()) fields->Harvested(Agriculture::Wheat, -1);
+    if (FieldsController* fields = Session::Controller<FieldsController>())
+        fields->Harvested(Agriculture::Wheat, -1);
     if (CargoContainer* target = container.Get())
         target->SetContainerCapacity(target->ContainerCapacity() + 1);
     StartRoutine(Unlock(), "Unlock");
-    if (TaskController* missions = gm->taskController.Get()) missions->SetTakeMilk(missions->TakeMilk() + 1);
+    if (TaskController* missions = Session::Controller<TaskController>())
+        missions->SetTakeMilk(missions->TakeMilk() + 1);
 }
 
 Routine ContainerFillerInstrument::Unlock() {

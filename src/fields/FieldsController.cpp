@@ -44,7 +44,7 @@ Text* FirstLabelUnder(const Ref<Transform>& panel) {
 
 Rigidbody* DrivenBody() {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     return driven ? driven->sceneObject()->GetComponent<Rigidbody>() : nullptr;
 }
 
@@ -116,7 +116,7 @@ void FieldsController::OnDestroy() {
 void FieldsController::Start() {
     if (!terrain) terrain = Terrain::activeTerrain();
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     if (driven)
         for (TraktorInstrument* carried :
              driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
@@ -126,7 +126,7 @@ void FieldsController::Start() {
                 break;
             }
     untilDestroyed += TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
-    if (gm) untilDestroyed += gm->CarChanged.Add([this] { OnCarChanged(); }, this);
+    if (gm) untilDestroyed += gm->CarChanged().Add([this] { OnCarChanged(); }, this);
 }
 
 void FieldsController::OnCarChanged() {
@@ -161,7 +161,7 @@ TraktorInstrument* FieldsController::GetInstrumentOfType(TraktorInstrumentType i
 
 TraktorInstrument* FieldsController::ClosestInstrument() const {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     if (_instruments.empty()) return nullptr;
     size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
@@ -194,7 +194,7 @@ void FieldsController::RefreshCoupleButton() {
         return;
     }
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     TraktorInstrument* closest = ClosestInstrument();
     ShowCoupleButton(driven && closest &&
                      glm::dot(driven->forward(), closest->transform()->forward()) > kSameWay);
@@ -249,7 +249,7 @@ void FieldsController::Uncouple(TraktorInstrument& instrument) {
 
 void FieldsController::Couple(TraktorInstrument& instrument) {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     currentInstrument = &instrument;
     if (driven) instrument.transform()->SetRotation(driven->rotation());
     ConfigurableJoint* joint = instrument.GetComponent<ConfigurableJoint>();

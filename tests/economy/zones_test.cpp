@@ -29,7 +29,7 @@ protected:
             if (p->carStat == kind) return p;
         return nullptr;
     }
-    Collider& Vehicle() { return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>(); }
+    Collider& Vehicle() { return *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>(); }
     ads::AdsSdk& Sdk() { return engine.Service<ads::AdsSdk>(); }
     /// Interstitials may show at every call from now on; the one of the first frame is closed.
     void AdvertsWithoutSpacing() {
@@ -218,7 +218,7 @@ TEST_P(MilkExchangeTest, TakesOrSellsTheMilk) {
     const int events = EventCounter::instance->Counter();
 
     Collider& vehicle =
-        x.byTruck ? TruckCollider() : *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+        x.byTruck ? TruckCollider() : *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     point->OnTriggerEnter(vehicle);
 
     EXPECT_EQ(Popup(), x.popup ? x.popup : "before");

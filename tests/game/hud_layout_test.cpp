@@ -147,7 +147,7 @@ TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
     gm->ChooseNextCar();
     engine.Step(1.0 / 60);
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text,
-              Dashboard::DisplayName(int(gm->playerCar->type)));
+              Dashboard::DisplayName(int(gm->playerCar()->type)));
 }
 
 // The tow truck and the logging vehicle count as the milk truck and the tractor, whose records

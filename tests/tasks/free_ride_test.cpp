@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(FreeRideTest, OnlyTheDrivenVehiclesGiversStandOnTheMapWithTheirMarkers) {
-    ASSERT_EQ(gm->playerCar->type, CarType::Traktor);
+    ASSERT_EQ(gm->playerCar()->type, CarType::Traktor);
     int tractorGivers = 0;
     for (const Ref<TaskGiver>& g : freeRide->taskGivers) {
         const bool tractor = g->task.carType == CarType::Traktor;
@@ -173,8 +173,8 @@ TEST_F(FreeRideTest, LosingEndsTheTaskWithoutPayAndKeepsTimeStopped) {
 
 TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     PlayerData::SetGold(1000);
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    Transform* car = gm->playerTransform.Get();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
     TaskGiver* yard = Giver("TractorYard");
     const int reward = yard->task.reward;
     // Steers towards a point through the vehicle's own axes, as a player's stick would.
