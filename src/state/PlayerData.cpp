@@ -89,7 +89,8 @@ nrbf::Array<PlayerCar> PlayerData::NewGameCars() {
 
 nrbf::Array<PlayerTrailer> PlayerData::NewGameTrailers() {
     return {
-        PlayerTrailer(TraktorInstrumentType::PricepContainer, 0, true, 0, PlayerTrailer::kContainerMaxCapacity),
+        PlayerTrailer(TraktorInstrumentType::PricepContainer, 0, true, 0,
+                      PlayerTrailer::kContainerMaxCapacity),
         PlayerTrailer(TraktorInstrumentType::Mixer, 0, true, 0, PlayerTrailer::kMixerMaxCapacity),
     };
 }

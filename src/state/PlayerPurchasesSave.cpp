@@ -51,7 +51,8 @@ GameData PlayerData::RecordsOnly() {
 
 void PlayerData::RewriteOutsideFarm(const char* what, const std::function<void(GameData&)>& change) {
     if (_holdFileWrites) {
-        Log::Warning(std::string(what) + " not written: the save file could not be opened when the game loaded");
+        Log::Warning(std::string(what) +
+                     " not written: the save file could not be opened when the game loaded");
         return;
     }
     FlushSaves();  // read and rewrite the file as the last save left it

@@ -351,7 +351,8 @@ TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
         SCOPED_TRACE("level " + std::to_string(level));
         EXPECT_GE(missions->currentTask.quantityActionRequired, 1);
         for (FinishMission* finish : FindObjectsOfType<FinishMission>(true))
-            if (finish->transform()->IsChildOf(FindObject("/Levels/Level" + std::to_string(level))->transform()))
+            if (finish->transform()->IsChildOf(
+                    FindObject("/Levels/Level" + std::to_string(level))->transform()))
                 finish->OnTriggerEnter(PlayerCollider());
         engine.StepFrames(5);
         EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Running);
