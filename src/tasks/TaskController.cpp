@@ -57,12 +57,12 @@ void TaskController::AddGold(int reward) {
 }
 
 void TaskController::AddCompletionHandler() {
-    ItemIncremented.Remove(this, &TaskController::CheckCompletion);
+    _completionCheck.Disconnect();
     _completionCounter.reset();
     _finishReached = false;
     if (!HasCounter(currentTask.actionRequired)) return;
     _completionCounter = currentTask.actionRequired;
-    ItemIncremented.Add(this, &TaskController::CheckCompletion);
+    _completionCheck = ItemIncremented.Add(this, &TaskController::CheckCompletion);
 }
 
 bool TaskController::TaskDone() const {

@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFileTest, AFailedSaveIsShownOnceAndTriedAgainAtTheNextSavePoint) {
     StartFreeGame();
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     std::filesystem::create_directories(SavePath() + ".tmp");  // the new save can't be written
     PlayerData::highestLevel = 7;
     PlayerData::instance->SaveData();
@@ -454,7 +454,7 @@ namespace {
 TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     StartFreeGame();
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
