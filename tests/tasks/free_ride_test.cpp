@@ -99,7 +99,7 @@ TEST_F(FreeRideTest, TakingATaskStopsTimeShowsItAndHidesTheOtherGivers) {
 
 TEST_F(FreeRideTest, ACounterWriteDuringTheFreeRideNotifiesNoOne) {
     int notified = 0;
-    gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
+    Connection watch = gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
     Take(*Giver("TractorYard"));
     notified = 0;  // the start's own reset of the counters came before the handlers went
     gm->taskController->SetFeedBought(5);
