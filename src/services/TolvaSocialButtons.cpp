@@ -30,7 +30,7 @@ void TolvaSocialButtons::Start() {
 void TolvaSocialButtons::Bind(Button* button, const std::string& url) {
     if (!button) return;
     // Kept while this component lives, also while its page is hidden and shown again.
-    (void)button->onClick.AddListener([url] { UrlOpener::Open(url); }, this);
+    button->onClick.AddListener([url] { UrlOpener::Open(url); }, this);
 }
 
 }  // namespace farm

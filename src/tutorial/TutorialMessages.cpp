@@ -42,8 +42,16 @@ void TutorialMessages::OnEnable() {
     rich ? NextMessage2() : NextMessage();
     if (!sceneObject()->activeSelf()) return;  // nothing to show: completed at once
     if (Button* button = _button.Get())
-        connections += rich ? button->onClick.AddListener(this, &TutorialMessages::NextMessage2)
-                            : button->onClick.AddListener(this, &TutorialMessages::NextMessage);
+        button->onClick.AddListener(this,
+                                    rich ? &TutorialMessages::NextMessage2 : &TutorialMessages::NextMessage);
+}
+
+// A button's listeners stay until taken off: off with the window, so reopening adds one again.
+void TutorialMessages::OnDisable() {
+    if (Button* button = _button.Get()) {
+        button->onClick.RemoveListener(this, &TutorialMessages::NextMessage);
+        button->onClick.RemoveListener(this, &TutorialMessages::NextMessage2);
+    }
 }
 
 // Every page is shown, the click on the last one completes: stepping only to the next-to-last

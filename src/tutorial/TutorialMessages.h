@@ -52,6 +52,7 @@ public:
     int messageIndex() const { return _messageIndex; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowText(const std::string& message);
