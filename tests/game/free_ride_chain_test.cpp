@@ -4,8 +4,8 @@
 // sack go into the mixer, the mixer feeds the cows, the milk truck takes the milk and sells it.
 // Where driving is not the point (a trailer carried to a zone) the test sets the place directly.
 #include <cmath>
-#include <glm/gtx/string_cast.hpp>
 #include <functional>
+#include <glm/gtx/string_cast.hpp>
 #include <string>
 #include <vector>
 
@@ -170,7 +170,8 @@ TEST_F(FreeRideChainTest, CutBaleFeedMilkAndSellEarnsTheGrainAndTheMilk) {
     gm->ChooseCar(CarType::MilkTruck);
     Frames(2);
     auto* truck = FindObjectOfType<MilkTruck>();
-    Place(truck->transform(), ZoneCentre(CarEvents::MilkStaion) + Vector3(0, 1, 0), truck->transform()->rotation());
+    Place(truck->transform(), ZoneCentre(CarEvents::MilkStaion) + Vector3(0, 1, 0),
+          truck->transform()->rotation());
     ASSERT_TRUE(truck->full);
     Place(truck->transform(), ZoneCentre(CarEvents::DairyFactory) + Vector3(0, 1, 0),
           truck->transform()->rotation());
