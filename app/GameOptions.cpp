@@ -58,7 +58,8 @@ std::string GameOptionsUsage() {
            "                otherwise (default: 1)\n"
            "  --autopilot   the autopilot plays the level (or the free ride), through the input only\n"
            "  --data-dir    folder for the save file and preferences\n"
-           "  --assets      folder holding scenes/ and config/\n"
+           "  --assets      folder holding scenes/ and config/ (default: $FARM_ASSETS, else farm-data\n"
+           "                next to the program, else the installed data folder)\n"
            "  --log-level   debug, info (the default), warning, error or off\n";
 }
 
