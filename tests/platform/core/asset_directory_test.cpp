@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -22,6 +23,10 @@ struct LookupCase {
     std::vector<Place> bare;     // places that exist but hold no data
     Place expected;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AssetPlaces : public ::testing::Test {
 protected:
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  kInstalled},
                       // Nothing found: the installed folder, so the error that follows names it.
                       LookupCase{"NoneHoldsData", {}, {kBesideProgram}, kInstalled}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AssetPlaces, UnknownProgramFolderMeansInstalled) {
     Fill(kInstalled);
