@@ -40,9 +40,8 @@ void Shop::Describe(Fields<Shop>& f) {
 }
 
 void Shop::Start() {
-    // Removed first so the reward is paid once per advert; it stays while the menu is closed.
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &Shop::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
+    // Kept while the menu is closed, so an advert watched from it still pays.
+    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
     Bind(homeButton, this, [this] { Close(); });
     Bind(feedButton, this, [this] { BuyFeed(); });
     AskRewarded();

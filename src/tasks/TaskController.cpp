@@ -57,11 +57,11 @@ void TaskController::AddGold(int reward) {
 }
 
 void TaskController::AddCompletionHandler() {
-    ItemIncremented.Remove(this, &TaskController::CheckCompletion);
+    _completionCheck.Disconnect();
     _completionCounter.reset();
     if (!CompletesByCounter(currentTask.actionRequired)) return;
     _completionCounter = currentTask.actionRequired;
-    ItemIncremented.Add(this, &TaskController::CheckCompletion);
+    _completionCheck = ItemIncremented.Add(this, &TaskController::CheckCompletion);
 }
 
 void TaskController::CheckCompletion(ItemType /*notified: any kind re-checks the task's own counter*/) {

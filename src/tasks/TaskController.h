@@ -145,6 +145,7 @@ private:
 
     std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused
     std::optional<ItemType> _completionCounter;
+    Connection _completionCheck;  // on while the task completes by a counter
 };
 
 }  // namespace farm

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
 TEST_F(LevelTest, LosingPaysNothingAndSavesNothing) {
     Play(3);
     int lost = 0;
-    gm->YouLose.Add([&] { ++lost; });
+    Connection watch = gm->YouLose.Add([&] { ++lost; });
     const int saved = Preferences::GetInt("GoldCurrent");
     PlayerData::SetGold(saved + 55);  // earned in play, not saved yet
     // The pond ends the game only for the player's vehicle.

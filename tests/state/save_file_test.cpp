@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "StateFixture.h"
@@ -344,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFileTest, AFailedSaveIsShownOnceAndTriedAgainAtTheNextSavePoint) {
     StartFreeGame();
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     std::filesystem::create_directories(SavePath() + ".tmp");  // the new save can't be written
     PlayerData::highestLevel = 7;
     PlayerData::instance->SaveData();
@@ -408,7 +410,7 @@ namespace {
 TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     StartFreeGame();
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
@@ -441,6 +443,26 @@ TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
         keptAside = kept == StreamOf(theirs);
     }
     EXPECT_TRUE(keptAside);
+}
+
+// A FIFO opened for reading waits for a writer that never comes: in place of the save or the
+// preferences it is refused at once, and the game starts with what it has.
+TEST_F(SaveFileTest, AFifoInPlaceOfTheSaveOrThePreferencesIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Preferences::FilePath().c_str(), 0600), 0);
+    Preferences::Reload();
+    StartFreeGame();
+    EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences can't be read (can't read " +
+                                                  Preferences::FilePath() +
+                                                  ": not a plain file); starting without them"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save file " + SavePath() + " can't be opened (can't read " +
+                                                  SavePath() +
+                                                  ": not a plain file); it is left as it is and "
+                                                  "this run will not write over it"));
+    PlayerData::instance->SaveData();
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath(), ec));
 }
 
 }  // namespace
