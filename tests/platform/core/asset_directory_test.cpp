@@ -36,9 +36,12 @@ protected:
     fs::path programDir() const { return root / "prefix" / "bin"; }
     fs::path PathOf(Place place) const {
         switch (place) {
-            case kBesideProgram: return programDir() / "farm-data";
-            case kUnderPrefix: return root / "prefix" / "share" / "games" / "farm";
-            case kInstalled: return root / "usr" / "share" / "games" / "farm";
+            case kBesideProgram:
+                return programDir() / "farm-data";
+            case kUnderPrefix:
+                return root / "prefix" / "share" / "games" / "farm";
+            case kInstalled:
+                return root / "usr" / "share" / "games" / "farm";
         }
         return {};
     }
@@ -59,7 +62,9 @@ public:
         if (const char* env = std::getenv("FARM_ASSETS")) _saved = env;
         value ? ::setenv("FARM_ASSETS", value, 1) : ::unsetenv("FARM_ASSETS");
     }
-    ~ScopedAssetsSetting() { _saved ? ::setenv("FARM_ASSETS", _saved->c_str(), 1) : ::unsetenv("FARM_ASSETS"); }
+    ~ScopedAssetsSetting() {
+        _saved ? ::setenv("FARM_ASSETS", _saved->c_str(), 1) : ::unsetenv("FARM_ASSETS");
+    }
     ScopedAssetsSetting(const ScopedAssetsSetting&) = delete;
     ScopedAssetsSetting& operator=(const ScopedAssetsSetting&) = delete;
 
@@ -76,13 +81,13 @@ TEST_P(AssetDirectoryTest, TakesTheFirstPlaceHoldingData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, AssetDirectoryTest,
-    ::testing::Values(LookupCase{"BesideProgramFirst", {kBesideProgram, kUnderPrefix, kInstalled}, {}, kBesideProgram},
-                      LookupCase{"PrefixBeforeInstalled", {kUnderPrefix, kInstalled}, {}, kUnderPrefix},
-                      LookupCase{"InstalledOnly", {kInstalled}, {}, kInstalled},
-                      LookupCase{"FolderWithoutConfigPassedOver", {kInstalled}, {kBesideProgram, kUnderPrefix},
-                                 kInstalled},
-                      // Nothing found: the installed folder, so the error that follows names it.
-                      LookupCase{"NoneHoldsData", {}, {kBesideProgram}, kInstalled}),
+    ::testing::Values(
+        LookupCase{"BesideProgramFirst", {kBesideProgram, kUnderPrefix, kInstalled}, {}, kBesideProgram},
+        LookupCase{"PrefixBeforeInstalled", {kUnderPrefix, kInstalled}, {}, kUnderPrefix},
+        LookupCase{"InstalledOnly", {kInstalled}, {}, kInstalled},
+        LookupCase{"FolderWithoutConfigPassedOver", {kInstalled}, {kBesideProgram, kUnderPrefix}, kInstalled},
+        // Nothing found: the installed folder, so the error that follows names it.
+        LookupCase{"NoneHoldsData", {}, {kBesideProgram}, kInstalled}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(AssetPlaces, UnknownProgramFolderMeansInstalled) {
