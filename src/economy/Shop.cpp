@@ -115,7 +115,13 @@ void Shop::LoadFeedSack() {
 
 void Shop::Close() {
     sceneObject()->SetActive(false);
-    if (GameManager* gm = GameManager::instance) gm->Play();
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    // Back to driving as the shop found it: the dashboard, and the button to open it again (time
+    // stood while it was open, so the vehicle is still in the zone).
+    if (SceneObject* dashboard = gm->dashboardCanvas.Get()) dashboard->SetActive(true);
+    if (Button* b = gm->shopButton.Get()) b->sceneObject()->SetActive(true);
+    gm->Play();
 }
 
 }  // namespace farm

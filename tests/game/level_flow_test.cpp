@@ -341,6 +341,26 @@ TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
     EXPECT_TRUE(Window(gm->winMenu)->activeSelf());
 }
 
+// Every level that counts an action is won only once the action is done: its finish ring, when
+// it has one, does not win on its own.
+TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
+    for (int level = 1; level <= TaskController::kLastLevel; ++level) {
+        Play(level);
+        const ItemType action = missions->currentTask.actionRequired;
+        if (!HasCounter(action)) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_GE(missions->currentTask.quantityActionRequired, 1);
+        for (FinishMission* finish : FindObjectsOfType<FinishMission>(true))
+            if (finish->transform()->IsChildOf(
+                    FindObject("/Levels/Level" + std::to_string(level))->transform()))
+                finish->OnTriggerEnter(PlayerCollider());
+        engine.StepFrames(5);
+        EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Running);
+        missions->IncrementItem(action, missions->currentTask.quantityActionRequired);
+        EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+    }
+}
+
 struct ServiceLevel {
     int level;
     Ref<SceneObject> GameManager::*button;
