@@ -245,7 +245,8 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
     Rigidbody* body = car->sceneObject()->GetComponent<Rigidbody>();
     const Vector3 finish = freeRide->CurrentTask()->position->position();
     body->MovePosition(finish + Vector3(0, 1, 0));
-    for (int frame = 0; frame < 120 && !Shown("GameCanvas/TaskCompletionMenu"); ++frame) engine.Step(1.0 / 60);
+    for (int frame = 0; frame < 120 && !Shown("GameCanvas/TaskCompletionMenu"); ++frame)
+        engine.Step(1.0 / 60);
     ASSERT_TRUE(Shown("GameCanvas/TaskCompletionMenu"));
     At("GameCanvas/TaskCompletionMenu/ContinueButton")->GetComponent<Button>()->Press();
     engine.StepSeconds(1);
