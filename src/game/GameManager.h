@@ -102,6 +102,7 @@ public:
 
     // ---- vehicle selection ----
     void ChooseCar(CarType type);
+    /// The next of `cars` in the free ride; a mission level keeps its own vehicle.
     void ChooseNextCar();
     /// Drives a vehicle that is not in `cars` (one a level switches on); the vehicle left behind
     /// is hidden. Its CarView type names the record that pays its fuel and wear.
@@ -176,14 +177,17 @@ public:
     void OnDestroy() override;
 
 private:
+    void KeepDrivenVehicleChosen() const;
     void ChooseStartingVehicle();
     void SubscribeLevelEnd();
     void CheckTutorialComplition();
     Routine CompletedTutorialSubstitute();
     void DriveView(CarView& car);
-    /// Leaves the driven vehicle (hidden when `hideLeft`) for `next` and tells the session's
-    /// listeners.
-    void SwitchTo(CarView& next, bool hideLeft);
+    /// One of `cars` (the free ride's save remembers it), or a level's own vehicle (the one left
+    /// behind is hidden).
+    enum class VehicleKind { OfTheFarm, OfTheLevel };
+    /// Leaves the driven vehicle for `next` and tells the session's listeners.
+    void SwitchTo(CarView& next, VehicleKind kind);
     void ProvideControllers();
     void LeaveView(CarView& car);
     void ShowGold();

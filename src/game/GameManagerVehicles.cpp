@@ -134,33 +134,43 @@ void GameManager::ChooseCar(CarType type) {
         Log::Error("GameManager has no vehicle of the kind asked for");
         return;
     }
-    SwitchTo(*next, false);
+    SwitchTo(*next, VehicleKind::OfTheFarm);
+}
+
+// The free ride's save keeps which vehicle was driven, so Continue drives it again.
+void GameManager::KeepDrivenVehicleChosen() const {
+    PlayerData* pd = PlayerData::instance;
+    const std::optional<CarType> driven = session()->recordType();
+    if (!pd || PlayerData::GetGameRegime() != GameRegime::Free || !driven) return;
+    for (PlayerCar& record : pd->playerCars) record.current = record.type == *driven;
 }
 
 void GameManager::DriveLevelVehicle(CarView& car) {
-    SwitchTo(car, true);
+    SwitchTo(car, VehicleKind::OfTheLevel);
 }
 
-void GameManager::SwitchTo(CarView& next, bool hideLeft) {
+void GameManager::SwitchTo(CarView& next, VehicleKind kind) {
     TurnOffCarsGUI();
     Session& s = *session();
     if (CarView* left = s.car(); left && left != &next) {
         LeaveView(*left);
-        if (hideLeft) SetShown(left->view, false);
+        if (kind == VehicleKind::OfTheLevel) SetShown(left->view, false);
     }
     s.SetDriven(&next);
     DriveView(next);
     s.SetRecordType(next.type);
+    if (kind == VehicleKind::OfTheFarm) KeepDrivenVehicleChosen();
     s.AnnounceVehicleChanged();
 }
 
 void GameManager::ChooseNextCar() {
-    if (cars.empty()) return;
+    // A mission level is played with its own vehicle.
+    if (cars.empty() || PlayerData::GetGameRegime() != GameRegime::Free) return;
     size_t at = 0;
     for (size_t i = 0; i < cars.size(); ++i)
         if (cars[i].Get() == playerCar()) at = i;
     CarView* next = cars[(at + 1) % cars.size()].Get();
-    if (next) SwitchTo(*next, false);
+    if (next) SwitchTo(*next, VehicleKind::OfTheFarm);
 }
 
 void GameManager::SetStereringType(int i) {
