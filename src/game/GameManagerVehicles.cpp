@@ -55,6 +55,16 @@ void GameManager::ChooseStartingVehicle() {
         }
     }
     CarView* first = cars.front().Get();
+    // The free ride drives the vehicle chosen in the garage, or the one driven when last saved.
+    PlayerData* pd = PlayerData::instance;
+    if (const PlayerCar* chosen = pd ? pd->GetCurrentCar() : nullptr;
+        chosen && PlayerData::GetGameRegime() == GameRegime::Free) {
+        for (const Ref<CarView>& car : cars)
+            if (car && car->type == chosen->type) {
+                first = car.Get();
+                break;
+            }
+    }
     TaskController* missions = taskController.Get();
     if (PlayerData::GetGameRegime() == GameRegime::Missions && missions) {
         for (const Ref<CarView>& car : cars)

@@ -2,9 +2,9 @@
 #include "economy/GarageMenu.h"
 #include "economy/GarageTrailerMenu.h"
 #include "economy/UpgradeController.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "menu/MenuSceneFixture.h"
+#include "session/CarView.h"
 
 #include "platform/ui/Image.h"
 
