@@ -85,6 +85,9 @@ public:
     void TutorialCompletedTow();
     void LoadDefault();
     void Initialize();
+    /// The vehicle and trailer records a new game starts with, in type order.
+    static nrbf::Array<PlayerCar> NewGameCars();
+    static nrbf::Array<PlayerTrailer> NewGameTrailers();
 
     void LoadData();
     void SaveData();

@@ -1,16 +1,18 @@
 #include "platform/core/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Instantiate.h"
+#include "platform/core/JsonNesting.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/core/WorldLimits.h"
 
 namespace farm {
 namespace {
@@ -143,6 +145,10 @@ private:
         if (j.contains("position")) {
             Vector3 p;
             ReadValue("position", j["position"], p);
+            if (!WithinWorld(p))
+                FailAtTransform("position", j["position"].dump() + " is farther than " +
+                                                std::to_string(int(kFarthestPosition)) +
+                                                " m from the origin");
             t->SetLocalPosition(p);
         }
         if (j.contains("rotation")) {
@@ -164,6 +170,12 @@ private:
         FieldTraits<T>::Read(j, value, *this);
         _component.clear();
         PopField();
+    }
+
+    [[noreturn]] void FailAtTransform(const char* key, const std::string& reason) {
+        _component = "Transform";
+        PushField(key);
+        Fail(reason);
     }
 
     int ReadLayer(const Json& j) {
@@ -350,13 +362,17 @@ private:
 };
 
 bool ReadJsonFile(const std::string& path, Json& data, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": can't open the file";
+    std::string bytes, why;
+    if (!files::ReadAll(path, bytes, &why)) {
+        error = path + ": can't open the file (" + why + ")";
+        return false;
+    }
+    if (NestsDeeperThan(bytes, kSceneNestingLimit)) {
+        error = path + ": nests deeper than " + std::to_string(kSceneNestingLimit) + " arrays and objects";
         return false;
     }
     try {
-        data = Json::parse(in);
+        data = Json::parse(bytes);
     } catch (const Json::parse_error& e) {
         error = path + ": malformed JSON: " + e.what();
         return false;
@@ -388,7 +404,8 @@ SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, Templa
             if (!data["name"].is_string()) loader.Fail("\"name\" must be a string");
             result.name = data["name"].get<std::string>();
         }
-        result.roots = loader.BuildRoots(data.value("objects", Json::array()));
+        if (!data.contains("objects")) loader.Fail("no \"objects\" list");
+        result.roots = loader.BuildRoots(data["objects"]);
         loader.ResolveReferences(result.roots);
         result.ok = true;
     } catch (const SceneDataError& e) {

@@ -43,6 +43,10 @@ struct SceneLoadResult {
 using SceneModelBuilder = void (*)(const std::string& path, SceneObject& object);
 void SetSceneModelBuilder(SceneModelBuilder builder);
 
+/// Scene and template files nesting deeper than this are refused unread: ours nest 16 deep, and
+/// building objects from the value recurses (thousands deep overflow the stack).
+inline constexpr int kSceneNestingLimit = 128;
+
 SceneLoadResult LoadSceneFile(const std::string& path, TemplateLibrary& templates);
 SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, TemplateLibrary& templates);
 /// A template file: one object under "object".

@@ -50,6 +50,8 @@ struct ModelLimits {
     size_t maxVerticesPerPrimitive = size_t(1) << 20;
     size_t maxIndicesPerPrimitive = size_t(3) << 20;
     size_t maxTotalVertices = size_t(4) << 20;
+    /// The glTF library recurses through the JSON: ours nests 6 deep, 20,000 overflows the stack.
+    int maxJsonNesting = 64;
 };
 
 /// Reads a .gltf or .glb file; nullptr with `error` naming the file and the reason.
