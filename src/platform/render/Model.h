@@ -63,5 +63,7 @@ std::shared_ptr<const Model> LoadModelBytes(std::span<const uint8_t> bytes, cons
                                             const ModelLimits& limits = {});
 /// What stands in for a model that could not be read: a loud magenta crate, hard to miss.
 std::shared_ptr<const Model> PlaceholderModel();
+/// What a stand-in for one of its nodes shows (a vehicle's wheel): a dark block of wheel size.
+const ModelPart& PlaceholderPart();
 
 }  // namespace farm

@@ -558,6 +558,16 @@ std::shared_ptr<const Model> LoadModelFile(const std::string& path, std::string*
     return LoadModelBytes(bytes, path, std::filesystem::path(path).parent_path().string(), error, limits);
 }
 
+const ModelPart& PlaceholderPart() {
+    static const ModelPart part = [] {
+        auto material = Material::Create("Standard");
+        material->name = "placeholder part";
+        material->SetColor(Color{0.15f, 0.15f, 0.15f, 1.0f});
+        return ModelPart{primitives::Box({0.4f, 0.9f, 0.9f}), material};
+    }();
+    return part;
+}
+
 std::shared_ptr<const Model> PlaceholderModel() {
     static const std::shared_ptr<const Model> placeholder = [] {
         auto model = std::make_shared<Model>();
