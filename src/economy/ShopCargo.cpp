@@ -20,15 +20,25 @@ void ShopCargo::SetFertilizerBought(bool value) {
 }
 
 void ShopCargo::Start() {
-    if (TaskController* tasks = Session::Controller<TaskController>())
-        connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
+    TaskController* tasks = Session::Controller<TaskController>();
+    _tasks = tasks;
+    if (!tasks) return;
+    _feedSeen = tasks->FeedBought();
+    _tukSeen = tasks->TukToMixer();
+    connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
 }
 
+// A counter set back to 0 (a free-ride task's start) buys nothing.
 void ShopCargo::OnItemIncremented(ItemType item) {
-    if (item == ItemType::FeedBought)
-        SetSeedsBought(true);
-    else if (item == ItemType::TukToMixer)
-        SetFertilizerBought(true);
+    TaskController* tasks = _tasks.Get();
+    if (!tasks) return;
+    if (item == ItemType::FeedBought) {
+        if (tasks->FeedBought() > _feedSeen) SetSeedsBought(true);
+        _feedSeen = tasks->FeedBought();
+    } else if (item == ItemType::TukToMixer) {
+        if (tasks->TukToMixer() > _tukSeen) SetFertilizerBought(true);
+        _tukSeen = tasks->TukToMixer();
+    }
 }
 
 }  // namespace farm
