@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/RandomSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -156,6 +158,10 @@ int main(int argc, char** argv) {
 
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
+    // A player meets the tasks in a new order each run; --seed plays one run again.
+    const std::uint32_t seed = options->seed.value_or(std::random_device{}());
+    engine.Service<RandomSource>().Seed(seed);
+    Log::Debug("farm: random seed " + std::to_string(seed));
 
     GlRenderer& renderer = engine.Service<GlRenderer>();
     if (!renderer.Initialize(&error)) return Fail(error);
