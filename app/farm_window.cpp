@@ -30,6 +30,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/RandomSource.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -155,6 +156,8 @@ int main(int argc, char** argv) {
         return Fail(error);
     SdlAudio audio;
     audio.Open();
+    // Links go to the desktop's handler through SDL: no shell, no command line made from them.
+    UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
