@@ -129,9 +129,10 @@ TEST_P(TrailerSizeTest, ASavedTrailerWithoutASizeGetsItsNewGameSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TrailerSizeTest,
-                         ::testing::Values(TrailerSize{"ContainerWithoutSize", 0, 0, 0, 1, 0, true},
-                                           TrailerSize{"ContainerBelowNothing", 0, -5, 3, 1, 1, true},
-                                           TrailerSize{"FullContainer", 0, 1, 1, 1, 1, false},
+                         ::testing::Values(TrailerSize{"ContainerWithoutSize", 0, 0, 0, 1000, 0, true},
+                                           TrailerSize{"ContainerBelowNothing", 0, -5, 3, 1000, 3, true},
+                                           TrailerSize{"OldOneUnitContainer", 0, 1, 1, 1000, 1, true},
+                                           TrailerSize{"NewGameContainer", 0, 1000, 640, 1000, 640, false},
                                            TrailerSize{"BiggerContainer", 0, 2500, 700, 2500, 700, false},
                                            TrailerSize{"MixerWithoutSize", 1, 0, 40, 100, 40, true},
                                            TrailerSize{"Mixer", 1, 100, 40, 100, 40, false}),
