@@ -221,6 +221,40 @@ TEST_P(WonLevelTest, AWonLevelStaysOpenAfterARestart) {
 INSTANTIATE_TEST_SUITE_P(Farm, WonLevelTest, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "FarmSaved" : "NoFarmYet"; });
 
+// A new farm takes what its window says (the farm world, the upgrades, the gold) and no more.
+TEST_F(SaveFileTest, ANewFarmStartsTheFarmOverAndKeepsTheLevels) {
+    StartFreeGame(5000);
+    PlayerData* pd = PlayerData::instance;
+    SceneObject* hayTemplate = engine.templates().Add("bale", SceneObject::CreateDetached("bale"));
+    SceneObject* view = SceneObject::Create("tractor");
+    view->transform()->SetPosition({9, 0, 1});
+    ControllerWith(view->transform(), hayTemplate);
+    pd->hay = {Ref<SceneObject>(SceneObject::Create("bale"))};
+    pd->fieldInfos->push_back(
+        FieldInformation{"north", Agriculture::Wheat, nrbf::Array2D<FieldCellInformation>(3, 4)});
+    pd->playerCars[0].engineUpgrade = 4;
+    PlayerData::highestLevel = 7;
+    PlayerData::tutorialCompleted = 1;
+    pd->SaveData();
+    Preferences::SetInt("saveExist", 1);
+    vehiclesPlug.Unplug();
+
+    EnterScene("menu");
+    pd->StartNewFarm();
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_EQ(PlayerData::highestLevel, 7);
+    EXPECT_EQ(pd->playerCars[0].engineUpgrade, 1);
+    EXPECT_FALSE(Preferences::HasKey("saveExist"));
+    const GameData saved = ReadSave();
+    EXPECT_EQ(saved.highestLevel, 7);
+    EXPECT_EQ(saved.tutorialCompleted, 1);
+    EXPECT_EQ((*saved.cars)[0].engineUpgrade, 1);
+    EXPECT_TRUE(saved.fields && saved.fields->empty());
+    EXPECT_FALSE(saved.carPositions.has_value());
+    EXPECT_FALSE(saved.hayPositions.has_value());
+    EXPECT_TRUE(files::Exists(SavePath() + ".bak"));  // the old farm, one step back
+}
+
 TEST_F(SaveFileTest, AGoldEntryWithoutAFileLeavesTheHighestLevelAtZero) {
     Preferences::SetInt("GoldCurrent", 10);
     EnterScene("menu");
