@@ -35,6 +35,12 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
             return refuse("--log-level wants debug, info, warning, error or off, got '" + v + "'");
     } else if (arg == "--autopilot") {
         o.autopilot = true;
+    } else if (arg == "--seed") {
+        if (!reader.Value(v, error)) return OptionRead::Refused;
+        std::uint32_t seed = 0;
+        if (!ParseUnsigned(v, seed))
+            return refuse("--seed wants a whole number from 0 to 4294967295, got '" + v + "'");
+        o.seed = seed;
     } else if (arg == "--regime") {
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (v != "missions" && v != "free") return refuse("--regime wants missions or free, got '" + v + "'");
@@ -57,6 +63,8 @@ std::string GameOptionsUsage() {
            "  --level       the mission level to start, in the Missions regime unless --regime says\n"
            "                otherwise (default: 1)\n"
            "  --autopilot   the autopilot plays the level (or the free ride), through the input only\n"
+           "  --seed        seed of the game's random draws (which task a giver offers, ...);\n"
+           "                the same seed and input play the same run\n"
            "  --data-dir    folder for the save file and preferences\n"
            "  --assets      folder holding scenes/ and config/\n"
            "  --log-level   debug, info (the default), warning, error or off\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The command-line options the window and the headless runner share.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ struct GameOptions {
     LogLevel logLevel = LogLevel::Info;
     std::optional<std::string> regime;  // "missions" or "free": start the game as the main menu does
     int level = 1;
-    bool autopilot = false;  // the autopilot plays the level instead of a person
+    bool autopilot = false;             // the autopilot plays the level instead of a person
+    std::optional<std::uint32_t> seed;  // of the random draws; the window picks one when not given
     bool help = false;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/RandomSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
 
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
+    if (options->seed) engine.Service<RandomSource>().Seed(*options->seed);
 
     for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,9 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/RandomSource.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
@@ -151,9 +154,15 @@ int main(int argc, char** argv) {
         return Fail(error);
     SdlAudio audio;
     audio.Open();
+    // Links go to the desktop's handler through SDL: no shell, no command line made from them.
+    UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
+    // A player meets the tasks in a new order each run; --seed plays one run again.
+    const std::uint32_t seed = options->seed.value_or(std::random_device{}());
+    engine.Service<RandomSource>().Seed(seed);
+    Log::Debug("farm: random seed " + std::to_string(seed));
 
     GlRenderer& renderer = engine.Service<GlRenderer>();
     if (!renderer.Initialize(&error)) return Fail(error);

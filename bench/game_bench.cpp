@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "BenchGame.h"
+#include "autopilot/Autopilot.h"
 #include "dairy/Cow.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Preferences.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 #include "state/PlayerData.h"
@@ -57,6 +59,29 @@ void BM_GameSceneFrame(benchmark::State& state) {
     state.counters["cells"] = double(FindObjectsOfType<FieldCell>().size());
 }
 BENCHMARK(BM_GameSceneFrame)->Arg(0)->Arg(1)->ArgName("free")->Unit(benchmark::kMicrosecond);
+
+// A whole frame with the autopilot at the wheel: its look-and-drive step and the engine's step,
+// the tractor working a field's passes from the yard (the trip's plan is made before timing).
+void BM_GameSceneFrameAutopilotDriving(benchmark::State& state) {
+    bench::BenchGame game("farm_game_bench");
+    game.Play(GameRegime::Free, 2);
+    Engine& engine = game.engine();
+    Transform* car = GameManager::instance ? GameManager::instance->playerTransform.Get() : nullptr;
+    auto* driving = car ? car->sceneObject()->GetComponent<VehicleController>() : nullptr;
+    if (!driving) return state.SkipWithError("no vehicle to drive in the game scene");
+    autopilot::Autopilot pilot(engine.Service<InputSystem>());
+    pilot.SetVehicle(driving);
+    const Vector3 at = car->position();
+    pilot.Cover({{at.x, at.z + 40}, {0, 1}, 60, 40}, 5);
+    constexpr float kFrame = 1.0f / 60.0f;
+    const Vector3 start = car->position();
+    for (auto _ : state) {
+        pilot.BeforeFrame(kFrame);
+        engine.Step(kFrame);
+    }
+    state.counters["metres_driven"] = glm::distance(start, car->position());
+}
+BENCHMARK(BM_GameSceneFrameAutopilotDriving)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // The Free game scene with its fields, for the benchmarks below; the engine lives as long as it.
 class FreeFields {

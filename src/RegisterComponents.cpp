@@ -18,6 +18,7 @@
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
+#include "tutorial/RegisterTutorial.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
@@ -42,6 +43,7 @@ void RegisterComponents() {
     RegisterWorldComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace farm

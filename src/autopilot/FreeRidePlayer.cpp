@@ -21,6 +21,7 @@ constexpr float kGoalMoved = 0.5f;         // metres a goal must move to count a
 constexpr float kWindowPressEvery = 0.5f;  // seconds of real time between presses of one window
 constexpr float kGiverTolerance = 1.5f;    // the giver's trigger is 6 m across
 const char* const kContinue = "GameCanvas/TaskCompletionMenu/ContinueButton";
+const char* const kTryAgain = "GameCanvas/LoseScreen/RestartButton";
 
 const SceneObject* Offered(const SceneObject* o) {
     const Button* b = o ? o->GetComponent<Button>() : nullptr;
@@ -93,8 +94,8 @@ void FreeRidePlayer::DriveTo(const Vector3& goal, float tolerance, const char* w
     Say(where);
 }
 
-// The task's text with its Go button, or the completion window's Continue: one press, as a
-// person reads and taps on; the wheel is left alone while the game stands.
+// The task's text with its Go button, the completion window's Continue, or the lose window's Try
+// again: one press, as a person reads and taps on; the wheel is left alone while the game stands.
 bool FreeRidePlayer::PressOffered(float dt) {
     _pilot.hands().Drive(DriveCommand::Hold());
     _sincePress += dt > 0 ? dt : 1.0f / 60;
@@ -103,6 +104,7 @@ bool FreeRidePlayer::PressOffered(float dt) {
     const FreeRideTaskController* freeRide = game ? game->freeRideTaskController.Get() : nullptr;
     const SceneObject* button = freeRide ? Offered(freeRide->startButton.Get()) : nullptr;
     if (!button) button = Offered(FindObject(kContinue));
+    if (!button) button = Offered(FindObject(kTryAgain));
     if (!button) return false;
     _sincePress = 0;
     _hasGoal = false;

@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
+#include "services/RateUsDialog.h"
 #include "tasks/TaskController.h"
 #include "towing/CarEvacuation.h"
 #include "towing/TowController.h"
@@ -69,7 +70,20 @@ bool LevelPlayer::FollowTarget() {
     return true;
 }
 
+// The rating window asks over everything else: a player who came to play says later.
+bool LevelPlayer::AnswerRating() {
+    const RateUsDialog* rating = RateUsDialog::instance;
+    if (!rating || !rating->shown()) return false;
+    _pilot.hands().Drive(DriveCommand::Hold());
+    if (const SceneObject* later = FindObject("RateCanvas/RateWindow/LaterButton")) {
+        Say("answering the rating window: later");
+        _pilot.hands().Click(*later);
+    }
+    return true;
+}
+
 void LevelPlayer::BeforeFrame(float dt) {
+    if (AnswerRating()) return;
     GameManager* game = GameManager::instance;
     const CarView* car = game ? game->playerCar.Get() : nullptr;
     VehicleController* vehicle = car ? car->GetComponent<VehicleController>() : nullptr;

@@ -51,6 +51,7 @@ private:
     /// The shop's window open in a feed-buying level: the buy button pressed.
     void BuyInTheShop(const GameManager& game);
     void PressWhenStopped(const SceneObject& button, const VehicleController& vehicle, float dt);
+    bool AnswerRating();
     void CallRescue();
     void Say(std::string what);
 

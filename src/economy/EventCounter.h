@@ -1,6 +1,8 @@
 #pragma once
 // Counts the player's rewarding moments (a refill, a repair, a delivery, a purchase); the rating
-// prompt asks at fixed counts unless the player has rated already ("rateUse").
+// window asks at 1 and at every multiple of 3 and of 5, unless the player has rated or said never
+// ("rateUse"). Callers raise it at every rewarding moment: service zones, a field 80 % harvested,
+// the feed mixer loaded and emptied, the milking station full, feed bought.
 
 #include <string_view>
 
@@ -17,7 +19,9 @@ public:
     static void Describe(Fields<EventCounter>&) {}
 
     int Counter() const { return _counter; }
-    void SetCounter(int value) { _counter = value; }
+    /// Stores the value, then asks for a rating at the counts that do.
+    void SetCounter(int value);
+    static bool AsksForRating(int value);
     /// One more rewarding moment, when the scene has a counter.
     static void Raise() {
         if (instance) instance->SetCounter(instance->Counter() + 1);

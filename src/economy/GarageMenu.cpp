@@ -43,12 +43,7 @@ PlayerCar* GarageMenu::playerCurrentCar() const {
 
 void GarageMenu::Start() {
     countCar = PlayerData::instance ? static_cast<int>(PlayerData::instance->playerCars.size()) : 0;
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageMenu::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &GarageMenu::GiveReward);
-}
-
-void GarageMenu::OnDestroy() {
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageMenu::GiveReward);
+    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GarageMenu::GiveReward);
 }
 
 void GarageMenu::OnEnable() {

@@ -51,12 +51,7 @@ void GarageTrailerMenu::FindButtons() {
         b->onClick.AddListener([this] { ClickButtonCheat(); }, this);
         b->sceneObject()->SetActive(Application::isDebugBuild());
     }
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageTrailerMenu::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &GarageTrailerMenu::GiveReward);
-}
-
-void GarageTrailerMenu::OnDestroy() {
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &GarageTrailerMenu::GiveReward);
+    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GarageTrailerMenu::GiveReward);
 }
 
 PlayerTrailer* GarageTrailerMenu::playerCurrentTrailer() const {

@@ -49,7 +49,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void FindButtons();

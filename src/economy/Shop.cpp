@@ -40,9 +40,8 @@ void Shop::Describe(Fields<Shop>& f) {
 }
 
 void Shop::Start() {
-    // Removed first so the reward is paid once per advert; it stays while the menu is closed.
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &Shop::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
+    // Kept while the menu is closed, so an advert watched from it still pays.
+    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
     Bind(homeButton, this, [this] { Close(); });
     Bind(feedButton, this, [this] { BuyFeed(); });
     AskRewarded();
@@ -116,7 +115,13 @@ void Shop::LoadFeedSack() {
 
 void Shop::Close() {
     sceneObject()->SetActive(false);
-    if (GameManager* gm = GameManager::instance) gm->Play();
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    // Back to driving as the shop found it: the dashboard, and the button to open it again (time
+    // stood while it was open, so the vehicle is still in the zone).
+    if (SceneObject* dashboard = gm->dashboardCanvas.Get()) dashboard->SetActive(true);
+    if (Button* b = gm->shopButton.Get()) b->sceneObject()->SetActive(true);
+    gm->Play();
 }
 
 }  // namespace farm

@@ -51,8 +51,7 @@ PlayerCar* UpgradeController::plCar() const {
 }
 
 void UpgradeController::OnEnable() {
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &UpgradeController::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &UpgradeController::GiveReward);
+    _reward = TolvaAdsManager::IncentivizedComplited.Add(this, &UpgradeController::GiveReward);
     PlayerData* pd = PlayerData::instance;
     _plCarType.reset();
     if (SceneManager::activeSceneName() == "menu") {
@@ -100,10 +99,6 @@ void UpgradeController::ShowModel(bool shown) {
 
 void UpgradeController::OnDisable() {
     ShowModel(false);
-}
-
-void UpgradeController::OnDestroy() {
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &UpgradeController::GiveReward);
 }
 
 void UpgradeController::Update() {

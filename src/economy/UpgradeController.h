@@ -48,7 +48,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void SetUpInMenu(const MenuController& menu);
@@ -58,6 +57,7 @@ private:
     void GiveReward();
 
     std::optional<CarType> _plCarType;  // chosen again at every opening
+    Connection _reward;                 // kept while closed, taken again at every opening
 };
 
 }  // namespace farm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/EventCounter.h"
 #include "feedback/AudioManager.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
@@ -239,7 +240,9 @@ void Field::SetCutCells(int value) {
     }
     TaskController* tasks = MissionController();
     // The harvest counts once a pass, at 80 % of the cells rounded down to whole hundreds.
-    if (tasks && value == (fieldInfo.grownCells / 100) * 80) tasks->SetHarvested(tasks->Harvested() + 1);
+    const bool mostlyHarvested = value == (fieldInfo.grownCells / 100) * 80;
+    if (mostlyHarvested && value > 0) EventCounter::Raise();
+    if (tasks && mostlyHarvested) tasks->SetHarvested(tasks->Harvested() + 1);
 }
 
 void Field::SetHarvestedCells(int value) {

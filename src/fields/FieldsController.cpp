@@ -125,8 +125,8 @@ void FieldsController::Start() {
                 Harvested(Agriculture::Wheat, 0);
                 break;
             }
-    TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
-    if (gm) gm->CarChanged.Add([this] { OnCarChanged(); }, this);
+    untilDestroyed += TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
+    if (gm) untilDestroyed += gm->CarChanged.Add([this] { OnCarChanged(); }, this);
 }
 
 void FieldsController::OnCarChanged() {

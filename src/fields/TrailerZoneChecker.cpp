@@ -25,8 +25,8 @@ void TrailerZoneChecker::Start() {
     if (Transform* highlight = transform()->Find("HighlightTrailer"))
         _highlightObj = highlight->sceneObject();
     if (FieldsController* controller = Controller()) {
-        controller->TrailerPluged.Add([this] { Coupled(); }, this);
-        controller->TrailerUnpluged.Add([this] { Uncoupled(); }, this);
+        untilDestroyed += controller->TrailerPluged.Add([this] { Coupled(); }, this);
+        untilDestroyed += controller->TrailerUnpluged.Add([this] { Uncoupled(); }, this);
     }
     StartRoutine(SettleHighlight(), "SettleHighlight");
     Coupled();

@@ -12,8 +12,8 @@ namespace farm {
 void VehicleAnimations::Start() {
     GameManager* gm = GameManager::instance;
     if (FieldsController* controller = gm ? gm->fieldsController.Get() : nullptr)
-        controller->FieldChangedByVehicle.Add([this](TraktorInstrumentType type) { ApplyAnimation(type); },
-                                              this);
+        untilDestroyed += controller->FieldChangedByVehicle.Add(
+            [this](TraktorInstrumentType type) { ApplyAnimation(type); }, this);
 }
 
 void VehicleAnimations::ApplyAnimation(TraktorInstrumentType type) {

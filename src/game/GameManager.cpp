@@ -111,20 +111,19 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowInterstitial();
-    TolvaAdsManager::IncentivizedComplited.Remove(this, &GameManager::GiveReward);
-    TolvaAdsManager::IncentivizedComplited.Add(this, &GameManager::GiveReward);
+    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GameManager::GiveReward);
     if (Button* next = chooseNextCarButton.Get()) {
         next->onClick.RemoveAllListeners();
         next->onClick.AddListener(this, &GameManager::ChooseNextCar);
     }
     SubscribeLevelEnd();
     // A save that fails is told on screen once; a failure from before this scene is told now.
-    PlayerData::SaveFailedOnScreen.Add([this] { ShowSaveFailed(); }, this);
+    untilDestroyed += PlayerData::SaveFailedOnScreen.Add([this] { ShowSaveFailed(); }, this);
     if (PlayerData::SaveFailing()) ShowSaveFailed();
     if (PlayerData* pd = PlayerData::instance) pd->LoadData();
     ApplyUpgradeLevels();
     ShowGold();
-    PlayerData::GoldChanged.Add([this] { ShowGold(); }, this);
+    untilDestroyed += PlayerData::GoldChanged.Add([this] { ShowGold(); }, this);
     SetStereringType(Preferences::GetInt("SteeringType", 0));
     if (PlayerData::tutorialCompleted == 0) CheckTutorialComplition();
     StartRoutine(MovePlayerMark(), "MovePlayerMark");
@@ -140,8 +139,8 @@ void GameManager::Start() {
         if (Rigidbody* body = t->sceneObject()->GetComponent<Rigidbody>()) body->isKinematic = false;
     }
     FindContainerTexts();
-    CarChanged.Add(this, &GameManager::SetUpBreaking);
-    CarChanged.Add(this, &GameManager::SetUpFuelConsumption);
+    untilDestroyed += CarChanged.Add(this, &GameManager::SetUpBreaking);
+    untilDestroyed += CarChanged.Add(this, &GameManager::SetUpFuelConsumption);
     if (PlayerData::GetGameRegime() == GameRegime::Free) Preferences::SetInt("saveExist", 1);
 }
 

@@ -20,8 +20,9 @@ void PlaySound(const char* sound) {
     if (AudioManager* audio = AudioManager::instance) audio->PlaySound(sound);
 }
 
+// A mission's levels and tutorials reach the file too, so a won level stays unlocked.
 void SaveState() {
-    if (PlayerData* pd = PlayerData::instance) pd->SaveData();
+    if (PlayerData* pd = PlayerData::instance) pd->SaveProgress();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void TolvaAdsManager::OnDestroy() {
 void TolvaAdsManager::InitAdsSDK() {
     ads::AdsSdk* sdk = Sdk();
     if (!sdk) return;
-    sdk->InitializationFinished.Add(this, &TolvaAdsManager::OnSdkInitialized);
+    untilDestroyed += sdk->InitializationFinished.Add(this, &TolvaAdsManager::OnSdkInitialized);
     sdk->ConfigureFromApplication();  // the SDK key comes from the game's configuration
     sdk->Initialize();
 }
@@ -84,10 +84,11 @@ void TolvaAdsManager::OnSdkInitialized() {
 
 void TolvaAdsManager::SetUpInterstitials() {
     ads::AdsSdk& sdk = *Sdk();
-    sdk.InterstitialLoadFailed.Add(
+    untilDestroyed += sdk.InterstitialLoadFailed.Add(
         [this](const std::string&, int) { Invoke([this] { LoadInterstitial(); }, kRetrySeconds); }, this);
-    sdk.InterstitialFailedToDisplay.Add([this](const std::string&, int) { LoadInterstitial(); }, this);
-    sdk.InterstitialHidden.Add(
+    untilDestroyed +=
+        sdk.InterstitialFailedToDisplay.Add([this](const std::string&, int) { LoadInterstitial(); }, this);
+    untilDestroyed += sdk.InterstitialHidden.Add(
         [this](const std::string&) {
             InterstitialCompleted.Invoke();
             LoadInterstitial();
@@ -98,16 +99,17 @@ void TolvaAdsManager::SetUpInterstitials() {
 
 void TolvaAdsManager::SetUpRewarded() {
     ads::AdsSdk& sdk = *Sdk();
-    sdk.RewardedLoadFailed.Add(
+    untilDestroyed += sdk.RewardedLoadFailed.Add(
         [this](const std::string&, int) { Invoke([this] { LoadRewardedAd(); }, kRetrySeconds); }, this);
-    sdk.RewardedFailedToDisplay.Add([this](const std::string&, int) { LoadRewardedAd(); }, this);
-    sdk.RewardedHidden.Add(
+    untilDestroyed +=
+        sdk.RewardedFailedToDisplay.Add([this](const std::string&, int) { LoadRewardedAd(); }, this);
+    untilDestroyed += sdk.RewardedHidden.Add(
         [this](const std::string&) {
             IncentivizedIncomplited.Invoke();
             LoadRewardedAd();
         },
         this);
-    sdk.RewardReceived.Add(
+    untilDestroyed += sdk.RewardReceived.Add(
         [this](const std::string&) {
             IncentivizedComplited.Invoke();
             LoadRewardedAd();

@@ -78,22 +78,30 @@ void PlayerData::LoadDefault() {
     Initialize();
 }
 
-void PlayerData::Initialize() {
-    playerCars = nrbf::Array<PlayerCar>{
+nrbf::Array<PlayerCar> PlayerData::NewGameCars() {
+    return {
         PlayerCar(CarType::Traktor, 0, true, 100, 100, 0),
         PlayerCar(CarType::Harvester, 0, true, 100, 100, 1000),
         PlayerCar(CarType::JCB, 0, true, 100, 100, 0),
         PlayerCar(CarType::MilkTruck, 0, true, 100, 100, 0),
     };
-    SetFuel(playerCars[0].tankVolume);
-    MaxFuel = playerCars[0].tankVolume;
-    SetDurability(playerCars[0].durability);
-    MaxDurability = playerCars[0].durability;
-    playerTrailers = nrbf::Array<PlayerTrailer>{
+}
+
+nrbf::Array<PlayerTrailer> PlayerData::NewGameTrailers() {
+    return {
         PlayerTrailer(TraktorInstrumentType::PricepContainer, 0, true, 0,
                       PlayerTrailer::kContainerMaxCapacity),
         PlayerTrailer(TraktorInstrumentType::Mixer, 0, true, 0, PlayerTrailer::kMixerMaxCapacity),
     };
+}
+
+void PlayerData::Initialize() {
+    playerCars = NewGameCars();
+    SetFuel(playerCars[0].tankVolume);
+    MaxFuel = playerCars[0].tankVolume;
+    SetDurability(playerCars[0].durability);
+    MaxDurability = playerCars[0].durability;
+    playerTrailers = NewGameTrailers();
     fieldInfos = std::vector<FieldInformation>{};
 }
 

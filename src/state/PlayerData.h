@@ -4,6 +4,7 @@
 // One instance survives every scene load; most values are process-wide. Saving and loading
 // (preference entries and the save file) are its operations too.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +86,9 @@ public:
     void TutorialCompletedTow();
     void LoadDefault();
     void Initialize();
+    /// The records Initialize builds.
+    static nrbf::Array<PlayerCar> NewGameCars();
+    static nrbf::Array<PlayerTrailer> NewGameTrailers();
 
     void LoadData();
     void SaveData();
@@ -96,6 +100,9 @@ public:
     /// regime: outside a Free game the save file's vehicle and trailer records are rewritten and
     /// the rest of the file is kept as it is.
     void SavePurchases();
+    /// Saves the levels and flags (a won level, a completed tutorial) in any scene and regime:
+    /// outside a Free game only those members of the save file are rewritten.
+    void SaveProgress();
     void LoadBinaryFile();
     std::string SaveFilePath() const;
     /// The record a save writes, from every plugged save part; changes nothing.
@@ -117,6 +124,10 @@ public:
 private:
     static bool InFreeGameScene();
     void ApplyGameData(const GameData& data);
+    static void CaptureProgress(GameData& data);
+    static GameData RecordsOnly();
+    /// Reads the save file (or starts from the records alone), applies `change`, writes it back.
+    void RewriteOutsideFarm(const char* what, const std::function<void(GameData&)>& change);
     void KeepPlacements(const GameData& data);
     enum class SaveRead { Ok, Unreadable, Damaged };
     SaveRead ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;

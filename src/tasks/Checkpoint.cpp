@@ -37,7 +37,7 @@ void Checkpoint::OnTriggerEnter(Collider& other) {
 void FinishMission::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Player")) return;
     if (PlayerData::GetGameRegime() == GameRegime::Missions) {
-        if (TaskController* missions = Missions()) missions->CompleteMission();
+        if (TaskController* missions = Missions()) missions->FinishReached();
         return;
     }
     GameManager* gm = GameManager::instance;

@@ -57,16 +57,36 @@ void TaskController::AddGold(int reward) {
 }
 
 void TaskController::AddCompletionHandler() {
-    ItemIncremented.Remove(this, &TaskController::CheckCompletion);
+    _completionCheck.Disconnect();
     _completionCounter.reset();
-    if (!CompletesByCounter(currentTask.actionRequired)) return;
+    _finishReached = false;
+    if (!HasCounter(currentTask.actionRequired)) return;
     _completionCounter = currentTask.actionRequired;
-    ItemIncremented.Add(this, &TaskController::CheckCompletion);
+    _completionCheck = ItemIncremented.Add(this, &TaskController::CheckCompletion);
+}
+
+bool TaskController::TaskDone() const {
+    const ItemType action = currentTask.actionRequired;
+    return !HasCounter(action) || Counter(action) >= currentTask.quantityActionRequired;
 }
 
 void TaskController::CheckCompletion(ItemType /*notified: any kind re-checks the task's own counter*/) {
-    if (!_completionCounter) return;
-    if (Counter(*_completionCounter) >= currentTask.quantityActionRequired) MissionCompleted.Invoke();
+    if (!_completionCounter || !TaskDone()) return;
+    if (CompletesByCounter(*_completionCounter)) {
+        MissionCompleted.Invoke();
+    } else if (_finishReached) {
+        _finishReached = false;  // won once
+        CompleteMission();
+    }
+}
+
+void TaskController::FinishReached() {
+    if (TaskDone()) {
+        CompleteMission();
+        return;
+    }
+    _finishReached = true;
+    ShowTaskText();
 }
 
 }  // namespace farm

@@ -104,9 +104,15 @@ public:
     /// Subscribes the completion handler for currentTask.actionRequired: on every notification,
     /// whatever its kind, it compares that counter with currentTask.quantityActionRequired and
     /// raises MissionCompleted when reached. It stays subscribed, so it fires again on each later
-    /// notification. No and DeliveredToHomeStore get none: those tasks end at a finish trigger.
+    /// notification. A task that ends at a finish trigger (DeliveredToHomeStore) is won by its
+    /// counter only once the finish has been reached; No gets none.
     /// Calling it again replaces the handler instead of adding a second one.
     void AddCompletionHandler();
+    /// The current task's counter has reached its quantity (always, for a task without one).
+    bool TaskDone() const;
+    /// The level's finish trigger reached: won when the task is done, else the finish is kept
+    /// and the task is told again; doing it later wins.
+    void FinishReached();
     /// Whether a task of this kind can be completed by its counter.
     static constexpr bool CompletesByCounter(ItemType item) {
         return HasCounter(item) && item != ItemType::DeliveredToHomeStore;
@@ -145,6 +151,8 @@ private:
 
     std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused
     std::optional<ItemType> _completionCounter;
+    Connection _completionCheck;  // on while the task has a counter
+    bool _finishReached = false;
 };
 
 }  // namespace farm

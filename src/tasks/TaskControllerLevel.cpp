@@ -196,7 +196,7 @@ void TaskController::CompleteMission() {
     MissionCompleted.Invoke();
     if (PlayerData::missionLevel == PlayerData::highestLevel && PlayerData::missionLevel < kLastLevel) {
         ++PlayerData::highestLevel;
-        if (PlayerData* pd = PlayerData::instance) pd->SaveData();
+        if (PlayerData* pd = PlayerData::instance) pd->SaveProgress();
     }
     if (AudioManager* audio = AudioManager::instance) audio->PlaySound("win");
     if (GameManager* gm = GameManager::instance) {

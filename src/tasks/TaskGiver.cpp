@@ -2,6 +2,7 @@
 
 #include "game/CarView.h"
 #include "game/GameManager.h"
+#include "platform/core/RandomSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -23,11 +24,6 @@ bool TaskGiver::Drives(CarType kind) {
     return car && car->type == kind;
 }
 
-std::mt19937& TaskGiver::Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
-
 std::size_t TaskGiver::PickIndex(std::size_t count, std::mt19937& random) {
     if (count < 2) return 0;
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
@@ -35,7 +31,7 @@ std::size_t TaskGiver::PickIndex(std::size_t count, std::mt19937& random) {
 
 void TaskGiver::PickRandomTask() {
     if (randomMissionContainer.empty()) return;
-    task = randomMissionContainer[PickIndex(randomMissionContainer.size(), Random())];
+    task = randomMissionContainer[PickIndex(randomMissionContainer.size(), RandomSource::Current())];
 }
 
 double TaskGiver::BlockSecondsLeft() const {

@@ -49,8 +49,6 @@ public:
     static std::size_t PickIndex(std::size_t count, std::mt19937& random);
     /// Whether the player drives a vehicle of this kind.
     static bool Drives(CarType kind);
-    /// The draws of every giver; tests seed it.
-    static std::mt19937& Random();
 
     void Start() override;
     void OnEnable() override;

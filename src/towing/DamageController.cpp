@@ -31,16 +31,9 @@ void DamageController::Start() {
         if (SceneObject* o = damageObj.Get()) o->SetActive(true);
         damageActive = true;
         ShowDurability();
-        if (CarEvacuation* car = _carEv.Get()) {
-            car->CollisionHappened.Remove(this, &DamageController::OnCarKnocked);
-            car->CollisionHappened.Add(this, &DamageController::OnCarKnocked);
-        }
+        if (CarEvacuation* car = _carEv.Get())
+            _knocks = car->CollisionHappened.Add(this, &DamageController::OnCarKnocked);
     }
-}
-
-void DamageController::OnDestroy() {
-    if (CarEvacuation* car = _carEv.Get())
-        car->CollisionHappened.Remove(this, &DamageController::OnCarKnocked);
 }
 
 void DamageController::ShowDurability() {

@@ -29,13 +29,13 @@ public:
     CarEvacuation* carEv() const;
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnCarKnocked();
     void ShowDurability();
 
     Ref<CarEvacuation> _carEv;
+    Connection _knocks;
 };
 
 /// Marks the yard where towed cars are brought.

@@ -47,16 +47,10 @@ void TowController::Start() {
     if (SceneObject* o = towObject.Get()) _towButton = o->GetComponent<Button>();
     _vehicleController = GetComponent<VehicleController>();
     if (VehicleController* v = _vehicleController.Get()) {
-        v->TowDecouple.Remove(this, &TowController::RaiseDecoupled);
-        v->TowDecouple.Add(this, &TowController::RaiseDecoupled);
+        untilDestroyed += v->TowDecouple.Add(this, &TowController::RaiseDecoupled);
     } else {
         Log::Warning("TowController on '" + name() + "' has no vehicle controller");
     }
-}
-
-void TowController::OnDestroy() {
-    if (VehicleController* v = _vehicleController.Get())
-        v->TowDecouple.Remove(this, &TowController::RaiseDecoupled);
 }
 
 void TowController::RaiseDecoupled() {

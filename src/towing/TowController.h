@@ -58,7 +58,6 @@ public:
     void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
-    void OnDestroy() override;
 
 private:
     bool ReleaseIfLoose();

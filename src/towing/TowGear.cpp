@@ -22,14 +22,7 @@ int TowGear::LeverPosition(float value) {
 
 void TowGear::Start() {
     SetUp();
-    if (GameManager* gm = GameManager::instance) {
-        gm->CarChanged.Remove(this, &TowGear::SetUp);
-        gm->CarChanged.Add(this, &TowGear::SetUp);
-    }
-}
-
-void TowGear::OnDestroy() {
-    if (GameManager* gm = GameManager::instance) gm->CarChanged.Remove(this, &TowGear::SetUp);
+    if (GameManager* gm = GameManager::instance) untilDestroyed += gm->CarChanged.Add(this, &TowGear::SetUp);
 }
 
 void TowGear::SetUp() {

@@ -28,7 +28,6 @@ public:
     void Flip();
 
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void ApplyLever();

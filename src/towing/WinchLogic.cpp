@@ -26,10 +26,8 @@ void WinchLogic::Describe(Fields<WinchLogic>& f) {
 void WinchLogic::Start() {
     FindPlayerWinch();
     // A level's own vehicle may take over after this first frame: look again when it does.
-    if (GameManager* gm = GameManager::instance) {
-        gm->CarChanged.Remove(this, &WinchLogic::FindPlayerWinch);
-        gm->CarChanged.Add(this, &WinchLogic::FindPlayerWinch);
-    }
+    if (GameManager* gm = GameManager::instance)
+        untilDestroyed += gm->CarChanged.Add(this, &WinchLogic::FindPlayerWinch);
     _lineRenderer = GetComponent<LineRenderer>();
     _attached = _updateDrag = _canAttach = false;
     DragButtonLogic();
@@ -46,10 +44,6 @@ void WinchLogic::FindPlayerWinch() {
             _playerBody = player->sceneObject()->GetComponent<Rigidbody>();
         }
     if (!_playerWinchPoint) Log::Debug("WinchLogic: the driven vehicle has no PlayerWinch point");
-}
-
-void WinchLogic::OnDestroy() {
-    if (GameManager* gm = GameManager::instance) gm->CarChanged.Remove(this, &WinchLogic::FindPlayerWinch);
 }
 
 Vector3 WinchLogic::WinchPoint() const {

@@ -48,7 +48,6 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
 private:
     void FindPlayerWinch();

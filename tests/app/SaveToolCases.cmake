@@ -123,6 +123,17 @@ elseif(CASE STREQUAL "check_of_damaged_files")
       message(FATAL_ERROR "check ${file}: message '${err}' does not match '${pattern}'")
     endif()
   endforeach()
+  # A FIFO is refused at once, not waited on (the timeout only ends a run that hangs).
+  file(REMOVE ${WORK}/damaged/fifo.dat)
+  execute_process(COMMAND mkfifo ${WORK}/damaged/fifo.dat)
+  foreach(command check dump)
+    execute_process(COMMAND ${TOOL} ${command} ${WORK}/damaged/fifo.dat TIMEOUT 60 RESULT_VARIABLE code
+                    ERROR_VARIABLE err)
+    expect("${command} of a FIFO: exit code (${err})" "${code}" 1)
+    if(NOT err MATCHES "fifo.dat: not a plain file\n$")
+      message(FATAL_ERROR "${command} of a FIFO: message '${err}'")
+    endif()
+  endforeach()
   # Not a save, but a sound stream: dump still prints it, with its class.
   run_tool(dump ${CORPUS}/dotnet-ValueKinds.nrbf)
   expect("dump of a foreign stream: exit code" "${code}" 0)

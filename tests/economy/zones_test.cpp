@@ -289,6 +289,22 @@ TEST_F(ShopTest, BuysOnceWithExactlyThePriceAndRefusesWithLess) {
         }
 }
 
+// Closed without buying: back to driving as before, and the shop can be opened again.
+TEST_F(ShopTest, ClosingTheShopUnboughtGivesTheDashboardBack) {
+    StartGame(GameRegime::Missions);
+    Shop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(gm->dashboardCanvas->activeSelf());
+    EXPECT_FALSE(gm->shopButton->sceneObject()->activeSelf());
+    gm->shopMenu->transform()->Find("CloseButton")->sceneObject()->GetComponent<Button>()->Press();
+    EXPECT_FALSE(shop->sceneObject()->activeSelf());
+    EXPECT_TRUE(gm->dashboardCanvas->activeSelf());
+    EXPECT_TRUE(gm->shopButton->sceneObject()->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+    gm->shopButton->Press();
+    EXPECT_TRUE(shop->sceneObject()->activeSelf());
+}
+
 TEST_F(ShopTest, TheEarnButtonsAdvertPaysTheShopsFiftyBesidesTheGames) {
     StartGame(GameRegime::Free);
     Shop* shop = OpenShop();

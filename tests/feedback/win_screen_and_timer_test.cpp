@@ -32,11 +32,12 @@ protected:
         timer->timerObj = panel;
         timer->levels = std::move(levels);
         timer->time = std::move(seconds);
-        timer->TimeRunOut.Add([this] { ++runOuts; });
+        held += timer->TimeRunOut.Add([this] { ++runOuts; });
         return timer;
     }
     Text* text = nullptr;
     int runOuts = 0;
+    Connections held;
 };
 
 TEST_F(TimerTest, NinetyAndAHalfSecondsTickDownFrom0130AndRunOutAfter91Ticks) {

@@ -51,7 +51,7 @@ TEST_F(ControllerTest, AFullHarvesterSaysSoOnceInTenSeconds) {
     car->SetMaxCapacity(1000);
     car->SetCapacity(999);
     int raised = 0;
-    controller->FieldChangedByVehicle.Add([&](TraktorInstrumentType) { ++raised; });
+    Connection watch = controller->FieldChangedByVehicle.Add([&](TraktorInstrumentType) { ++raised; });
     controller->Harvested(Agriculture::Wheat, 1);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(label->text, "100%");

@@ -37,7 +37,7 @@ TEST_F(GameSceneTest, AMissionsStartShowsOnlyTheDrivenVehicle) {
 TEST_F(GameSceneTest, TheNextVehicleWrapsAndTheOldOneStaysPut) {
     StartGame(GameRegime::Free);
     int changes = 0;
-    gm->CarChanged.Add([&] { ++changes; });
+    Connection watch = gm->CarChanged.Add([&] { ++changes; });
     engine.StepSeconds(1.5);  // settle
     const Vector3 tractorAt = gm->cars[0]->transform()->position();
     for (int i = 0; i < 3; ++i) gm->ChooseNextCar();
@@ -267,7 +267,7 @@ TEST_F(HudTest, TheHomeStoreCountsOnlyCargoThatWasBought) {
     auto* missions = gm->taskController.Get();
     ASSERT_NE(missions, nullptr);
     std::vector<ItemType> notified;
-    missions->ItemIncremented.Add([&](ItemType t) { notified.push_back(t); });
+    Connection watch = missions->ItemIncremented.Add([&](ItemType t) { notified.push_back(t); });
     gm->SetHomeStore(*cargo);
     EXPECT_EQ(missions->DeliveredToHomeStore(), 0);
     EXPECT_FALSE(gm->popupInfo->sceneObject()->activeSelf());

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
 TEST_F(LevelTest, LosingPaysNothingAndSavesNothing) {
     Play(3);
     int lost = 0;
-    gm->YouLose.Add([&] { ++lost; });
+    Connection watch = gm->YouLose.Add([&] { ++lost; });
     const int saved = Preferences::GetInt("GoldCurrent");
     PlayerData::SetGold(saved + 55);  // earned in play, not saved yet
     // The pond ends the game only for the player's vehicle.
@@ -339,6 +339,26 @@ TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
     EXPECT_EQ(PlayerData::Gold(), gold + missions->currentTask.reward);
     EXPECT_EQ(PlayerData::highestLevel, 2);
     EXPECT_TRUE(Window(gm->winMenu)->activeSelf());
+}
+
+// Every level that counts an action is won only once the action is done: its finish ring, when
+// it has one, does not win on its own.
+TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
+    for (int level = 1; level <= TaskController::kLastLevel; ++level) {
+        Play(level);
+        const ItemType action = missions->currentTask.actionRequired;
+        if (!HasCounter(action)) continue;
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_GE(missions->currentTask.quantityActionRequired, 1);
+        for (FinishMission* finish : FindObjectsOfType<FinishMission>(true))
+            if (finish->transform()->IsChildOf(
+                    FindObject("/Levels/Level" + std::to_string(level))->transform()))
+                finish->OnTriggerEnter(PlayerCollider());
+        engine.StepFrames(5);
+        EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Running);
+        missions->IncrementItem(action, missions->currentTask.quantityActionRequired);
+        EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Won);
+    }
 }
 
 struct ServiceLevel {

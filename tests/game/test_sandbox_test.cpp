@@ -26,7 +26,7 @@ TEST(TestSandboxTest, EveryProcessWideStoreStartsFresh) {
         TestSandbox dirty;
         PlayerData::missionLevel = 7;
         PlayerData::SetGameRegime(GameRegime::Free);
-        PlayerData::GoldChanged.Add(std::function<void()>([] {}));
+        PlayerData::GoldChanged.Add(std::function<void()>([] {})).Detach();  // left behind
         Preferences::SetInt("sandbox", 3);
         Layers::Define(20, "Sandbox");
         Physics::IgnoreLayerCollision(8, 9);
@@ -34,7 +34,7 @@ TEST(TestSandboxTest, EveryProcessWideStoreStartsFresh) {
         Log::SetLevel(LogLevel::Error);
         Application::SetConfig(Json::object({{"bundleIdentifier", "sandbox.test"}}));
         AudioManager::sounds.emplace("sandbox", AudioClip::Create("sandbox", 1, 1, 44100));
-        TolvaAdsManager::InterstitialCompleted.Add(std::function<void()>([] {}));
+        TolvaAdsManager::InterstitialCompleted.Add(std::function<void()>([] {})).Detach();
     }
     const bool defaultQueriesHitTriggers = Physics::queriesHitTriggers();
     TestSandbox fresh;

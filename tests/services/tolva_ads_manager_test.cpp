@@ -45,9 +45,10 @@ protected:
         for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
         ads = TolvaAdsManager::Instance;
         ASSERT_NE(ads, nullptr);
-        TolvaAdsManager::IncentivizedComplited.Add([this] { events.push_back("complete"); });
-        TolvaAdsManager::IncentivizedIncomplited.Add([this] { events.push_back("incomplete"); });
-        TolvaAdsManager::InterstitialCompleted.Add([this] { events.push_back("interstitial closed"); });
+        held += TolvaAdsManager::IncentivizedComplited.Add([this] { events.push_back("complete"); });
+        held += TolvaAdsManager::IncentivizedIncomplited.Add([this] { events.push_back("incomplete"); });
+        held +=
+            TolvaAdsManager::InterstitialCompleted.Add([this] { events.push_back("interstitial closed"); });
         engine.StepSeconds(1, 0.05);  // initialised, both adverts loaded
     }
     ~AdsManagerTest() override {
@@ -62,6 +63,7 @@ protected:
     Engine engine;
     TolvaAdsManager* ads = nullptr;
     std::vector<std::string> events;
+    Connections held;
 };
 
 TEST_F(AdsManagerTest, InterstitialsAreSpacedByTheDelay) {

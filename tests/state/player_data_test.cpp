@@ -47,8 +47,9 @@ TEST_F(PlayerDataTest, RecordsFollowTheirRules) {
 TEST_F(PlayerDataTest, EventsFireAsPromised) {
     EnterScene("menu");
     int gold = 0, tutorial = 0;
-    PlayerData::GoldChanged.Add([&] { ++gold; });
-    PlayerData::TutorialComplitedEvent.Add([&] { ++tutorial; });
+    Connections held;
+    held += PlayerData::GoldChanged.Add([&] { ++gold; });
+    held += PlayerData::TutorialComplitedEvent.Add([&] { ++tutorial; });
     PlayerData::SetGold(PlayerData::Gold());  // the same value still raises
     EXPECT_EQ(gold, 1);
     PlayerData::instance->TutorialCompleted();

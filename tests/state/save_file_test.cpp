@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "StateFixture.h"
@@ -174,6 +176,50 @@ TEST_F(SaveFileTest, ClearDataKeepsTheFileAndTheNextLoadStartsGoldAgain) {
     EXPECT_EQ(PlayerData::highestLevel, 9);  // from the file that stayed
 }
 
+class WonLevelTest : public SaveFileTest, public ::testing::WithParamInterface<bool> {};
+
+// A level won in a mission, then a new process at the menu: the level stays open, and a farm
+// saved before keeps its world and its records.
+TEST_P(WonLevelTest, AWonLevelStaysOpenAfterARestart) {
+    const bool farmSaved = GetParam();
+    if (farmSaved) {
+        StartFreeGame();
+        SceneObject* view = SceneObject::Create("tractor");
+        view->transform()->SetPosition({9, 0, 1});
+        ControllerWith(view->transform(), nullptr);
+        PlayerData::instance->playerCars[0].engineUpgrade = 3;
+        PlayerData::highestLevel = 2;
+        PlayerData::instance->SaveData();
+        vehiclesPlug.Unplug();
+    } else {
+        Preferences::SetInt("GoldCurrent", 900);
+    }
+    PlayerData::SetGameRegime(GameRegime::Missions);
+    EnterScene("game");
+    PlayerData::instance->playerCars[0].SetCapacity(0);
+    PlayerData::instance->playerCars[1].SetCapacity(700);  // a mission's load is not the farm's
+    PlayerData::highestLevel = 3;
+    PlayerData::tutorialCompletedTow = 1;
+    PlayerData::instance->SaveProgress();
+
+    PlayerData::ResetProcessState();
+    Preferences::Reload();
+    EnterScene("menu");
+    EXPECT_EQ(PlayerData::highestLevel, 3);
+    EXPECT_EQ(PlayerData::tutorialCompletedTow, 1);
+    EXPECT_EQ(PlayerData::Gold(), 900);
+    const GameData saved = ReadSave();
+    EXPECT_EQ((*saved.cars)[1].Capacity(), 0);
+    EXPECT_EQ((*saved.cars)[0].engineUpgrade, farmSaved ? 3 : 1);
+    ASSERT_EQ(saved.carPositions.has_value(), farmSaved);  // none without a farm: the scene lays it out
+    if (farmSaved) {
+        EXPECT_FLOAT_EQ((*saved.carPositions)[0].x, 9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Farm, WonLevelTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "FarmSaved" : "NoFarmYet"; });
+
 TEST_F(SaveFileTest, AGoldEntryWithoutAFileLeavesTheHighestLevelAtZero) {
     Preferences::SetInt("GoldCurrent", 10);
     EnterScene("menu");
@@ -344,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveFileTest, AFailedSaveIsShownOnceAndTriedAgainAtTheNextSavePoint) {
     StartFreeGame();
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     std::filesystem::create_directories(SavePath() + ".tmp");  // the new save can't be written
     PlayerData::highestLevel = 7;
     PlayerData::instance->SaveData();
@@ -408,7 +454,7 @@ namespace {
 TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     StartFreeGame();
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
@@ -441,6 +487,26 @@ TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
         keptAside = kept == StreamOf(theirs);
     }
     EXPECT_TRUE(keptAside);
+}
+
+// A FIFO opened for reading waits for a writer that never comes: in place of the save or the
+// preferences it is refused at once, and the game starts with what it has.
+TEST_F(SaveFileTest, AFifoInPlaceOfTheSaveOrThePreferencesIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(SavePath().c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(Preferences::FilePath().c_str(), 0600), 0);
+    Preferences::Reload();
+    StartFreeGame();
+    EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences can't be read (can't read " +
+                                                  Preferences::FilePath() +
+                                                  ": not a plain file); starting without them"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save file " + SavePath() + " can't be opened (can't read " +
+                                                  SavePath() +
+                                                  ": not a plain file); it is left as it is and "
+                                                  "this run will not write over it"));
+    PlayerData::instance->SaveData();
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_fifo(SavePath(), ec));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(SaveWriterTest, QuittingWaitsForTheWriteUnderWay) {
 TEST_F(SaveWriterTest, AFailedWriteIsToldAtTheNextFrame) {
     StartFreeGame();
     int shown = 0;
-    PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
+    Connection watch = PlayerData::SaveFailedOnScreen.Add([&] { ++shown; });
     std::filesystem::create_directories(dir / "playerDatav0_2.dat.tmp");
     PlayerData::instance->SaveData();
     SaveWriter::Instance().Flush();  // the disk has answered; the frame has not looked yet

@@ -48,8 +48,8 @@ class TasksTest : public ::testing::Test {
 protected:
     TasksTest() {
         controller = SceneObject::Create("TaskController")->AddComponent<TaskController>();
-        controller->ItemIncremented.Add([this](ItemType item) { notified.push_back(item); });
-        controller->MissionCompleted.Add([this] { ++completions; });
+        held += controller->ItemIncremented.Add([this](ItemType item) { notified.push_back(item); });
+        held += controller->MissionCompleted.Add([this] { ++completions; });
     }
 
     /// The values of all twelve counters, in the order of CounterProperties().
@@ -65,6 +65,7 @@ protected:
     TaskController* controller = nullptr;
     std::vector<ItemType> notified;
     int completions = 0;
+    Connections held;
 };
 
 }  // namespace farm::test

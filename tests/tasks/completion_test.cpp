@@ -76,7 +76,7 @@ TEST_F(TasksTest, EachCountingKindCompletesThroughItsOwnProperty) {
         SCOPED_TRACE(p.name);
         TaskController& level = *SceneObject::Create(p.name)->AddComponent<TaskController>();
         int won = 0;
-        level.MissionCompleted.Add([&] { ++won; });
+        Connection watch = level.MissionCompleted.Add([&] { ++won; });
         level.currentTask.actionRequired = p.item;
         level.currentTask.quantityActionRequired = 2;
         level.AddCompletionHandler();

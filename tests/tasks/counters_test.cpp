@@ -12,7 +12,8 @@ TEST_F(CountersTest, EachPropertyStoresBeforeNotifyingItsOwnKind) {
         SCOPED_TRACE(p.name);
         TaskController& fresh = *SceneObject::Create(p.name)->AddComponent<TaskController>();
         std::vector<std::pair<ItemType, int>> seen;  // kind, and the property's value as seen then
-        fresh.ItemIncremented.Add([&](ItemType item) { seen.emplace_back(item, (fresh.*p.get)()); });
+        Connection watch =
+            fresh.ItemIncremented.Add([&](ItemType item) { seen.emplace_back(item, (fresh.*p.get)()); });
 
         (fresh.*p.set)(7);
         EXPECT_EQ(seen, (std::vector<std::pair<ItemType, int>>{{p.item, 7}}));
@@ -85,7 +86,8 @@ TEST_F(CountersTest, ResetWritesFourCountersInOrderAndKeepsTheOthers) {
 
 TEST_F(CountersTest, ResetCountsAsOneFeedPurchaseForAFeedListener) {
     int purchases = 0;
-    controller->ItemIncremented.Add([&](ItemType item) { purchases += item == ItemType::FeedBought; });
+    Connection watch =
+        controller->ItemIncremented.Add([&](ItemType item) { purchases += item == ItemType::FeedBought; });
     controller->ResetTaskCounters();
     EXPECT_EQ(purchases, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "../game/GameSceneFixture.h"
 #include "feedback/WinScreen.h"
+#include "platform/core/RandomSource.h"
 #include "platform/ui/Button.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -98,7 +99,7 @@ TEST_F(FreeRideTest, TakingATaskStopsTimeShowsItAndHidesTheOtherGivers) {
 
 TEST_F(FreeRideTest, ACounterWriteDuringTheFreeRideNotifiesNoOne) {
     int notified = 0;
-    gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
+    Connection watch = gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
     Take(*Giver("TractorYard"));
     notified = 0;  // the start's own reset of the counters came before the handlers went
     gm->taskController->SetFeedBought(5);
@@ -215,7 +216,7 @@ TEST(TaskGiverPick, ARandomGiverOffersEachTaskOfItsList) {
     Engine engine;
     TaskGiver* giver = SceneObject::Create("Giver")->AddComponent<TaskGiver>();
     for (const char* name : {"a", "b", "c"}) giver->randomMissionContainer.emplace_back().special_name = name;
-    TaskGiver::Random().seed(11);
+    engine.Service<RandomSource>().Seed(11);
     std::set<std::string> offered;
     for (int draw = 0; draw < 100; ++draw) {
         giver->PickRandomTask();

@@ -93,7 +93,7 @@ TEST_F(TowControllerTest, OneTipIsNotEnoughToOfferTheCar) {
 
 TEST_F(TowControllerTest, APressCouplesTheCarWithItsModelsJointAndTheButtonReadsDetach) {
     std::string coupled;
-    tow->CarCoupled.Add([&](const std::string& n) { coupled = n; });
+    Connection watch = tow->CarCoupled.Add([&](const std::string& n) { coupled = n; });
     Attach();
     ASSERT_NE(tow->joint(), nullptr);
     EXPECT_EQ(tow->car(), car);
@@ -122,7 +122,7 @@ TEST_F(TowControllerTest, ThePressArmsTheForkForOneSecondOnly) {
 
 TEST_F(TowControllerTest, SwitchingTowModeOffReleasesTheCarWhichRestsTwoSecondsLater) {
     int decoupled = 0;
-    tow->CarDecoupled.Add([&] { ++decoupled; });
+    Connection watch = tow->CarDecoupled.Add([&] { ++decoupled; });
     Attach();
     vehicle->ToggleTowMode();  // off
     EXPECT_EQ(decoupled, 1);
@@ -205,7 +205,7 @@ TEST_F(TowControllerTest, KnocksCostNothingWithoutARunningCountdown) {
 
 TEST_F(TowControllerTest, TheTowedCarReportsHardKnocksButNotLogsNorWhileBlocked) {
     int knocks = 0;
-    car->CollisionHappened.Add([&] { ++knocks; });
+    Connection watch = car->CollisionHappened.Add([&] { ++knocks; });
     SceneObject* wall = SceneObject::Create("Wall");
     SceneObject* log = SceneObject::Create("Log3");
     car->OnCollisionEnter(Knock(5.9f, wall));

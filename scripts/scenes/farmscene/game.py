@@ -18,6 +18,8 @@ from .fields import farm_fields
 from .cargo import cargo
 from .dairy import dairy, fit_dairy
 from .freeride import add_free_ride
+from .tutorial import tutorials
+from .rating import rating
 
 
 def scene():
@@ -64,4 +66,6 @@ def scene():
     objects += cargo(objects)
     objects += fit_dairy(objects)
     add_free_ride(objects)
+    objects += tutorials()
+    objects.append(rating())
     return {"name": "game", "objects": objects}

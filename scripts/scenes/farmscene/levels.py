@@ -74,7 +74,7 @@ LEVELS = [
     dict(vehicle="JCB", action="No", quantity=0, reward=500, seconds=70, start=(10, -60, 0),
          route=[(12, -20), (20, 10), (60, 4), (70, 18)], radius=6, name="Loader to the dairy",
          text="The dairy needs its front loader.\\nDrive up the station road and east to the dairy before the time runs out."),
-    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=0, reward=520, seconds=None, start=(-8, 15, 180),
+    dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=1, reward=520, seconds=None, start=(-8, 15, 180),
          route=[(-62, 8), (20, 35)], radius=5, name="Shopping for the farm",
          text="Couple the container trailer, drive to the shop and buy a sack of feed.\\n"
               "Then bring it home to the store in the yard."),

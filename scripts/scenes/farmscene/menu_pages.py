@@ -2,6 +2,7 @@
 new-game-or-continue window, the two garages, the upgrades and the loading screen."""
 
 from .ui import rect, text, button, panel, call
+from .links import link_row
 from .showroom import (GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS, TRAILER_NAMES, car_model_paths,
                        trailer_model_paths)
 
@@ -65,6 +66,7 @@ def main_page():
             rect((0, 0.6), (1, 0.95)), color=(0.05, 0.1, 0.05, 0.55)),
         play,
         text("Hint", "Mouse, touch or arrows + Enter", rect((0, 0), (1, 0.1)), size=20, color=(1, 1, 1, 0.7)),
+        link_row(),
     ], color=(0, 0, 0, 0))
 
 

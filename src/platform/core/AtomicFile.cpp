@@ -1,14 +1,13 @@
 #include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace farm::files {
 namespace {
@@ -71,20 +70,37 @@ void SetBeforeReplaceHook(void (*hook)(const std::string& path)) {
 }
 
 bool ReadAll(const std::string& path, std::string& bytes, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Report(error, "can't open " + path);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    // Opened without waiting and checked before the first read: a FIFO or a device in a file's
+    // place would otherwise hold the game for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Report(error, "can't open " + path);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        Report(error, "can't read " + path);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
         if (error) *error = "can't read " + path + ": not a plain file";
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
-        errno = EIO;
-        return Report(error, "can't read " + path);
+    std::string content;
+    content.reserve(static_cast<size_t>(status.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Report(error, "can't read " + path);
+            ::close(fd);
+            return false;
+        }
+        content.append(chunk, static_cast<size_t>(n));
     }
-    bytes = std::move(s).str();
+    ::close(fd);
+    bytes = std::move(content);
     return true;
 }
 
@@ -102,7 +118,10 @@ bool Remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
-std::string MoveAside(const std::string& path, std::string_view tag) {
+namespace {
+
+// PATH.TAG-YYYYMMDD-HHMMSS, with a counter when that is taken.
+std::string AsideName(const std::string& path, std::string_view tag) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -111,8 +130,20 @@ std::string MoveAside(const std::string& path, std::string_view tag) {
     std::string base = path + "." + std::string(tag) + "-" + stamp;
     std::string candidate = base;
     for (int n = 2; Exists(candidate) && n < 1000; ++n) candidate = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), candidate.c_str()) != 0) return {};
     return candidate;
+}
+
+}  // namespace
+
+std::string MoveAside(const std::string& path, std::string_view tag) {
+    const std::string aside = AsideName(path, tag);
+    if (::rename(path.c_str(), aside.c_str()) != 0) return {};
+    return aside;
+}
+
+std::string CopyAside(const std::string& path, std::string_view bytes, std::string_view tag) {
+    const std::string aside = AsideName(path, tag);
+    return WriteAtomically(aside, bytes) ? aside : std::string{};
 }
 
 }  // namespace farm::files

@@ -24,4 +24,8 @@ bool Remove(const std::string& path);
 /// it is kept for the player and support. Returns the new path, or empty on failure.
 std::string MoveAside(const std::string& path, std::string_view tag = "damaged");
 
+/// Writes BYTES (PATH's content as read) beside it under the name MoveAside would give, for a file
+/// that is partly sound and stays in use. Returns the copy's path, or empty on failure.
+std::string CopyAside(const std::string& path, std::string_view bytes, std::string_view tag = "damaged");
+
 }  // namespace farm::files

@@ -68,10 +68,12 @@ public:
 protected:
     Component() = default;
 
-    /// The component's event subscriptions: `connections += SomeEvent.Add(this, &Me::OnIt);`.
-    /// Released after OnDisable and after OnDestroy, so subscribe in OnEnable to be subscribed
-    /// whenever enabled.
+    /// The component's event subscriptions, each kept as long as chosen when subscribing:
+    /// `connections += SomeEvent.Add(this, &Me::OnIt);` lasts until the component is disabled
+    /// (released after OnDisable and after OnDestroy, so subscribe in OnEnable to be subscribed
+    /// whenever enabled); `untilDestroyed += ...` lasts through disabling until OnDestroy.
     Connections connections;
+    Connections untilDestroyed;
 
 private:
     friend class SceneObject;

@@ -1,8 +1,8 @@
 #pragma once
-// A handle on one event subscription, as Event::Add returns it. Move-only: one holder may end it.
-// Dropping a Connection leaves the subscription as Add made it (until Remove, or the destruction
-// of the handler's object); keep it in a Connections to end it with its holder. A connection
-// whose event is gone ends nothing and reads as not connected.
+// A handle on one event subscription, as Event::Add returns it. Move-only: its one holder decides
+// how long the subscription lasts, for it ends when the handle is dropped. A component keeps its
+// handles in `connections` (until it is disabled) or `untilDestroyed`. A connection whose event is
+// gone ends nothing and reads as not connected.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ public:
 
 }  // namespace detail
 
-class Connection {
+class [[nodiscard]] Connection {
 public:
     Connection() = default;
     Connection(std::weak_ptr<detail::EventLink> link, std::uint64_t token)
@@ -31,6 +31,8 @@ public:
         other._token = 0;
     }
     Connection& operator=(Connection&& other) noexcept {
+        if (this == &other) return *this;
+        Disconnect();
         _link = std::move(other._link);
         _token = other._token;
         other._token = 0;
@@ -38,13 +40,16 @@ public:
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() = default;
+    ~Connection() { Disconnect(); }
 
     /// Ends the subscription (nothing when it has ended already).
     void Disconnect() {
         if (auto link = _link.lock()) link->Disconnect(_token);
         _link.reset();
     }
+    /// Lets the handle go and leaves the subscription to its event's own rules (Remove, Clear, or
+    /// the handler's object destroyed): for a widget's listeners, which live as long as the widget.
+    void Detach() { _link.reset(); }
     bool Connected() const {
         auto link = _link.lock();
         return link && link->Holds(_token);
@@ -58,7 +63,8 @@ private:
 };
 
 /// The subscriptions one holder keeps; they end when it is released or destroyed. Every
-/// component has one (`connections`), released when it is disabled and when it is destroyed.
+/// component has two: `connections`, released when it is disabled and when it is destroyed, and
+/// `untilDestroyed`, released only when it is destroyed.
 class Connections {
 public:
     Connections() = default;

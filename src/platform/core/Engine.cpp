@@ -298,6 +298,7 @@ void Engine::DestroyNow(Object* object) {
                 c->_destroyed = true;
                 if (c->_awoken) c->OnDestroy();
                 c->connections.Release();
+                c->untilDestroyed.Release();
                 c->StopAllRoutines();
             }
         }
@@ -317,6 +318,7 @@ void Engine::DestroyNow(Object* object) {
     c->_destroyed = true;
     if (c->_awoken) c->OnDestroy();
     c->connections.Release();
+    c->untilDestroyed.Release();
     c->StopAllRoutines();
     auto& list = owner->_components;
     std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });

@@ -5,8 +5,9 @@
 // object (a scene object or component) has been destroyed is skipped and dropped.
 // A handler may add or remove handlers while the event runs: added ones run from the next call,
 // removed ones that have not run yet are skipped.
-// Every Add returns a Connection for that one subscription (see Connection.h); a component that
-// keeps it in its `connections` has the subscription end when it is disabled or destroyed.
+// Every Add returns a Connection for that one subscription (see Connection.h): the subscription
+// lasts as long as its holder keeps it; a component keeps it in `connections` (until disabled)
+// or `untilDestroyed`.
 
 #include <array>
 #include <cstdint>

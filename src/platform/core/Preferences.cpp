@@ -1,14 +1,19 @@
 #include "platform/core/Preferences.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
+#include "platform/core/QuotedText.h"
 #include "platform/core/Time.h"
 
 namespace farm {
@@ -32,7 +37,8 @@ Store& S() {
     return store;
 }
 
-bool ParseEntries(const Json& j, std::map<std::string, Value, std::less<>>& out, std::string& reason) {
+// The file as a whole: anything else than a preferences object is damaged throughout.
+bool IsPreferencesFile(const Json& j, std::string& reason) {
     if (!j.is_object() || j.value("format", "") != "farm-prefs") {
         reason = "not a preferences file";
         return false;
@@ -45,24 +51,66 @@ bool ParseEntries(const Json& j, std::map<std::string, Value, std::less<>>& out,
         reason = "no \"entries\" object";
         return false;
     }
-    for (auto it = j["entries"].begin(); it != j["entries"].end(); ++it) {
-        const Json& v = it.value();
-        if (!v.is_object() || v.size() != 1) {
-            reason = "entry \"" + it.key() + "\" is not {\"int\"|\"float\"|\"string\": value}";
-            return false;
-        }
-        if (v.contains("int") && v["int"].is_number_integer())
-            out[it.key()] = v["int"].get<int>();
-        else if (v.contains("float") && v["float"].is_number())
-            out[it.key()] = v["float"].get<float>();
-        else if (v.contains("string") && v["string"].is_string())
-            out[it.key()] = v["string"].get<std::string>();
-        else {
-            reason = "entry \"" + it.key() + "\" has a value of the wrong kind";
-            return false;
-        }
-    }
     return true;
+}
+
+// A value as JSON, cut short: a message shows what was there, not a whole file.
+std::string Shown(const Json& value) {
+    constexpr size_t kLongest = 80;
+    std::string text = value.dump();
+    if (text.size() <= kLongest) return text;
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    return text.substr(0, cut) + "...";
+    return text;
+}
+
+// One entry's value, or nothing with REASON set. Numbers the store can't hold are refused rather
+// than wrapped or rounded: 2147483648 read as an int would come back as -2147483648.
+std::optional<Value> ParseEntry(const Json& v, std::string& reason) {
+    if (!v.is_object() || v.size() != 1) {
+        reason = "is not {\"int\"|\"float\"|\"string\": value}";
+        return std::nullopt;
+    }
+    const auto& [kind, value] = *v.items().begin();
+    if (kind == "int" && value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()})
+            return value.get<int>();
+    } else if (kind == "int" && value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+    } else if (kind == "float" && value.is_number()) {
+        const auto x = value.get<double>();
+        if (std::isfinite(x) && std::abs(x) <= std::numeric_limits<float>::max())
+            return static_cast<float>(x);
+    } else if (kind == "string" && value.is_string()) {
+        return value.get<std::string>();
+    } else if (kind == "int" || kind == "float" || kind == "string") {
+        reason = "has " + Shown(value) + ", not " + std::string(Article(kind)) + " " + kind;
+        return std::nullopt;
+    } else {
+        reason = "is not {\"int\"|\"float\"|\"string\": value}";
+        return std::nullopt;
+    }
+    reason = "has " + Shown(value) + ", out of range for " + std::string(Article(kind)) + " " + kind;
+    return std::nullopt;
+}
+
+// Every sound entry is kept; each one that isn't is left out with a warning naming it.
+// Returns how many were left out.
+int ParseEntries(const Json& entries, std::map<std::string, Value, std::less<>>& out) {
+    int dropped = 0;
+    for (const auto& [key, v] : entries.items()) {
+        std::string reason;
+        if (std::optional<Value> value = ParseEntry(v, reason)) {
+            out[key] = std::move(*value);
+            continue;
+        }
+        ++dropped;
+        Log::Warning("Preferences entry " + Quoted(key) + " " + reason + "; it is left out");
+    }
+    return dropped;
 }
 
 constexpr double kFirstBackoff = 1;
@@ -82,10 +130,14 @@ void Load(Store& s) {
         return;
     }
     Json j = Json::parse(bytes, nullptr, false);
-    std::map<std::string, Value, std::less<>> entries;
     if (j.is_discarded()) reason = "malformed JSON";
-    if (!j.is_discarded() && ParseEntries(j, entries, reason)) {
-        s.entries = std::move(entries);
+    if (!j.is_discarded() && IsPreferencesFile(j, reason)) {
+        if (ParseEntries(j["entries"], s.entries) == 0) return;
+        // The file as it was is kept for the player; the sound entries are written back at the end
+        // of the frame, so the warnings are not repeated at every start.
+        const std::string copy = files::CopyAside(path, bytes);
+        if (!copy.empty()) Log::Warning("Preferences file " + path + " as it was is kept as " + copy);
+        s.dirty = true;
         return;
     }
     const std::string aside = files::MoveAside(path);

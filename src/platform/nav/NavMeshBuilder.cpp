@@ -2,9 +2,12 @@
 
 #include <DetourNavMesh.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -33,6 +36,15 @@ bool CheckSettings(const NavMeshBuildSettings& s, std::string* error) {
         return Fail(error, "agent radius and climb must be 0 or more, height above 0");
     if (!(s.agentSlope >= 0 && s.agentSlope < 90)) return Fail(error, "agentSlope must be 0 to 90 degrees");
     return true;
+}
+
+/// The cores this process may run on (a `taskset` or a container's limit), not all the machine has:
+/// more threads than cores only take turns.
+unsigned UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -84,8 +96,13 @@ void NavMeshBuilder::Clear() {
     _indices.clear();
 }
 
+unsigned NavMeshBuilder::threadCount() const {
+    return std::clamp(_threads > 0 ? _threads : UsableCores(), 1u, kMaxThreads);
+}
+
 std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s, std::string* error) const {
     if (!CheckSettings(s, error)) return nullptr;
+    const auto started = std::chrono::steady_clock::now();
     if (_indices.empty()) {
         Fail(error, "no geometry to build from");
         return nullptr;
@@ -152,14 +169,16 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s
             }
     }
 
+    // Each tile is built alone into its own slot and the tiles join in index order: the mesh is the
+    // same whichever thread built which tile.
     std::vector<detail::TileOutput> built(tiles.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < tiles.size(); i = next++) built[i] = detail::BuildTile(tiles[i], s);
     };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    const size_t threads = std::min<size_t>(threadCount(), tiles.size());
     std::vector<std::jthread> pool;
-    for (unsigned i = 1; i < std::min<size_t>(threads, tiles.size()); ++i) pool.emplace_back(work);
+    for (size_t i = 1; i < threads; ++i) pool.emplace_back(work);
     work();
     pool.clear();  // joins
 
@@ -199,6 +218,10 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s
         Fail(error, failure);
         return nullptr;
     }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    Log::Debug("Navigation mesh of " + std::to_string(mesh->tiles) + " tiles built in " +
+               std::to_string(int(ms + 0.5)) + " ms on " + std::to_string(threads) + " threads");
     return std::make_shared<NavMeshData>(std::move(mesh));
 }
 

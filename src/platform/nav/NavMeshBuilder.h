@@ -34,11 +34,17 @@ public:
     void Clear();
 
     /// nullptr with `error` set when there is nothing walkable or the settings are unusable.
-    /// Tiles build on several threads.
+    /// Tiles build on threadCount() threads; the mesh does not depend on how many.
     std::shared_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings,
                                        std::string* error = nullptr) const;
 
+    /// Threads a build uses: 0 (the default) for as many as the process may run on.
+    void SetThreads(unsigned threads) { _threads = threads; }
+    unsigned threadCount() const;
+
 private:
+    static constexpr unsigned kMaxThreads = 16;
+    unsigned _threads = 0;
     std::vector<float> _vertices;  // x, y, z
     std::vector<int> _indices;     // Recast's triangle layout
 };

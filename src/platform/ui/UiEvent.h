@@ -2,7 +2,8 @@
 // A widget's event with two kinds of handlers, kept apart: the scene's (calls written in scene
 // data) and code's (added at run time). RemoveAllListeners takes off only code's handlers, so the
 // scene's wiring survives. Invoke runs the scene's calls first, then code's handlers in order.
-// Copying (templates, Instantiate) copies the scene's calls only.
+// Copying (templates, Instantiate) copies the scene's calls only. Code's handlers stay until
+// RemoveListener, RemoveAllListeners or the destruction of their object, as a widget's listeners do.
 
 #include <functional>
 #include <memory>
@@ -30,16 +31,16 @@ public:
     UiEvent& operator=(UiEvent&&) noexcept = default;
 
     template <class C>
-    Connection AddListener(C* target, void (C::*method)(Args...)) {
-        return Code().Add(target, method);
+    void AddListener(C* target, void (C::*method)(Args...)) {
+        Code().Add(target, method).Detach();
     }
     template <class C>
     void RemoveListener(C* target, void (C::*method)(Args...)) {
         if (_code) _code->Remove(target, method);
     }
     /// When `owner` is given, the handler lives no longer than that object.
-    Connection AddListener(std::function<void(Args...)> handler, const Object* owner = nullptr) {
-        return Code().Add(std::move(handler), owner);
+    void AddListener(std::function<void(Args...)> handler, const Object* owner = nullptr) {
+        Code().Add(std::move(handler), owner).Detach();
     }
     /// Code's handlers only; the scene's stay.
     void RemoveAllListeners() {

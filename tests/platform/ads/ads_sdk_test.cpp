@@ -17,7 +17,7 @@ protected:
         sdk.SetConfig(
             {.initializationSeconds = 0.1, .loadSeconds = 0.5, .failingLoads = 0, .rewardedSeconds = 2});
         sdk.SetSdkKey(kKey);
-        sdk.InitializationFinished.Add([this] { ++initialized; });
+        held += sdk.InitializationFinished.Add([this] { ++initialized; });
         sdk.Initialize();
         engine.StepSeconds(0.2);
     }
@@ -28,6 +28,7 @@ protected:
     AdsSdk& sdk = engine.Service<AdsSdk>();
     int initialized = 0;
     std::vector<std::string> events;
+    Connections held;
 };
 
 TEST_F(AdsSdkTest, InitialisesOnceWithAWellFormedKey) {
@@ -49,8 +50,8 @@ TEST_F(AdsSdkTest, AMalformedKeyIsRefusedWithoutShowingIt) {
 }
 
 TEST_F(AdsSdkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEnd) {
-    sdk.RewardReceived.Add([&](const std::string&) { events.push_back("reward"); });
-    sdk.RewardedHidden.Add([&](const std::string&) { events.push_back("hidden"); });
+    held += sdk.RewardReceived.Add([&](const std::string&) { events.push_back("reward"); });
+    held += sdk.RewardedHidden.Add([&](const std::string&) { events.push_back("hidden"); });
     for (double watchFor : {2.5, 1.0}) {
         events.clear();
         sdk.LoadRewarded("r");
@@ -71,8 +72,9 @@ TEST_F(AdsSdkTest, LoadsFailAsConfiguredAndShowingUnloadedFails) {
     AdsConfig c = sdk.config();
     c.failingLoads = 1;
     sdk.SetConfig(c);
-    sdk.InterstitialLoadFailed.Add([&](const std::string&, int) { events.push_back("load failed"); });
-    sdk.InterstitialFailedToDisplay.Add([&](const std::string&, int) { events.push_back("display failed"); });
+    held += sdk.InterstitialLoadFailed.Add([&](const std::string&, int) { events.push_back("load failed"); });
+    held += sdk.InterstitialFailedToDisplay.Add(
+        [&](const std::string&, int) { events.push_back("display failed"); });
     sdk.LoadInterstitial("i");
     engine.StepSeconds(0.6);
     sdk.ShowInterstitial("i");
@@ -86,7 +88,7 @@ TEST_F(AdsSdkTest, AdvertsCloseThemselvesWhenAskedTo) {
     AdsConfig c = sdk.config();
     c.autoCloseSeconds = 1;
     sdk.SetConfig(c);
-    sdk.InterstitialHidden.Add([&](const std::string&) { events.push_back("hidden"); });
+    held += sdk.InterstitialHidden.Add([&](const std::string&) { events.push_back("hidden"); });
     sdk.LoadInterstitial("i");
     engine.StepSeconds(0.6);
     sdk.ShowInterstitial("i");

@@ -120,8 +120,8 @@ TEST_F(PreferencesTest, DeleteOneAndDeleteAll) {
 
 TEST_F(PreferencesTest, ADamagedFileIsReportedAndKeptAside) {
     for (const char* content :
-         {"{not json", R"({"format": "farm-prefs", "version": 1, "entries": {"a": {"int": "x"}}})",
-          R"([1, 2])"}) {
+         {"{not json", R"({"format": "farm-prefs", "version": 2, "entries": {"a": {"int": 1}}})",
+          R"({"format": "farm-prefs", "version": 1, "entries": [1]})", R"([1, 2])"}) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(Preferences::FilePath()) << content;
@@ -143,6 +143,82 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedAndKeptAside) {
         EXPECT_EQ(kept, content);
     }
 }
+
+// One entry the store can't hold, beside the player's gold: the entry is left out with a warning
+// naming it, the gold stays, the file as it was is kept aside and the sound entries are written
+// back, so the next start reads them without a word.
+struct HostileEntry {
+    const char* name;
+    const char* entry;  // the JSON of the entry "bad"; a null message: kept as it stands
+    const char* message;
+};
+
+void PrintTo(const HostileEntry& c, std::ostream* os) {
+    *os << c.entry;
+}
+
+class PreferencesEntryTest : public PreferencesTest, public ::testing::WithParamInterface<HostileEntry> {};
+
+TEST_P(PreferencesEntryTest, OneBadEntryCostsOnlyItself) {
+    const HostileEntry& c = GetParam();
+    const std::string content =
+        R"({"format": "farm-prefs", "version": 1, "entries": {"GoldCurrent": {"int": 1234}, )" +
+        std::string(c.entry) + "}}";
+    std::ofstream(Preferences::FilePath()) << content;
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), 1234) << c.entry;
+    if (!c.message) {
+        EXPECT_TRUE(log.Entries().empty()) << c.entry;
+        EXPECT_EQ(FilesInDir(), std::vector<std::string>{"prefs.json"});
+        return;
+    }
+    EXPECT_EQ(Preferences::HasKey("bad"), false) << c.entry;
+    ASSERT_EQ(log.Entries().size(), 2u) << c.entry;
+    EXPECT_EQ(log.Entries()[0].level, LogLevel::Warning);
+    EXPECT_EQ(log.Entries()[0].message, c.message);
+    const std::vector<std::string> names = FilesInDir();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[1].starts_with("prefs.json.damaged-")) << names[1];
+    std::string kept;
+    files::ReadAll((dir / names[1]).string(), kept);
+    EXPECT_EQ(kept, content);
+
+    engine.Step(0.01);
+    log.Clear();
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("GoldCurrent"), 1234);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileFiles, PreferencesEntryTest,
+    ::testing::Values(
+        HostileEntry{"FloatForAnInt", R"("bad": {"int": 1.5})",
+                     R"(Preferences entry "bad" has 1.5, not an int; it is left out)"},
+        HostileEntry{"JustPastTheLargestInt", R"("bad": {"int": 2147483648})",
+                     R"(Preferences entry "bad" has 2147483648, out of range for an int; it is left out)"},
+        HostileEntry{
+            "LargestUnsigned", R"("bad": {"int": 18446744073709551615})",
+            R"(Preferences entry "bad" has 18446744073709551615, out of range for an int; it is left out)"},
+        HostileEntry{"JustPastTheSmallestInt", R"("bad": {"int": -2147483649})",
+                     R"(Preferences entry "bad" has -2147483649, out of range for an int; it is left out)"},
+        HostileEntry{"PastTheLargestFloat", R"("bad": {"float": 1e39})",
+                     R"(Preferences entry "bad" has 1e+39, out of range for a float; it is left out)"},
+        HostileEntry{"TextForAnInt", R"("bad": {"int": "400"})",
+                     R"(Preferences entry "bad" has "400", not an int; it is left out)"},
+        HostileEntry{"NumberForAString", R"("bad": {"string": 5})",
+                     R"(Preferences entry "bad" has 5, not a string; it is left out)"},
+        HostileEntry{"UnknownKind", R"("bad": {"bool": true})",
+                     R"(Preferences entry "bad" is not {"int"|"float"|"string": value}; it is left out)"},
+        HostileEntry{"TwoKinds", R"("bad": {"int": 1, "float": 2})",
+                     R"(Preferences entry "bad" is not {"int"|"float"|"string": value}; it is left out)"},
+        HostileEntry{
+            "ControlCharactersInTheKey", R"("bad\n\u0007key": 7)",
+            R"(Preferences entry "bad\n\x07key" is not {"int"|"float"|"string": value}; it is left out)"},
+        HostileEntry{"LimitsThatFit",
+                     R"("low": {"int": -2147483648}, "high": {"int": 2147483647}, "f": {"float": -3.4e38})",
+                     nullptr}),
+    [](const ::testing::TestParamInfo<HostileEntry>& c) { return std::string(c.param.name); });
 
 TEST_F(PreferencesTest, DataDirectoryComesFromTheOverrideThenTheEnvironment) {
     Application::SetPersistentDataPath({});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -183,6 +186,64 @@ TEST(NavMeshBuilderTest, HeightfieldSlopesDecideWhereToWalk) {
     EXPECT_GT(overRidge.length(), 30.0f) << "a 76-degree ridge is walked around";
     ASSERT_TRUE(mesh->CalculatePath({6, 0, 0}, {14, 0, 0}, NavMeshData::kAllAreas, overMound));
     EXPECT_LT(overMound.length(), 9.0f) << "a 14-degree mound is walked over";
+}
+
+// Tiles built on one thread or many make the same mesh: the same polygons and the same paths,
+// corner for corner, so nothing downstream depends on how busy the machine was.
+TEST(NavMeshBuilderTest, TheMeshIsTheSameWhateverTheThreadCount) {
+    Engine engine;
+    NavMeshBuilder builder;
+    builder.AddHeightfield({-40, 0, -40}, 80, 80, 0.5f, [](float x, float z) {
+        return 2.0f * std::sin(x * 0.15f) * std::cos(z * 0.12f) + (std::abs(x - 5) < 2 ? 3.0f : 0.0f);
+    });
+    NavMeshBuildSettings settings;
+    settings.tileSize = 32;  // 8 m tiles: a hundred of them to share out
+    const std::pair<Vector3, Vector3> trips[] = {
+        {{-30, 0, -30}, {30, 0, 30}}, {{-35, 0, 20}, {25, 0, -15}}, {{0, 0, -38}, {10, 0, 38}}};
+    auto buildOn = [&](unsigned threads) {
+        builder.SetThreads(threads);
+        std::string error;
+        auto mesh = builder.Build(settings, &error);
+        EXPECT_TRUE(mesh) << error;
+        return mesh;
+    };
+    const auto alone = buildOn(1);
+    ASSERT_TRUE(alone);
+    ASSERT_GT(alone->tileCount(), 50);
+    for (unsigned threads : {2u, 5u, 16u}) {
+        const auto shared = buildOn(threads);
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared->tileCount(), alone->tileCount()) << threads << " threads";
+        EXPECT_EQ(shared->polygonCount(), alone->polygonCount()) << threads << " threads";
+        for (const auto& [from, to] : trips) {
+            NavMeshPath a, b;
+            ASSERT_TRUE(alone->CalculatePath(from, to, NavMeshData::kAllAreas, a));
+            ASSERT_TRUE(shared->CalculatePath(from, to, NavMeshData::kAllAreas, b));
+            ASSERT_EQ(a.corners().size(), b.corners().size()) << threads << " threads";
+            for (size_t i = 0; i < a.corners().size(); ++i)
+                EXPECT_EQ(a.corners()[i], b.corners()[i]) << threads << " threads, corner " << i;
+        }
+    }
+}
+
+// A process held to fewer cores (taskset, a container) builds on that many threads, not on every
+// core of the machine taking turns on its one.
+TEST(NavMeshBuilderTest, BuildsOnTheCoresTheProcessMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    NavMeshBuilder builder;
+    const unsigned pinned = builder.threadCount();
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(pinned, 1u);
+    EXPECT_EQ(builder.threadCount(), unsigned(std::min(CPU_COUNT(&all), 16)));
+    builder.SetThreads(3);
+    EXPECT_EQ(builder.threadCount(), 3u);
 }
 
 TEST(NavMeshBuilderTest, BadInputIsRefusedWithAReason) {

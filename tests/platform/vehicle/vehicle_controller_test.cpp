@@ -215,7 +215,7 @@ TEST_F(VehicleTest, TheChaseCameraStopsShortOfAWallButNotOfALooseCrate) {
 
 TEST_F(VehicleTest, TowModeOffRaisesDecouple) {
     int decoupled = 0;
-    car->TowDecouple.Add([&] { ++decoupled; });
+    Connection watch = car->TowDecouple.Add([&] { ++decoupled; });
     car->ToggleTowMode();
     EXPECT_TRUE(car->towMode);
     car->ToggleTowMode();

@@ -152,9 +152,10 @@ TEST_F(DotnetSaveTest, LoadDataRestoresEverySavedValueInAFreeGame) {
     const SavePlug dairyPlug = SaveParts::Plug(SaveSlot::Dairy, dairyPart, RestoredIn::FreeGameScene);
     const std::optional<GameData>& dairy = dairyPart.kept;
     int goldEvents = 0, fuelEvents = 0, durabilityEvents = 0;
-    PlayerData::GoldChanged.Add([&] { ++goldEvents; });
-    PlayerData::FuelChanged.Add([&] { ++fuelEvents; });
-    PlayerData::DurabilityChanged.Add([&] { ++durabilityEvents; });
+    Connections held;
+    held += PlayerData::GoldChanged.Add([&] { ++goldEvents; });
+    held += PlayerData::FuelChanged.Add([&] { ++fuelEvents; });
+    held += PlayerData::DurabilityChanged.Add([&] { ++durabilityEvents; });
 
     pd->LoadData();  // as the game controller does on its first frame
     for (const LogEntry& entry : log.Entries()) EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
