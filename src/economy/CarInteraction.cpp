@@ -99,10 +99,21 @@ const char* Refusal(CarEvents kind) {
     }
 }
 
-TraktorInstrumentType AttachedInstrument() {
+// The instrument the driven vehicle has coupled now: an instrument left standing, or one on the
+// hitch of a tractor parked elsewhere, is served by no point.
+std::optional<TraktorInstrumentType> AttachedInstrument() {
     GameManager* gm = GameManager::instance;
     FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
-    return fields ? fields->type : TraktorInstrumentType::Harvester;
+    return fields ? fields->InstrumentInUse() : std::nullopt;
+}
+
+// The feed trailer on the driven tractor's hitch: the one a bought sack rides on.
+Pricep* AttachedFeedTrailer() {
+    GameManager* gm = GameManager::instance;
+    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    TraktorInstrument* inUse = fields ? fields->currentInstrument.Get() : nullptr;
+    return inUse && inUse->type == TraktorInstrumentType::PricepContainer ? inUse->GetComponent<Pricep>()
+                                                                          : nullptr;
 }
 
 }  // namespace
@@ -157,7 +168,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
             }
             break;
         case CarEvents::Shop:
-            if (AttachedInstrument() == TraktorInstrumentType::PricepContainer) {
+            if (AttachedFeedTrailer()) {
                 if (gm) gm->SetShop(true);
             } else {
                 Popup("You don’t have any trailer.");
@@ -166,7 +177,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
         case CarEvents::UnloadingArea:
             if (AttachedInstrument() == TraktorInstrumentType::PricepContainer &&
                 PlayerData::GetGameRegime() == GameRegime::Missions)
-                UnloadFeedSack();
+                UnloadFeedSack(AttachedFeedTrailer());
             break;
         case CarEvents::AreaForMixer:
             if (AttachedInstrument() == TraktorInstrumentType::Mixer) {
@@ -205,10 +216,8 @@ void CarInteraction::ReceiveDelivery(Collider& other) {
     if (GameManager* gm = GameManager::instance) gm->SetHomeStore(*cargo);
 }
 
-void CarInteraction::UnloadFeedSack() {
-    Pricep* trailer = FindObjectOfType<Pricep>();
-    if (!trailer) return;
-    if (!trailer->full)
+void CarInteraction::UnloadFeedSack(Pricep* trailer) {
+    if (!trailer || !trailer->full)
         Popup("Trailer empty");
     else
         trailer->UnloadPackage();

@@ -16,6 +16,8 @@
 
 namespace farm {
 
+class Pricep;
+
 enum class CarEvents {
     Refilling = 0,
     Repairing = 1,
@@ -72,7 +74,7 @@ private:
     static void Refill();
     static void Repair();
     static void ReceiveDelivery(Collider& other);
-    static void UnloadFeedSack();
+    static void UnloadFeedSack(Pricep* trailer);
     static void TakeMilk(Collider& other);
     static void SellMilk(Collider& other);
 };

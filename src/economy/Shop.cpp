@@ -5,16 +5,16 @@
 
 #include "economy/EventCounter.h"
 #include "feedback/PopupInfo.h"
+#include "fields/FieldsController.h"
 #include "fields/Pricep.h"
+#include "fields/TraktorInstrument.h"
 #include "game/GameManager.h"
-#include "platform/core/Find.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
-#include "state/PlayerTrailer.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -85,12 +85,8 @@ void Shop::BuyFeed() {
     _sold = true;
     EventCounter::Raise();
     PlayerData::SetGold(PlayerData::Gold() - price);
-    if (PlayerData* pd = PlayerData::instance)
-        for (PlayerTrailer& trailer : pd->playerTrailers)
-            if (trailer.type == TraktorInstrumentType::PricepContainer) {
-                trailer.SetCapacity(trailer.MaxCapacity());
-                break;
-            }
+    // The sack rides on the feed trailer alone: the grain container's record, which shares the
+    // trailer kind, is grain the granary pays for.
     LoadFeedSack();
     if (Button* b = feedButton.Get()) b->SetInteractable(false);
     GameManager* gm = GameManager::instance;
@@ -102,8 +98,12 @@ void Shop::BuyFeed() {
     missions->SetFeedBought(missions->FeedBought() + 1);
 }
 
+// Onto the feed trailer the tractor has coupled (the shop zone opens only for it).
 void Shop::LoadFeedSack() {
-    Pricep* trailer = FindObjectOfType<Pricep>();
+    GameManager* gm = GameManager::instance;
+    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    TraktorInstrument* coupled = fields ? fields->currentInstrument.Get() : nullptr;
+    Pricep* trailer = coupled ? coupled->GetComponent<Pricep>() : nullptr;
     if (!trailer) return;
     if (SceneObject* sack = trailer->feedPackage.Get()) {
         sack->SetActive(true);

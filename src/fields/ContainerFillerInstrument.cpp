@@ -1,5 +1,8 @@
 #include "fields/ContainerFillerInstrument.h"
 
+#include <algorithm>
+#include <string>
+
 #include "fields/CargoContainer.h"
 #include "fields/FieldsController.h"
 #include "game/GameManager.h"
@@ -24,21 +27,38 @@ void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
     if (!other.CompareTag(CONTAINER_TAG)) return;
     GameManager* gm = GameManager::instance;
     const PlayerCar* tank = gm ? gm->currentPlayerCarInfo() : nullptr;
-    if (!tank || tank->Capacity() <= 0) {
+    CargoContainer* target = container.Get();
+    if (!target) {
+        target = CargoContainer::Of(other);
+        container = target;
+    }
+    if (!tank || tank->Capacity() <= 0 || !target) {
         StopStream();
+        return;
+    }
+    if (target->ContainerCapacity() >= target->MaxCapacity()) {
+        StopStream();
+        TellFull();
         return;
     }
     if (ParticleSystem* stream = particles.Get(); stream && !stream->isPlaying()) stream->Play();
     if (locker) return;
-    MoveOneUnit();
+    MoveLoad(*target, tank->Capacity());
 }
 
-void ContainerFillerInstrument::MoveOneUnit() {
+void ContainerFillerInstrument::TellFull() {
+    if (_toldFull) return;
+    _toldFull = true;
+    if (GameManager* gm = GameManager::instance) gm->Popup(std::string(CargoContainer::POPUP_FULL_TRAILER));
+}
+
+void ContainerFillerInstrument::MoveLoad(CargoContainer& target, int tank) {
     locker = true;
+    // The last load is what the tank still holds, or what the container still takes.
+    const int load = std::min({kUnitsPerLoad, tank, target.MaxCapacity() - target.ContainerCapacity()});
     GameManager* gm = GameManager::instance;
-    if (FieldsController* fields = gm->fieldsController.Get()) fields->Harvested(Agriculture::Wheat, -1);
-    if (CargoContainer* target = container.Get())
-        target->SetContainerCapacity(target->ContainerCapacity() + 1);
+    if (FieldsController* fields = gm->fieldsController.Get()) fields->Harvested(Agriculture::Wheat, -load);
+    target.SetContainerCapacity(target.ContainerCapacity() + load);
     StartRoutine(Unlock(), "Unlock");
     if (TaskController* missions = gm->taskController.Get()) missions->SetTakeMilk(missions->TakeMilk() + 1);
 }
@@ -52,6 +72,7 @@ void ContainerFillerInstrument::OnTriggerExit(Collider& other) {
     if (!other.CompareTag(CONTAINER_TAG)) return;
     StopStream();
     container = nullptr;
+    _toldFull = false;
 }
 
 }  // namespace farm

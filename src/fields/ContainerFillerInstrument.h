@@ -1,6 +1,7 @@
 #pragma once
 // The harvester's unloading tube: while it stands over a grain container and the tank holds grain,
-// one unit moves into the container every 0.3 s, with the grain stream running.
+// a load of ten units moves into the container every 0.3 s (a full tank in half a minute), with
+// the grain stream running. A full container takes nothing and is told once: no grain is lost.
 
 #include <string_view>
 
@@ -16,6 +17,7 @@ public:
     static constexpr std::string_view kTypeName = "ContainerFillerInstrument";
     static constexpr std::string_view CONTAINER_TAG = "Container";
     static constexpr double kUnitSeconds = 0.3;
+    static constexpr int kUnitsPerLoad = 10;
     Ref<ParticleSystem> particles;
     bool locker = false;
     Ref<CargoContainer> container;
@@ -29,8 +31,11 @@ public:
 
 private:
     void StopStream();
-    void MoveOneUnit();
+    void MoveLoad(CargoContainer& target, int tank);
+    void TellFull();
     Routine Unlock();
+
+    bool _toldFull = false;  // "Trailer is full!" shown while this container stays under the tube
 };
 
 }  // namespace farm

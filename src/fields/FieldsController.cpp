@@ -6,6 +6,7 @@
 #include "feedback/PopupInfo.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
+#include "fields/TrailerZoneChecker.h"
 #include "fields/TraktorInstrument.h"
 #include "game/GameManager.h"
 #include "platform/core/Find.h"
@@ -129,14 +130,31 @@ void FieldsController::Start() {
     if (gm) untilDestroyed += gm->CarChanged.Add([this] { OnCarChanged(); }, this);
 }
 
+// The joint outlives a change of vehicle: back in the tractor its instrument is in use again.
 void FieldsController::OnCarChanged() {
     GameManager* gm = GameManager::instance;
     PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
-    if (car && car->type == CarType::Harvester)
+    _nearInstrument.Reset();
+    if (car && car->type == CarType::Harvester) {
         ChangeInstrument(TraktorInstrumentType::Harvester);
-    else
+    } else if (TraktorInstrument* hitched = TractorDriven() ? _hitched.Get() : nullptr) {
+        currentInstrument = hitched;
+        type = hitched->type;
+        if (gm) gm->SetOnTrailersGUI(type);
+    } else {
         currentInstrument.Reset();
+    }
+    RefreshCoupleButton();
     Harvested(Agriculture::Wheat, 0);
+}
+
+TraktorInstrument* FieldsController::HitchedInstrument() const {
+    return _hitched.Get();
+}
+
+std::optional<TraktorInstrumentType> FieldsController::InstrumentInUse() const {
+    const TraktorInstrument* inUse = currentInstrument.Get();
+    return inUse ? std::optional(inUse->type) : std::nullopt;
 }
 
 // ---- instruments -------------------------------------------------------------------------------
@@ -178,9 +196,29 @@ TraktorInstrument* FieldsController::ClosestInstrument() const {
     return best < _instruments.size() ? _instruments[best].Get() : nullptr;
 }
 
-void FieldsController::SetTraktorNearTrailer(bool value) {
+void FieldsController::SetTraktorNearTrailer(bool value, TraktorInstrument* instrument) {
     _traktorNearTrailer = value;
+    if (!instrument) instrument = ClosestInstrument();
+    if (value)
+        _nearInstrument = instrument;
+    else if (_nearInstrument.Get() == instrument)
+        _nearInstrument.Reset();  // another zone it is still in says so on its next step
     RefreshCoupleButton();
+}
+
+bool FieldsController::TractorDriven() const {
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    return driven && driven->Find(TrailerZoneChecker::VEHICLE_NAME);
+}
+
+TraktorInstrument* FieldsController::CouplableInstrument() const {
+    TraktorInstrument* near = _nearInstrument.Get();
+    GameManager* gm = GameManager::instance;
+    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    // Only a towed instrument couples: the harvester's header has no joint and rides its machine.
+    if (!near || !driven || !TractorDriven() || !near->GetComponent<ConfigurableJoint>()) return nullptr;
+    return glm::dot(driven->forward(), near->transform()->forward()) > kSameWay ? near : nullptr;
 }
 
 void FieldsController::ShowCoupleButton(bool shown) {
@@ -188,16 +226,14 @@ void FieldsController::ShowCoupleButton(bool shown) {
     if (button && button->sceneObject()->activeSelf() != shown) button->sceneObject()->SetActive(shown);
 }
 
+// The button is the tractor's: up while it has an instrument on its hitch, or while its hitch
+// stands in a towed instrument's zone facing that instrument's way.
 void FieldsController::RefreshCoupleButton() {
-    if (currentInstrument) {
-        ShowCoupleButton(true);
+    if (!TractorDriven()) {
+        ShowCoupleButton(false);
         return;
     }
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
-    TraktorInstrument* closest = ClosestInstrument();
-    ShowCoupleButton(driven && closest &&
-                     glm::dot(driven->forward(), closest->transform()->forward()) > kSameWay);
+    ShowCoupleButton(_hitched || CouplableInstrument());
 }
 
 PlayerTrailer* FieldsController::CurrentTrailer() const {
@@ -224,11 +260,12 @@ void FieldsController::SetCurrentTrailerMaxCapacity(int value) {
 // ---- coupling ----------------------------------------------------------------------------------
 
 void FieldsController::UnplugOrPlugInstrument() {
-    if (TraktorInstrument* coupled = currentInstrument.Get()) {
+    if (!TractorDriven()) return;
+    if (TraktorInstrument* coupled = _hitched.Get()) {
         Uncouple(*coupled);
         return;
     }
-    if (TraktorInstrument* closest = ClosestInstrument()) Couple(*closest);
+    if (TraktorInstrument* near = CouplableInstrument()) Couple(*near);
 }
 
 void FieldsController::Uncouple(TraktorInstrument& instrument) {
@@ -241,6 +278,7 @@ void FieldsController::Uncouple(TraktorInstrument& instrument) {
             instrument.transform()->SetPosition(instrument.transform()->position() - math::kUp);
     }
     currentInstrument.Reset();
+    _hitched.Reset();
     if (GameManager* gm = GameManager::instance) gm->SetOffTrailersGUI();
     _currentTrailer = -1;
     ShowCoupleButton(false);
@@ -251,6 +289,7 @@ void FieldsController::Couple(TraktorInstrument& instrument) {
     GameManager* gm = GameManager::instance;
     Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
     currentInstrument = &instrument;
+    _hitched = &instrument;
     if (driven) instrument.transform()->SetRotation(driven->rotation());
     ConfigurableJoint* joint = instrument.GetComponent<ConfigurableJoint>();
     Rigidbody* drivenBody = DrivenBody();

@@ -4,6 +4,7 @@
 // use (the cells react to it), shows the harvester's grain percentage, prices a container's cargo,
 // sets the first field for a mission, and copies the live cells into the saved records.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -48,8 +49,14 @@ public:
     bool CheckSceneData(std::string& field, std::string& reason) const;
 
     bool TraktorNearTrailer() const { return _traktorNearTrailer; }
-    /// Stores the value and re-evaluates the couple button.
-    void SetTraktorNearTrailer(bool value);
+    /// Stores the value and re-evaluates the couple button. `instrument` is the one whose zone
+    /// holds the hitch (true) or has let it go (false); none stands for the closest one.
+    void SetTraktorNearTrailer(bool value, TraktorInstrument* instrument = nullptr);
+    /// The instrument on the tractor's hitch, kept while another vehicle is driven.
+    TraktorInstrument* HitchedInstrument() const;
+    /// The type of the instrument the driven vehicle works with now (the tractor's coupled one,
+    /// the harvester's header); none when it has none.
+    std::optional<TraktorInstrumentType> InstrumentInUse() const;
     PlayerTrailer* CurrentTrailer() const;
     int CurrentTrailerCapacity() const;
     void SetCurrentTrailerCapacity(int value);
@@ -88,6 +95,10 @@ private:
     void FindCapacityLabels();
     void RefreshCoupleButton();
     void ShowCoupleButton(bool shown);
+    /// The instrument a press would couple: the one whose zone holds the driven tractor's hitch,
+    /// a towed one with a joint, facing the tractor's way; none otherwise.
+    TraktorInstrument* CouplableInstrument() const;
+    bool TractorDriven() const;
     void Uncouple(TraktorInstrument& instrument);
     void Couple(TraktorInstrument& instrument);
     void OnCarChanged();
@@ -100,6 +111,8 @@ private:
     bool _messageFullHarvesterBlocker = false;
     bool _instrumentsMade = false;
     std::vector<Ref<TraktorInstrument>> _instruments;
+    Ref<TraktorInstrument> _hitched;         // on the tractor's hitch, whoever is driven
+    Ref<TraktorInstrument> _nearInstrument;  // the one whose zone holds the hitch
     FieldsSavePart _savePart{*this};
     SavePlug _savePlug;
     int _currentTrailer = -1;  // index into PlayerData's trailer records, which a load may replace

@@ -61,12 +61,14 @@ void TrailerZoneChecker::Uncoupled() {
 
 void TrailerZoneChecker::OnTriggerStay(Collider& other) {
     if (other.sceneObject()->name() != VEHICLE_NAME) return;
-    if (FieldsController* controller = Controller()) controller->SetTraktorNearTrailer(true);
+    if (FieldsController* controller = Controller())
+        controller->SetTraktorNearTrailer(true, _instrument.Get());
 }
 
 void TrailerZoneChecker::OnTriggerExit(Collider& other) {
     if (other.sceneObject()->name() != VEHICLE_NAME) return;
-    if (FieldsController* controller = Controller()) controller->SetTraktorNearTrailer(false);
+    if (FieldsController* controller = Controller())
+        controller->SetTraktorNearTrailer(false, _instrument.Get());
 }
 
 }  // namespace farm

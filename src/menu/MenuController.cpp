@@ -25,7 +25,7 @@ void MenuController::Describe(Fields<MenuController>& f) {
     f.Action("LoadLevel", static_cast<void (M::*)(int)>(&M::LoadLevel));
     f.Action("StartGame", &M::StartGame).Action("ClearData", &M::ClearData);
     f.Action("SetSteering", &M::SetSteering).Action("ShowNewGameOrLoad", &M::ShowNewGameOrLoad);
-    f.Action("StartMission", &M::StartMission);
+    f.Action("StartMission", &M::StartMission).Action("StartNewFarm", &M::StartNewFarm);
 }
 
 void MenuController::Awake() {
@@ -113,12 +113,24 @@ void MenuController::SetSteering(int type) {
     if (PlayerData* pd = PlayerData::instance) pd->SetSteeringType(type);
 }
 
+void MenuController::StartNewFarm() {
+    if (PlayerData* pd = PlayerData::instance) pd->StartNewFarm();
+}
+
 void MenuController::ShowNewGameOrLoad() {
     SceneObject* window = newGameOrLoad.Get();
     if (!window) return;
     window->SetActive(true);
-    if (Transform* load = window->transform()->Find("LoadGame"))
-        load->sceneObject()->SetActive(Preferences::GetInt("saveExist", 0) != 0);
+    // A first free ride only starts the farm; over a saved one, Continue or a new game, asked first.
+    const bool farmSaved = Preferences::GetInt("saveExist", 0) != 0;
+    const auto set = [window](const char* child, bool shown) {
+        if (Transform* t = window->transform()->Find(child)) t->sceneObject()->SetActive(shown);
+    };
+    set("LoadGame", farmSaved);
+    set("NewGame", farmSaved);
+    set("StartFarm", !farmSaved);
+    set("StartNote", !farmSaved);
+    set("ConfirmNewGame", false);
 }
 
 }  // namespace farm

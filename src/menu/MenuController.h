@@ -51,6 +51,8 @@ public:
     /// Starts `level` in the scene `sceneName` with the chosen regime (the garage's start).
     void LoadLevel(int level, const std::string& sceneName);
     void ClearData();
+    /// A new farm over the saved one (the confirmation window's Start over).
+    void StartNewFarm();
     void SetSteering(int type);
     void ShowNewGameOrLoad();
     /// The level button of `level` starts that mission: regime Missions, the level, "game".

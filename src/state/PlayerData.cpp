@@ -70,7 +70,7 @@ void PlayerData::TutorialCompletedTow() {
 }
 
 void PlayerData::LoadDefault() {
-    _gold = 400;  // no GoldChanged: nothing shows gold before the state is loaded
+    _gold = kNewGameGold;  // no GoldChanged: nothing shows gold before the state is loaded
     playerLevel = 1;
     highestLevel = 1;
     tutorialCompleted = 0;

@@ -103,6 +103,10 @@ public:
     /// Saves the levels and flags (a won level, a completed tutorial) in any scene and regime:
     /// outside a Free game only those members of the save file are rewritten.
     void SaveProgress();
+    /// A new farm over the saved one: the records, the fields and the farm world start over and
+    /// the gold goes back to the new game's; the levels and tutorial flags stay. Written at once.
+    void StartNewFarm();
+    static constexpr int kNewGameGold = 400;
     void LoadBinaryFile();
     std::string SaveFilePath() const;
     /// The record a save writes, from every plugged save part; changes nothing.
@@ -128,6 +132,7 @@ private:
     static GameData RecordsOnly();
     /// Reads the save file (or starts from the records alone), applies `change`, writes it back.
     void RewriteOutsideFarm(const char* what, const std::function<void(GameData&)>& change);
+    void WriteNow(const std::string& path, const GameData& data);
     void KeepPlacements(const GameData& data);
     enum class SaveRead { Ok, Unreadable, Damaged };
     SaveRead ReadSaveFile(const std::string& path, GameData& data, std::string& reason) const;

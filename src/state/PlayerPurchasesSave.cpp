@@ -5,6 +5,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 #include "platform/nrbf/NrbfWriter.h"
 #include "state/PlayerData.h"
 
@@ -66,6 +67,11 @@ void PlayerData::RewriteOutsideFarm(const char* what, const std::function<void(G
         return;
     }
     change(data);
+    WriteNow(path, data);
+}
+
+// The previous file becomes the backup, as the writer thread does for the full save.
+void PlayerData::WriteNow(const std::string& path, const GameData& data) {
     const std::vector<std::uint8_t> bytes = nrbf::Writer().Write(data);
     std::string previous, error;
     if (files::Exists(path) && files::ReadAll(path, previous))
@@ -73,6 +79,27 @@ void PlayerData::RewriteOutsideFarm(const char* what, const std::function<void(G
     if (!files::WriteAtomically(
             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
         SaveFailed("Save file not written: " + error);
+}
+
+}  // namespace farm
+
+namespace farm {
+
+void PlayerData::StartNewFarm() {
+    if (_holdFileWrites) {
+        Log::Warning("New farm not started: the save file could not be opened when the game loaded");
+        return;
+    }
+    FlushSaves();
+    Initialize();  // the new game's records, no fields
+    carPositions.clear(), carRotations.clear();
+    hay.clear(), cutGrass.clear(), feed.clear();
+    _dairyRecordPart.Restore(GameData{});
+    _gold = kNewGameGold;
+    Preferences::DeleteKey("saveExist");
+    Preferences::DeleteKey("firstRun");  // the new farm's fields grow as a first farm's do
+    SaveData();
+    WriteNow(SaveFilePath(), RecordsOnly());  // the levels and flags stay as they are
 }
 
 }  // namespace farm

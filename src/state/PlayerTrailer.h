@@ -9,8 +9,9 @@
 namespace farm {
 
 struct PlayerTrailer {
-    /// The new-game sizes: the grain container counts as full once the tube has put a unit in.
-    static constexpr std::int32_t kContainerMaxCapacity = 1;
+    /// The new-game sizes. The grain container takes one full harvester tank (1000 units, a
+    /// hundred cut cells), which the granary pays 500 for: a load is worth the drive.
+    static constexpr std::int32_t kContainerMaxCapacity = 1000;
     static constexpr std::int32_t kMixerMaxCapacity = 100;
 
     TraktorInstrumentType type = TraktorInstrumentType::Harvester;
@@ -36,13 +37,15 @@ struct PlayerTrailer {
 
     bool operator==(const PlayerTrailer&) const = default;
 
-    /// A saved record without a size (which would refuse every load) gets its new-game size.
-    /// True when it was changed.
+    /// A saved record without a size (which would refuse every load) gets its new-game size, and
+    /// a grain container saved smaller than a harvester tank (older games sized it 1) grows to it,
+    /// keeping its load. True when it was changed.
     bool RepairMaxCapacity() {
         const std::int32_t size = type == TraktorInstrumentType::PricepContainer ? kContainerMaxCapacity
                                   : type == TraktorInstrumentType::Mixer         ? kMixerMaxCapacity
                                                                                  : 0;
-        if (size == 0 || _maxCapacity > 0) return false;
+        const bool tooSmall = type == TraktorInstrumentType::PricepContainer && _maxCapacity < size;
+        if (size == 0 || (_maxCapacity > 0 && !tooSmall)) return false;
         _maxCapacity = size;
         _capacity = std::clamp(_capacity, 0, size);
         return true;

@@ -10,6 +10,7 @@
 #include "feedback/PopupInfo.h"
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
+#include "fields/TraktorInstrument.h"
 #include "game/GameSceneFixture.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/audio/AudioSource.h"
@@ -44,15 +45,44 @@ protected:
         AudioSource* s = AudioManager::instance->backgroundSound.Get();
         return s && s->clip ? s->clip->name() : "";
     }
+    void PressCouple() {
+        Button* couple = gm->fieldsController->plugUnplugInstrument.Get();
+        ASSERT_TRUE(couple->sceneObject()->activeInHierarchy()) << "the couple button is offered";
+        couple->Press();
+    }
+    /// Drives the tractor, stands its hitch in the instrument's zone facing the instrument's way
+    /// (as a player backs up to a drawbar) and couples it.
+    void CoupleTractorTo(const char* instrument) {
+        gm->ChooseCar(CarType::Traktor);
+        engine.StepFrames(2);
+        SceneObject* towed = FindObject(instrument);
+        ASSERT_NE(towed, nullptr) << instrument;
+        Transform* tractor = gm->playerTransform.Get();
+        const Quaternion facing = towed->transform()->rotation();
+        const Vector3 hitch = tractor->Find("HeadTracktor")->localPosition();
+        tractor->SetPositionAndRotation(towed->transform()->Find("Zone")->position() - facing * hitch,
+                                        facing);
+        if (Rigidbody* body = tractor->sceneObject()->GetComponent<Rigidbody>()) {
+            body->SetVelocity(Vector3(0));
+            body->SetAngularVelocity(Vector3(0));
+        }
+        engine.StepFrames(5);
+        PressCouple();
+        ASSERT_EQ(gm->fieldsController->HitchedInstrument(), towed->GetComponent<TraktorInstrument>());
+    }
 };
 
 enum class Effect { None, ShopButton, MixerDelivery, FeedSackUnloaded };
+
+// What became of the coupling before the vehicle drives in.
+enum class Then { Stays, Uncoupled, OtherVehicle };
 
 struct Entry {
     const char* name;
     CarEvents kind;
     GameRegime regime;
-    TraktorInstrumentType attached;
+    const char* coupled;  // the instrument coupled to the tractor first; nullptr: none
+    Then then;
     bool trailerFull;
     const char* popup;  // nullptr: the popup keeps what it had
     bool advert;
@@ -67,8 +97,10 @@ TEST_P(ZoneEntryTest, TellsThePlayerWhatItCanDo) {
     StartGame(e.regime);
     CarInteraction* point = Zone(e.kind);
     ASSERT_NE(point, nullptr) << "no zone of this kind on the map";
+    if (e.coupled) CoupleTractorTo(e.coupled);
+    if (e.then == Then::Uncoupled) PressCouple();
+    if (e.then == Then::OtherVehicle) gm->ChooseCar(CarType::MilkTruck);
     AdvertsWithoutSpacing();
-    gm->fieldsController->type = e.attached;
     Pricep* trailer = FindObjectOfType<Pricep>();
     ASSERT_NE(trailer, nullptr);
     if (e.trailerFull) {
@@ -94,42 +126,58 @@ TEST_P(ZoneEntryTest, TellsThePlayerWhatItCanDo) {
 
 constexpr auto M = GameRegime::Missions;
 constexpr auto F = GameRegime::Free;
-constexpr auto Header = TraktorInstrumentType::Harvester;
-constexpr auto Container = TraktorInstrumentType::PricepContainer;
-constexpr auto Mixer = TraktorInstrumentType::Mixer;
+constexpr auto Stays = Then::Stays;
+constexpr auto Uncoupled = Then::Uncoupled;
+constexpr auto Away = Then::OtherVehicle;  // the tractor with its instrument parked, another driven
+constexpr const char* FeedTrailer = "Pricep";
+constexpr const char* GrainContainer = "PricepContainer";
+constexpr const char* Mixer = "Mixer";
+constexpr const char* NoTrailer = "You don\u2019t have any trailer.";
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ZoneEntryTest,
     ::testing::Values(
-        Entry{"Garage", CarEvents::Garage, F, Header, false, "You can\u2019t buy any vehicles right now",
-              true, nullptr, Effect::None},
-        Entry{"Train", CarEvents::Train, F, Header, false, "You can\u2019t use this object right now.", true,
-              "industrial_zones", Effect::None},
-        Entry{"Bakery", CarEvents::Bakery, F, Header, false, "You can\u2019t make any bread right now", true,
-              "industrial_zones", Effect::None},
-        Entry{"Granary", CarEvents::Grainary, F, Header, false, "You can\u2019t store any grain right now",
-              true, "industrial_zones", Effect::None},
-        Entry{"FieldForSale", CarEvents::CantBuyField, F, Header, false,
+        Entry{"Garage", CarEvents::Garage, F, nullptr, Stays, false,
+              "You can\u2019t buy any vehicles right now", true, nullptr, Effect::None},
+        Entry{"Train", CarEvents::Train, F, nullptr, Stays, false,
+              "You can\u2019t use this object right now.", true, "industrial_zones", Effect::None},
+        Entry{"Bakery", CarEvents::Bakery, F, nullptr, Stays, false,
+              "You can\u2019t make any bread right now", true, "industrial_zones", Effect::None},
+        Entry{"Granary", CarEvents::Grainary, F, nullptr, Stays, false,
+              "You can\u2019t store any grain right now", true, "industrial_zones", Effect::None},
+        Entry{"FieldForSale", CarEvents::CantBuyField, F, nullptr, Stays, false,
               "You can\u2019t buy this field right now", true, nullptr, Effect::None},
-        Entry{"ShopWithoutTrailer", CarEvents::Shop, F, Header, false, "You don\u2019t have any trailer.",
-              false, nullptr, Effect::None},
-        Entry{"ShopWithTrailer", CarEvents::Shop, M, Container, false, nullptr, false, nullptr,
+        Entry{"ShopWithoutTrailer", CarEvents::Shop, F, nullptr, Stays, false, NoTrailer, false, nullptr,
+              Effect::None},
+        Entry{"ShopWithTrailer", CarEvents::Shop, M, FeedTrailer, Stays, false, nullptr, false, nullptr,
               Effect::ShopButton},
-        Entry{"Home", CarEvents::Home, F, Container, false, nullptr, true, nullptr, Effect::None},
-        Entry{"Forest", CarEvents::Forest, F, Header, false, nullptr, false, "forest", Effect::None},
-        Entry{"FreeUnloadingFullTrailer", CarEvents::UnloadingArea, F, Container, true, nullptr, true,
+        Entry{"ShopWithTheGrainContainer", CarEvents::Shop, F, GrainContainer, Stays, false, NoTrailer, false,
               nullptr, Effect::None},
-        Entry{"UnloadingWithoutTrailer", CarEvents::UnloadingArea, M, Header, true, nullptr, true, nullptr,
-              Effect::None},
-        Entry{"UnloadingEmptyTrailer", CarEvents::UnloadingArea, M, Container, false, "Trailer empty", true,
+        Entry{"ShopAfterUncoupling", CarEvents::Shop, F, FeedTrailer, Uncoupled, false, NoTrailer, false,
               nullptr, Effect::None},
-        Entry{"UnloadingFullTrailer", CarEvents::UnloadingArea, M, Container, true, nullptr, true, nullptr,
-              Effect::FeedSackUnloaded},
-        Entry{"MixerAreaWithoutMixer", CarEvents::AreaForMixer, M, Container, false, nullptr, true, nullptr,
-              Effect::None},
-        Entry{"MixerAreaWithMixer", CarEvents::AreaForMixer, M, Mixer, false, nullptr, true, nullptr,
+        Entry{"ShopFromAnotherVehicle", CarEvents::Shop, F, FeedTrailer, Away, false, NoTrailer, false,
+              nullptr, Effect::None},
+        Entry{"Home", CarEvents::Home, F, nullptr, Stays, false, nullptr, true, nullptr, Effect::None},
+        Entry{"Forest", CarEvents::Forest, F, nullptr, Stays, false, nullptr, false, "forest", Effect::None},
+        Entry{"FreeUnloadingFullTrailer", CarEvents::UnloadingArea, F, FeedTrailer, Stays, true, nullptr,
+              true, nullptr, Effect::None},
+        Entry{"UnloadingWithoutTrailer", CarEvents::UnloadingArea, M, nullptr, Stays, true, nullptr, true,
+              nullptr, Effect::None},
+        Entry{"UnloadingEmptyTrailer", CarEvents::UnloadingArea, M, FeedTrailer, Stays, false,
+              "Trailer empty", true, nullptr, Effect::None},
+        Entry{"UnloadingFullTrailer", CarEvents::UnloadingArea, M, FeedTrailer, Stays, true, nullptr, true,
+              nullptr, Effect::FeedSackUnloaded},
+        Entry{"UnloadingAfterUncoupling", CarEvents::UnloadingArea, M, FeedTrailer, Uncoupled, true, nullptr,
+              true, nullptr, Effect::None},
+        Entry{"MixerAreaWithoutMixer", CarEvents::AreaForMixer, M, FeedTrailer, Stays, false, nullptr, true,
+              nullptr, Effect::None},
+        Entry{"MixerAreaWithMixer", CarEvents::AreaForMixer, M, Mixer, Stays, false, nullptr, true, nullptr,
               Effect::MixerDelivery},
-        Entry{"Feeder", CarEvents::FeederArea, F, Mixer, false, nullptr, true, nullptr, Effect::None}),
+        Entry{"MixerAreaAfterUncoupling", CarEvents::AreaForMixer, M, Mixer, Uncoupled, false, nullptr, true,
+              nullptr, Effect::None},
+        Entry{"MixerAreaFromAnotherVehicle", CarEvents::AreaForMixer, M, Mixer, Away, false, nullptr, true,
+              nullptr, Effect::None},
+        Entry{"Feeder", CarEvents::FeederArea, F, Mixer, Stays, false, nullptr, true, nullptr, Effect::None}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct Lit {
@@ -180,7 +228,7 @@ TEST_F(ZonesTest, TheFreeRideLeavesTheHighlightsAsTheSceneHasThem) {
 class ShopTest : public ZonesTest {
 protected:
     Shop* OpenShop() {
-        gm->fieldsController->type = TraktorInstrumentType::PricepContainer;
+        if (!gm->fieldsController->HitchedInstrument()) CoupleTractorTo("Pricep");
         Zone(CarEvents::Shop)->OnTriggerEnter(Vehicle());
         gm->shopButton->Press();
         engine.Step(1.0 / 60);  // the menu's first frame binds its buttons
@@ -284,7 +332,7 @@ TEST_F(ShopTest, BuysOnceWithExactlyThePriceAndRefusesWithLess) {
     EXPECT_TRUE(trailer->feedPackage->GetComponent<Rigidbody>()->isKinematic);
     for (const PlayerTrailer& record : PlayerData::instance->playerTrailers)
         if (record.type == TraktorInstrumentType::PricepContainer) {
-            EXPECT_EQ(record.Capacity(), record.MaxCapacity());
+            EXPECT_EQ(record.Capacity(), 0) << "the sack is feed, not grain for the granary";
             break;
         }
 }
@@ -341,6 +389,7 @@ TEST_F(ShopTest, TheHomeStoreCountsADeliveryOncePerVisitOfTheTrailerWithPurchase
 
     PlayerData::SetGold(500);
     OpenShop()->feedButton->Press();
+    PressCouple();  // left standing, the trailer is carried in and out below
     EXPECT_TRUE(cargo->SeedsBought());
     EXPECT_TRUE(cargo->seedObject->activeSelf());
     visit();

@@ -1,5 +1,5 @@
 // Grain, sacks and bales in the bundled game scene: the container's bounds and cargo surface, the
-// harvester's tube moving one unit per 0.3 s, the sale through the sell button, the reel button,
+// harvester's tube moving a load of ten units per 0.3 s, the sale through the sell button, the reel button,
 // the instrument zones' highlights, the loader's arm, the feed trailer and the loose loads.
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
@@ -85,48 +85,70 @@ INSTANTIATE_TEST_SUITE_P(Cargo, ContainerBoundsTest,
                                            BoundCase{"Overfull", 2500, 2501, 7, true, false, 7 / 2500.0f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(CargoTest, TheTubeMovesOneUnitEveryThreeTenthsOfASecondAndCountsEach) {
+TEST_F(CargoTest, TheTubeMovesALoadEveryThreeTenthsOfASecondAndCountsEach) {
     gm->ChooseCar(CarType::Harvester);
     Frames(2);
     PlayerCar* tank = gm->currentPlayerCarInfo();
     tank->SetCapacity(100);
-    container->Trailer()->SetMaxCapacity(2500);
     auto* tube = FindObjectOfType<ContainerFillerInstrument>();
     TaskController* tasks = gm->taskController.Get();
     const int counted = tasks->TakeMilk();
     tube->OnTriggerEnter(Bed());
-    // One second of the container standing under the tube: units at 0, 0.3, 0.6 and 0.9 s.
+    // One second of the container standing under the tube: loads at 0, 0.3, 0.6 and 0.9 s.
     for (int k = 0; k < 60; ++k) {
         tube->OnTriggerStay(Bed());
         engine.Step(1.0 / 60);
     }
-    EXPECT_EQ(container->ContainerCapacity(), 4);
-    EXPECT_EQ(tank->Capacity(), 96);
+    EXPECT_EQ(container->ContainerCapacity(), 40);
+    EXPECT_EQ(tank->Capacity(), 60);
     EXPECT_EQ(tasks->TakeMilk(), counted + 4);
     EXPECT_TRUE(tube->particles->isPlaying());
 
     tank->SetCapacity(0);
     Frames(20);
     tube->OnTriggerStay(Bed());
-    EXPECT_EQ(container->ContainerCapacity(), 4) << "an empty tank moves nothing";
+    EXPECT_EQ(container->ContainerCapacity(), 40) << "an empty tank moves nothing";
     EXPECT_FALSE(tube->particles->isPlaying());
     tube->OnTriggerExit(Bed());
     EXPECT_EQ(tube->container.Get(), nullptr);
 }
 
-TEST_F(CargoTest, AFullContainerRefusesTheUnitWhileTheHarvesterStillLosesIt) {
+TEST_F(CargoTest, AFullHarvesterTankFillsANewContainerToTheBrim) {
+    EXPECT_EQ(container->MaxCapacity(), 1000);
+    gm->ChooseCar(CarType::Harvester);
+    Frames(2);
+    PlayerCar* tank = gm->currentPlayerCarInfo();
+    tank->SetCapacity(tank->MaxCapacity());
+    auto* tube = FindObjectOfType<ContainerFillerInstrument>();
+    tube->OnTriggerEnter(Bed());
+    for (int k = 0; k < 40 * 60 && tank->Capacity() > 0; ++k) {
+        tube->OnTriggerStay(Bed());
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(tank->Capacity(), 0);
+    EXPECT_EQ(container->ContainerCapacity(), 1000);
+    EXPECT_EQ(FieldsController::CargoValue(container->ContainerCapacity(), container->MaxCapacity()), 500);
+}
+
+TEST_F(CargoTest, TheTubeStopsAtAFullContainerKeepingTheGrainAndSaysSoOnce) {
     gm->ChooseCar(CarType::Harvester);
     Frames(2);
     PlayerCar* tank = gm->currentPlayerCarInfo();
     tank->SetCapacity(50);
-    container->Trailer()->SetMaxCapacity(10);
-    container->Trailer()->SetCapacity(10);
+    container->Trailer()->SetCapacity(container->MaxCapacity() - 4);
     auto* tube = FindObjectOfType<ContainerFillerInstrument>();
     tube->OnTriggerEnter(Bed());
-    tube->OnTriggerStay(Bed());
-    EXPECT_EQ(container->ContainerCapacity(), 10);
-    EXPECT_EQ(tank->Capacity(), 49);
-    EXPECT_TRUE(PoppedUp(CargoContainer::POPUP_FULL_TRAILER));
+    for (int k = 0; k < 60; ++k) {
+        tube->OnTriggerStay(Bed());
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(container->ContainerCapacity(), container->MaxCapacity()) << "the last load fills the rest";
+    EXPECT_EQ(tank->Capacity(), 46) << "what did not fit stays in the tank";
+    EXPECT_FALSE(tube->particles->isPlaying());
+    int told = 0;
+    for (const InGamePopup* p : FindObjectsOfType<InGamePopup>())
+        if (p->text && p->text->text == CargoContainer::POPUP_FULL_TRAILER) ++told;
+    EXPECT_EQ(told, 1) << "told once, not every 0.3 s";
 }
 
 struct SaleCase {

@@ -125,6 +125,51 @@ TEST_F(FieldPlayTest, TheTractorPullsTheBalerOnItsJointThroughATurnAndLeavesItWh
     EXPECT_EQ(fields->type, TraktorInstrumentType::TukMaker) << "the type outlives the coupling";
 }
 
+TEST_F(FieldPlayTest, ACouplingOutlastsAChangeOfVehicleAndIsOfferedOnlyAtTheDrawbar) {
+    SceneObject* baler = FindObject("Baler");
+    auto* balerTool = baler->GetComponent<TraktorInstrument>();
+    Transform* tractor = gm->playerTransform.Get();
+    Button* couple = fields->plugUnplugInstrument.Get();
+    auto standAt = [&](const Vector3& local) {
+        tractor->SetPositionAndRotation(baler->transform()->TransformPoint(local),
+                                        baler->transform()->rotation());
+        tractor->sceneObject()->GetComponent<Rigidbody>()->SetVelocity(Vector3(0));
+        Frames(5);
+    };
+    // Facing the baler's way but well clear of its drawbar: nothing to couple, and a press (the
+    // key works whether the button shows or not) moves nothing.
+    standAt(Vector3(0, 0.5f, 16));
+    EXPECT_FALSE(couple->sceneObject()->activeSelf()) << "no coupling from afar";
+    const Vector3 parked = baler->transform()->position();
+    fields->UnplugOrPlugInstrument();
+    EXPECT_EQ(fields->HitchedInstrument(), nullptr);
+    EXPECT_LT(glm::distance(baler->transform()->position(), parked), 0.01f);
+
+    standAt(Vector3(0, 0.5f, 6.2f));
+    ASSERT_TRUE(couple->sceneObject()->activeSelf());
+    couple->onClick.Invoke();
+    ASSERT_EQ(fields->HitchedInstrument(), balerTool);
+    Frames(40);
+
+    gm->ChooseCar(CarType::Harvester);
+    Frames(5);
+    EXPECT_EQ(fields->type, TraktorInstrumentType::Harvester);
+    EXPECT_FALSE(couple->sceneObject()->activeSelf()) << "the harvester has no hitch";
+    fields->UnplugOrPlugInstrument();
+    EXPECT_EQ(fields->HitchedInstrument(), balerTool) << "its header is no towed instrument";
+
+    gm->ChooseCar(CarType::Traktor);
+    Frames(5);
+    EXPECT_EQ(fields->currentInstrument.Get(), balerTool) << "back in the tractor the baler is in use";
+    EXPECT_EQ(fields->type, TraktorInstrumentType::TukMaker) << "so it gathers and never cuts";
+    EXPECT_TRUE(couple->sceneObject()->activeSelf());
+    EXPECT_TRUE(baler->GetComponent<ConfigurableJoint>()->connected());
+    couple->onClick.Invoke();
+    EXPECT_EQ(fields->HitchedInstrument(), nullptr) << "the first press uncouples";
+    EXPECT_FALSE(baler->GetComponent<ConfigurableJoint>()->connectedBody);
+    EXPECT_TRUE(baler->GetComponent<Rigidbody>()->isKinematic);
+}
+
 struct SweepCase {
     const char* name;
     float steer;  // held through the pass

@@ -80,16 +80,47 @@ TEST_F(MenuSceneTest, BackFromTheGamesUpgradeButtonTheMenuOpensOnTheUpgradesOnce
 }
 
 TEST_F(MenuSceneTest, ContinueIsOfferedOnlyWithASavedFreeGame) {
+    const std::string window = "/MenuCanvas/ModePage/NewGameOrLoad";
     OpenMenu();
     Click("/MenuCanvas/MainPage/Play");
     Click("/MenuCanvas/SteeringPage/SteerButtons");
     Click("/MenuCanvas/ModePage/Free");
-    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad"));
-    EXPECT_FALSE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/LoadGame"));
-    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/NewGame"));
+    EXPECT_TRUE(Shown(window));
+    EXPECT_TRUE(Shown(window + "/StartFarm"));  // no farm yet: nothing to start over
+    EXPECT_FALSE(Shown(window + "/LoadGame"));
+    EXPECT_FALSE(Shown(window + "/NewGame"));
+    Click(window + "/Back");
     Preferences::SetInt("saveExist", 1);
     Click("/MenuCanvas/ModePage/Free");
-    EXPECT_TRUE(Shown("/MenuCanvas/ModePage/NewGameOrLoad/LoadGame"));
+    EXPECT_TRUE(Shown(window + "/LoadGame"));
+    EXPECT_FALSE(Shown(window + "/StartFarm"));
+    // A new game over the farm asks first, and keeps the farm when the player backs out.
+    PlayerData::SetGold(5000);
+    Click(window + "/NewGame");
+    EXPECT_TRUE(Shown(window + "/ConfirmNewGame"));
+    EXPECT_NE(TextAt(window + "/ConfirmNewGame/Lost").find("gold goes back to 400"), std::string::npos);
+    Click(window + "/ConfirmNewGame/Back");
+    EXPECT_FALSE(Shown(window + "/ConfirmNewGame"));
+    EXPECT_EQ(PlayerData::Gold(), 5000);
+    EXPECT_EQ(engine.activeScene().name(), "menu");
+}
+
+// The first free ride starts the farm with what the missions earned.
+TEST_F(MenuSceneTest, TheFirstFreeRideKeepsTheMissionsGold) {
+    OpenMenu();
+    PlayerData::SetGold(1225);
+    PlayerData::highestLevel = 6;
+    PlayerData::instance->SaveProgress();
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    Click("/MenuCanvas/ModePage/Free");
+    Click("/MenuCanvas/ModePage/NewGameOrLoad/StartFarm");
+    for (int frame = 0; frame < 10 && engine.activeScene().name() != "game"; ++frame) engine.Step(1.0 / 60);
+    ASSERT_EQ(engine.activeScene().name(), "game");
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PlayerData::GetGameRegime(), GameRegime::Free);
+    EXPECT_EQ(PlayerData::Gold(), 1225);
+    EXPECT_EQ(PlayerData::highestLevel, 6);
 }
 
 TEST_F(MenuSceneTest, ClearDataGivesTheNewGameDefaults) {
@@ -177,7 +208,7 @@ TEST_F(MenuKeyboardTest, ArrowsEnterAndEscapeWalkTheMenus) {
     engine.Step(1.0 / 60);
     for (const char* key : {"down", "down", "up", "left", "right", "down", "down"}) {
         Key(key);
-        EXPECT_TRUE(Highlighted() == "NewGame" || Highlighted() == "Back") << key << ": " << Highlighted();
+        EXPECT_TRUE(Highlighted() == "StartFarm" || Highlighted() == "Back") << key << ": " << Highlighted();
     }
     Key("escape");
     EXPECT_FALSE(Shown("/MenuCanvas/ModePage/NewGameOrLoad"));

@@ -129,9 +129,10 @@ TEST_P(TrailerSizeTest, ASavedTrailerWithoutASizeGetsItsNewGameSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TrailerSizeTest,
-                         ::testing::Values(TrailerSize{"ContainerWithoutSize", 0, 0, 0, 1, 0, true},
-                                           TrailerSize{"ContainerBelowNothing", 0, -5, 3, 1, 1, true},
-                                           TrailerSize{"FullContainer", 0, 1, 1, 1, 1, false},
+                         ::testing::Values(TrailerSize{"ContainerWithoutSize", 0, 0, 0, 1000, 0, true},
+                                           TrailerSize{"ContainerBelowNothing", 0, -5, 3, 1000, 3, true},
+                                           TrailerSize{"OldOneUnitContainer", 0, 1, 1, 1000, 1, true},
+                                           TrailerSize{"NewGameContainer", 0, 1000, 640, 1000, 640, false},
                                            TrailerSize{"BiggerContainer", 0, 2500, 700, 2500, 700, false},
                                            TrailerSize{"MixerWithoutSize", 1, 0, 40, 100, 40, true},
                                            TrailerSize{"Mixer", 1, 100, 40, 100, 40, false}),
@@ -219,6 +220,40 @@ TEST_P(WonLevelTest, AWonLevelStaysOpenAfterARestart) {
 
 INSTANTIATE_TEST_SUITE_P(Farm, WonLevelTest, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "FarmSaved" : "NoFarmYet"; });
+
+// A new farm takes what its window says (the farm world, the upgrades, the gold) and no more.
+TEST_F(SaveFileTest, ANewFarmStartsTheFarmOverAndKeepsTheLevels) {
+    StartFreeGame(5000);
+    PlayerData* pd = PlayerData::instance;
+    SceneObject* hayTemplate = engine.templates().Add("bale", SceneObject::CreateDetached("bale"));
+    SceneObject* view = SceneObject::Create("tractor");
+    view->transform()->SetPosition({9, 0, 1});
+    ControllerWith(view->transform(), hayTemplate);
+    pd->hay = {Ref<SceneObject>(SceneObject::Create("bale"))};
+    pd->fieldInfos->push_back(
+        FieldInformation{"north", Agriculture::Wheat, nrbf::Array2D<FieldCellInformation>(3, 4)});
+    pd->playerCars[0].engineUpgrade = 4;
+    PlayerData::highestLevel = 7;
+    PlayerData::tutorialCompleted = 1;
+    pd->SaveData();
+    Preferences::SetInt("saveExist", 1);
+    vehiclesPlug.Unplug();
+
+    EnterScene("menu");
+    pd->StartNewFarm();
+    EXPECT_EQ(PlayerData::Gold(), 400);
+    EXPECT_EQ(PlayerData::highestLevel, 7);
+    EXPECT_EQ(pd->playerCars[0].engineUpgrade, 1);
+    EXPECT_FALSE(Preferences::HasKey("saveExist"));
+    const GameData saved = ReadSave();
+    EXPECT_EQ(saved.highestLevel, 7);
+    EXPECT_EQ(saved.tutorialCompleted, 1);
+    EXPECT_EQ((*saved.cars)[0].engineUpgrade, 1);
+    EXPECT_TRUE(saved.fields && saved.fields->empty());
+    EXPECT_FALSE(saved.carPositions.has_value());
+    EXPECT_FALSE(saved.hayPositions.has_value());
+    EXPECT_TRUE(files::Exists(SavePath() + ".bak"));  // the old farm, one step back
+}
 
 TEST_F(SaveFileTest, AGoldEntryWithoutAFileLeavesTheHighestLevelAtZero) {
     Preferences::SetInt("GoldCurrent", 10);

@@ -48,10 +48,12 @@ def cell_template():
 
 
 def bale_template():
+    """The baler's bales, and the bales a save brings back: loads the feed mixer takes like any other."""
     return {"object": {
         "name": "HayBale", "tag": "hay",
         "components": [{"type": "Rigidbody", "mass": 250, "angularDrag": 1},
-                       {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.2, 1.4, 1.4]}],
+                       {"type": "BoxCollider", "center": [0, 0.7, 0], "size": [1.2, 1.4, 1.4]},
+                       {"type": "Package"}],
         "children": [model("hay_bale", name="Roll")]}}
 
 

@@ -113,25 +113,47 @@ def mode_page():
 
 
 def new_game_or_load():
-    """A window over the game modes; the dimmed screen around it takes the clicks that miss it."""
+    """A window over the game modes; the dimmed screen around it takes the clicks that miss it.
+    Without a farm saved the one choice starts it, keeping what the missions earned; with one,
+    Continue, or New game after a second window says what starting over takes."""
     path = "ModePage/NewGameOrLoad"
 
     def at(x, y, w, h):
         return rect((0.5, 0.5), (0.5, 0.5), (x, y), (w, h))
 
+    start = [menu_call("SetGameRegimeFree"), menu_call("OnSceneChonsen", "game"), menu_call("StartGame")]
     window = panel("NewGameOrLoad", [
         panel("Box", r=at(0, 0, 560, 420), color=(0.06, 0.1, 0.07, 0.97)),
         text("Title", "Free ride", at(0, 147, 560, 84), size=44, color=GOLD),
+        button("StartFarm", "Start your farm", at(0, 0, 340, 80), start),
+        text("StartNote", "Your gold, vehicles and upgrades come with you.", at(0, -90, 560, 50),
+             size=18),
         button("LoadGame", "Continue", at(0, 50, 340, 80), [menu_call("StartGame")]),
-        button("NewGame", "New game", at(0, -50, 340, 80),
-               [menu_call("ClearData"), menu_call("SetGameRegimeFree"), menu_call("OnSceneChonsen", "game"),
-                menu_call("StartGame")], color=(0.55, 0.4, 0.1, 0.95)),
-        text("Warning", "A new game starts everything over: gold, vehicles and levels.", at(0, -143, 560, 50),
-             size=18, color=(1, 0.8, 0.7, 1)),
+        button("NewGame", "New game", at(0, -50, 340, 80), [show(path + "/ConfirmNewGame")],
+               color=(0.55, 0.4, 0.1, 0.95)),
         button("Back", "Back", at(-200, 165, 120, 50), [show(path, False)], color=(0.3, 0.3, 0.32, 0.9)),
+        confirm_new_game(path + "/ConfirmNewGame", at, start),
     ], active=False, color=(0, 0, 0, 0.55))
     window["components"][1]["raycastTarget"] = True
     return window
+
+
+def confirm_new_game(path, at, start):
+    """What a new game takes, said before it is taken; Back (and Escape) keeps the farm."""
+    lost = ("The fields, the dairy, the bales and where the vehicles stand start over,\n"
+            "the vehicles lose their upgrades and your gold goes back to 400.\n"
+            "Your mission levels stay open.")
+    confirm = panel("ConfirmNewGame", [
+        panel("Box", r=at(0, 0, 640, 380), color=(0.12, 0.07, 0.05, 0.98)),
+        text("Title", "Start a new farm?", at(0, 130, 640, 70), size=38, color=GOLD),
+        text("Lost", lost, at(0, 35, 600, 110), size=19, color=(1, 0.85, 0.75, 1)),
+        button("StartOver", "Start over", at(140, -110, 260, 80), [menu_call("StartNewFarm")] + start,
+               color=(0.6, 0.2, 0.1, 0.95)),
+        button("Back", "Keep my farm", at(-140, -110, 260, 80), [show(path, False)],
+               color=(0.3, 0.3, 0.32, 0.9)),
+    ], active=False, color=(0, 0, 0, 0.6))
+    confirm["components"][1]["raycastTarget"] = True
+    return confirm
 
 
 def level_button(n):

@@ -57,7 +57,7 @@ nrbf::Array<PlayerCar> PlayedCars() {
 nrbf::Array<PlayerTrailer> PlayedTrailers() {
     PlayerTrailer mixer(TraktorInstrumentType::Mixer, 2500, true, 40, 100);
     mixer.current = true;
-    return {mixer, PlayerTrailer(TraktorInstrumentType::PricepContainer, 800, false, 1, 1)};
+    return {mixer, PlayerTrailer(TraktorInstrumentType::PricepContainer, 800, false, 1, 1000)};
 }
 
 FieldInformation Field(std::string name, std::size_t rows, std::size_t columns, int seed, bool bought,

@@ -48,7 +48,7 @@ public static class Samples {
             Car(CarType.Traktor, 0), Car(CarType.Harvester, 1000), Car(CarType.JCB, 0), Car(CarType.MilkTruck, 0)
         };
         data.trailers = new PlayerTrailer[] {
-            Trailer(TraktorInstrumentType.PricepContainer, 0, true, false, 0, 1),
+            Trailer(TraktorInstrumentType.PricepContainer, 0, true, false, 0, 1000),
             Trailer(TraktorInstrumentType.Mixer, 0, true, false, 0, 100)
         };
         data.fields = new List<FieldInformation>();
@@ -138,7 +138,7 @@ public static class Samples {
         }
         data.trailers = new PlayerTrailer[] {
             Trailer(TraktorInstrumentType.Mixer, 2500, true, true, 40, 100),
-            Trailer(TraktorInstrumentType.PricepContainer, 800, false, false, 1, 1)
+            Trailer(TraktorInstrumentType.PricepContainer, 800, false, false, 1, 1000)
         };
         data.fields = new List<FieldInformation> {
             Field("north", 3, 4, 0, true, 2), Field("south meadow", 2, 6, 1, false, 1.5f)
