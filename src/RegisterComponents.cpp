@@ -1,6 +1,7 @@
 #include "RegisterComponents.h"
 
 #include "dairy/RegisterDairy.h"
+#include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
@@ -44,6 +45,7 @@ void RegisterComponents() {
     RegisterTowingComponents();
     RegisterDairyComponents();
     RegisterTutorialComponents();
+    RegisterDebugComponents();
 }
 
 }  // namespace farm

@@ -20,6 +20,7 @@ from .dairy import dairy, fit_dairy
 from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
+from .debug import cheats
 
 
 def scene():
@@ -68,4 +69,5 @@ def scene():
     add_free_ride(objects)
     objects += tutorials()
     objects.append(rating())
+    objects += cheats()
     return {"name": "game", "objects": objects}

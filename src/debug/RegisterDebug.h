@@ -1,0 +1,7 @@
+#pragma once
+
+namespace farm {
+
+void RegisterDebugComponents();
+
+}  // namespace farm
