@@ -214,7 +214,7 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
         }
     EXPECT_GT(under, 50);  // a straight pass sweeps about 120, a turning one leaves the field sooner
     const float topSpeed =
-        gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->maxSpeed / 3.6f;
+        gm->playerTransform()->sceneObject()->GetComponent<VehicleController>()->maxSpeed / 3.6f;
     EXPECT_GT(speedOnField, 0.85f * topSpeed) << "the harvester crossed the field at its top speed";
 }
 

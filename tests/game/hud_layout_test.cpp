@@ -157,7 +157,7 @@ TEST_F(GameSceneTest, TheSpeedometerShowsAnRInReverse) {
     const Transform* dashboard = FindObject("Dashboard")->transform();
     const Text* gear = dashboard->Find("Gear")->sceneObject()->GetComponent<Text>();
     const Text* speed = dashboard->Find("Speed")->sceneObject()->GetComponent<Text>();
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
     EXPECT_EQ(gear->text, "");
     controller->SetInputOverride(-1, 0, false);
     engine.StepSeconds(2);
