@@ -66,7 +66,8 @@ std::string GameOptionsUsage() {
            "  --seed        seed of the game's random draws (which task a giver offers, ...);\n"
            "                the same seed and input play the same run\n"
            "  --data-dir    folder for the save file and preferences\n"
-           "  --assets      folder holding scenes/ and config/\n"
+           "  --assets      folder holding scenes/ and config/ (default: $FARM_ASSETS, else farm-data\n"
+           "                next to the program, else the installed data folder)\n"
            "  --log-level   debug, info (the default), warning, error or off\n";
 }
 

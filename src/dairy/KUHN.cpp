@@ -150,7 +150,9 @@ void KUHN::Upload(Package& package) {
 }
 
 void KUHN::OnTriggerEnter(Collider& other) {
-    if (_inTrigger || !other.CompareTag(kFeederAreaTag) || !full) return;
+    if (!other.CompareTag(kFeederAreaTag)) return;
+    ++_inFeederArea;
+    if (_inTrigger || !full) return;
     _inTrigger = true;
     filling = true;
     // A feeding left and taken up again within one pass must not run twice.
@@ -160,6 +162,8 @@ void KUHN::OnTriggerEnter(Collider& other) {
 
 void KUHN::OnTriggerExit(Collider& other) {
     if (!other.CompareTag(kFeederAreaTag)) return;
+    // One collider leaving (the drawbar's zone past the far edge) is not the mixer leaving.
+    if (_inFeederArea > 0 && --_inFeederArea > 0) return;
     filling = false;
     _inTrigger = false;
 }

@@ -73,6 +73,9 @@ private:
     int _hayCount = 0;
     int _feedCount = 0;
     float _fillingLevel = 0;
+    // The mixer's colliders (its body, its drawbar's zone, its tub) that stand in a feeder area:
+    // it has left the area only when the last of them has.
+    int _inFeederArea = 0;
 };
 
 }  // namespace farm

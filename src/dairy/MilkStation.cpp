@@ -34,11 +34,20 @@ void MilkStation::SetFillingLevel(float value) {
     if (TextMesh* sign = indicator.Get()) sign->text = PercentText(value);
     if (value != kFull) {
         full = false;
+        // Feed that came while the station was full waits in its feeders: emptied (the truck took
+        // the milk), the station milks it from the next pass on.
+        if (!filling && value < kFull && AnyFeederFull()) StartUploading(true);
         return;
     }
     filling = false;
     full = true;
     EventCounter::Raise();
+}
+
+bool MilkStation::AnyFeederFull() const {
+    for (const Ref<CowFeeder>& ref : cowFeeders)
+        if (const CowFeeder* feeder = ref.Get(); feeder && feeder->full) return true;
+    return false;
 }
 
 void MilkStation::StartUploading(bool resumed) {

@@ -41,6 +41,7 @@ public:
 
 private:
     Routine Uploading(bool resumed);
+    bool AnyFeederFull() const;
 
     float _fillingLevel = 0;
     DairySavePart _savePart;

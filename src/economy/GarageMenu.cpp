@@ -122,6 +122,7 @@ void GarageMenu::ClickButtonBuy() {
             PlayerData::MaxFuel = car->MAXTANKVOLUME;
             PlayerData::SetDurability(car->durability);
             PlayerData::MaxDurability = car->MAXDURABILITY;
+            pd->SavePurchases();  // the choice, which the game scene's load takes from the file
             m->LoadLevel(m->currentLevel(), m->levelName);
             return;
         }

@@ -348,8 +348,11 @@ void Field::GrowOnce() {
             cell->cellInfo.cellScaleY = cell->Growth();
         }
     }
-    // Once any plant has ripened the Free regime grows slowly, also after a restart.
-    if (ripened && Preferences::GetInt(kFirstRunKey, 1) != 0) Preferences::SetInt(kFirstRunKey, 0);
+    // Once a plant of the farm has ripened the Free regime grows slowly, also after a restart. A
+    // mission level's field is not the farm's: it leaves the free ride its first, quick growth.
+    if (ripened && PlayerData::GetGameRegime() == GameRegime::Free &&
+        Preferences::GetInt(kFirstRunKey, 1) != 0)
+        Preferences::SetInt(kFirstRunKey, 0);
 }
 
 Routine Field::GrowPlant() {

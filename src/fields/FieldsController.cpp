@@ -337,10 +337,7 @@ void FieldsController::Harvested(Agriculture, int count) {
     if (!car) return;
     car->SetCapacity(car->Capacity() + count);
     if (car->MaxCapacity() != 0) {
-        // Single precision, halves to the even neighbour (the default rounding mode).
-        const float percent = float(car->Capacity()) / float(car->MaxCapacity()) * 100.0f;
-        if (Text* label = harvesterCapacity.Get())
-            label->text = std::to_string(int(std::nearbyint(percent))) + "%";
+        ShowTankLevel(*car);
     } else {
         Log::Warning("CurrentTrailerMaxCapacity равна нулю.");
         car->SetMaxCapacity(1000);
@@ -364,15 +361,25 @@ Routine FieldsController::HoldFullHarvesterMessage() {
     _messageFullHarvesterBlocker = false;
 }
 
+// The cut fills the tank through here: the label keeps the percentage every other refresh shows
+// (not "300 / 1000" between two "30%"), the machine's work animation plays, a full tank is told.
 void FieldsController::AddHarvestedUnits() {
     GameManager* gm = GameManager::instance;
     PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
     if (!car) return;
-    car->SetCapacity(car->Capacity() + 100);
-    if (Text* label = harvesterCapacity.Get())
-        label->text = std::to_string(car->Capacity()) + " / " + std::to_string(car->MaxCapacity());
-    // The cut fills the tank through here, so a full tank is told here too.
+    const int before = car->Capacity();
+    car->SetCapacity(before + kUnitsPerPile);
+    if (car->Capacity() > before) FieldChangedByVehicle.Invoke(type);
+    ShowTankLevel(*car);
     TellIfHarvesterFull(*car);
+}
+
+void FieldsController::ShowTankLevel(const PlayerCar& car) {
+    if (car.MaxCapacity() == 0) return;
+    // Single precision, halves to the even neighbour (the default rounding mode).
+    const float percent = float(car.Capacity()) / float(car.MaxCapacity()) * 100.0f;
+    if (Text* label = harvesterCapacity.Get())
+        label->text = std::to_string(int(std::nearbyint(percent))) + "%";
 }
 
 int FieldsController::CargoValue(int capacity, int maxCapacity) {

@@ -68,8 +68,9 @@ public:
     TraktorInstrument* GetInstrumentOfType(TraktorInstrumentType instrumentType) const;
     /// Adds `count` units of grain to the driven vehicle and refreshes the percentage.
     void Harvested(Agriculture crop, int count);
-    /// 100 units more (none past the maximum), shown as "capacity / max".
+    /// 100 units more (none past the maximum), shown as the percentage.
     void AddHarvestedUnits();
+    static constexpr int kUnitsPerPile = 100;
     /// The sale price of a container's cargo, from the container's trailer record (none: 0).
     int CountCargoValue(const PlayerTrailer* containerTrailer) const;
     /// The sale price of a load of `capacity` out of `maxCapacity`.
@@ -106,6 +107,7 @@ private:
     Routine HoldFullHarvesterMessage();
     /// The full-harvester popup, at most once while the message is on hold.
     void TellIfHarvesterFull(const PlayerCar& car);
+    void ShowTankLevel(const PlayerCar& car);
 
     bool _traktorNearTrailer = false;
     bool _messageFullHarvesterBlocker = false;

@@ -115,6 +115,7 @@ void GameManager::Start() {
     if (Button* next = chooseNextCarButton.Get()) {
         next->onClick.RemoveAllListeners();
         next->onClick.AddListener(this, &GameManager::ChooseNextCar);
+        if (PlayerData::GetGameRegime() != GameRegime::Free) next->sceneObject()->SetActive(false);
     }
     SubscribeLevelEnd();
     // A save that fails is told on screen once; a failure from before this scene is told now.

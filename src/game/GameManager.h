@@ -98,6 +98,7 @@ public:
 
     // ---- vehicle selection ----
     void ChooseCar(CarType type);
+    /// The next of `cars` in the free ride; a mission level keeps its own vehicle.
     void ChooseNextCar();
     /// Drives a vehicle that is not in `cars` (one a level switches on); the vehicle left behind
     /// is hidden. Its CarView type names the record that pays its fuel and wear.
@@ -172,6 +173,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void KeepDrivenVehicleChosen() const;
     void ChooseStartingVehicle();
     void SubscribeLevelEnd();
     void CheckTutorialComplition();

@@ -36,6 +36,16 @@ void GameManager::ChooseStartingVehicle() {
         }
     }
     playerCar = cars.front();
+    // The free ride drives the vehicle chosen in the garage, or the one driven when last saved.
+    PlayerData* pd = PlayerData::instance;
+    if (const PlayerCar* chosen = pd ? pd->GetCurrentCar() : nullptr;
+        chosen && PlayerData::GetGameRegime() == GameRegime::Free) {
+        for (const Ref<CarView>& car : cars)
+            if (car && car->type == chosen->type) {
+                playerCar = car;
+                break;
+            }
+    }
     TaskController* missions = taskController.Get();
     if (PlayerData::GetGameRegime() == GameRegime::Missions && missions) {
         for (const Ref<CarView>& car : cars)
@@ -122,7 +132,15 @@ void GameManager::ChooseCar(CarType type) {
     playerCar = next;
     DriveView(*next);
     _currentPlayerCarType = next->type;
+    KeepDrivenVehicleChosen();
     CarChanged.Invoke();
+}
+
+// The free ride's save keeps which vehicle was driven, so Continue drives it again.
+void GameManager::KeepDrivenVehicleChosen() const {
+    PlayerData* pd = PlayerData::instance;
+    if (!pd || PlayerData::GetGameRegime() != GameRegime::Free || !_currentPlayerCarType) return;
+    for (PlayerCar& record : pd->playerCars) record.current = record.type == *_currentPlayerCarType;
 }
 
 void GameManager::DriveLevelVehicle(CarView& car) {
@@ -138,7 +156,8 @@ void GameManager::DriveLevelVehicle(CarView& car) {
 }
 
 void GameManager::ChooseNextCar() {
-    if (cars.empty()) return;
+    // A mission level is played with its own vehicle.
+    if (cars.empty() || PlayerData::GetGameRegime() != GameRegime::Free) return;
     size_t at = 0;
     for (size_t i = 0; i < cars.size(); ++i)
         if (cars[i].Get() == playerCar.Get()) at = i;
@@ -149,6 +168,7 @@ void GameManager::ChooseNextCar() {
     playerCar = next;
     DriveView(*next);
     _currentPlayerCarType = next->type;
+    KeepDrivenVehicleChosen();
     CarChanged.Invoke();
 }
 

@@ -110,16 +110,25 @@ void WinchLogic::FixedUpdate() {
     const float distance = glm::distance(WinchPoint(), _hookPoint);
     if (_updateDrag && _attached) {
         if (distance > kPickDistance || distance < kNearest) {
+            EndPull();
             InvokeStopButton();
             return;
         }
         if (Rigidbody* body = _playerBody.Get())
             body->SetVelocity(glm::normalize(_hookPoint - WinchPoint()) * kPullSpeed);
         if (AudioManager* audio = AudioManager::instance) audio->PlaySound("hydraulic");
-    } else if (AudioManager* audio = AudioManager::instance) {
-        audio->StopSoundClip();
+        _pulling = true;
+    } else {
+        EndPull();
     }
     if (_attached && distance > kPickDistance) InvokeStopButton();
+}
+
+// Stopping the effects' source every step the winch stands idle would cut every other sound.
+void WinchLogic::EndPull() {
+    if (!_pulling) return;
+    _pulling = false;
+    if (AudioManager* audio = AudioManager::instance) audio->StopSoundClip();
 }
 
 }  // namespace farm

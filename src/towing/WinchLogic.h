@@ -53,6 +53,7 @@ private:
     void FindPlayerWinch();
     void Attach(Vector3 point);
     void DrawCable();
+    void EndPull();
     Vector3 WinchPoint() const;
 
     Ref<Transform> _playerWinchPoint;
@@ -61,6 +62,7 @@ private:
     std::array<Vector3, 2> _positions{};
     Vector3 _hookPoint{0};
     bool _attached = false, _updateDrag = false, _canAttach = false;
+    bool _pulling = false;  // the winch's sound is playing: only its own end stops it
 };
 
 }  // namespace farm

@@ -70,5 +70,30 @@ TEST_F(DairyChainTest, FromTwoBalesAndASackToMilkSoldAtTheDairy) {
     EXPECT_EQ(PlayerData::Gold(), 400 + 250);
 }
 
+TEST_F(DairyChainTest, TheMixerFeedsUntilItsLastColliderLeavesTheFeederArea) {
+    StartDairy(GameRegime::Free);
+    for (const char* tag : {"hay", "hay", "feedPackage"}) mixer->Upload(Load(tag));
+    ASSERT_TRUE(mixer->full);
+    Transform* area = nullptr;
+    for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+        if (p->carStat == CarEvents::FeederArea) area = p->transform();
+    ASSERT_NE(area, nullptr);
+    // Facing across the area (8 m deep): the drawbar's zone reaches 1.4 to 5.4 m ahead of the mixer.
+    const Quaternion across = area->rotation();
+    auto standAt = [&](float z) {
+        mixer->transform()->SetRotation(across);
+        Place(mixer->transform(), area->TransformPoint(Vector3(0, 0.45f, z)));
+    };
+    standAt(0);
+    ASSERT_TRUE(mixer->filling);
+    standAt(3);  // the zone wholly past the far edge, the body still in the area
+    EXPECT_TRUE(mixer->filling) << "the mixer still stands in the feeder area";
+    const float level = mixer->FillingLevel();
+    engine.StepSeconds(10.5);
+    EXPECT_FLOAT_EQ(mixer->FillingLevel(), level - 20) << "and goes on feeding";
+    standAt(14);
+    EXPECT_FALSE(mixer->filling) << "out of the area altogether";
+}
+
 }  // namespace
 }  // namespace farm::test

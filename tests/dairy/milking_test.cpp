@@ -43,7 +43,7 @@ TEST_F(DairyTest, AFullFeederMilksTheStationToExactlyOneHundredInTenPasses) {
     for (CowFeeder* f : feeders) EXPECT_FLOAT_EQ(f->FillingLevel(), 0);
 }
 
-TEST_F(DairyTest, AFullStationTakesNoFeed) {
+TEST_F(DairyTest, AFullStationTakesNoFeedUntilItsMilkIsTaken) {
     StartDairy(GameRegime::Free);
     station->SetFillingLevel(100);
     feeders[0]->SetFillingLevel(100);
@@ -51,6 +51,17 @@ TEST_F(DairyTest, AFullStationTakesNoFeed) {
     EXPECT_FLOAT_EQ(station->FillingLevel(), 100);
     EXPECT_FALSE(station->filling);
     EXPECT_FLOAT_EQ(feeders[0]->FillingLevel(), 100);
+
+    // The truck takes the milk: the feed that waited is milked, from the next pass on.
+    station->full = false;
+    station->SetFillingLevel(0);
+    engine.StepSeconds(5.5);
+    EXPECT_TRUE(station->filling);
+    EXPECT_FLOAT_EQ(station->FillingLevel(), 10);
+    EXPECT_FLOAT_EQ(feeders[0]->FillingLevel(), 90);
+    engine.StepSeconds(50);
+    EXPECT_TRUE(station->full);
+    EXPECT_FLOAT_EQ(feeders[0]->FillingLevel(), 0);
 }
 
 TEST_F(DairyTest, AFeederShowsItsFeedOnlyWhenFull) {

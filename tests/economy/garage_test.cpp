@@ -2,6 +2,8 @@
 #include "economy/GarageMenu.h"
 #include "economy/GarageTrailerMenu.h"
 #include "economy/UpgradeController.h"
+#include "game/CarView.h"
+#include "game/GameManager.h"
 #include "menu/MenuSceneFixture.h"
 
 #include "platform/ui/Image.h"
@@ -87,6 +89,23 @@ TEST_F(GarageTest, BuyingAVehicleNeedsTheGoldAndIsKeptInTheSave) {
     Click(kGarage + "/Buy");
     engine.StepFrames(3);
     EXPECT_EQ(engine.activeScene().name(), "game");
+}
+
+// From the modes page, as a player goes: the vehicle shown when GO is pressed is the one driven.
+TEST_F(GarageTest, GoDrivesTheChosenVehicleInTheFreeRide) {
+    OpenMenu();
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    Click("/MenuCanvas/ModePage/Garage");
+    for (int i = 0; i < 3; ++i) Click(kGarage + "/Right");
+    ASSERT_EQ(Car(3).type, CarType::MilkTruck);
+    Click(kGarage + "/Buy");
+    for (int frame = 0; frame < 10 && engine.activeScene().name() != "game"; ++frame) engine.Step(1.0 / 60);
+    ASSERT_EQ(engine.activeScene().name(), "game");
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(PlayerData::GetGameRegime(), GameRegime::Free);
+    EXPECT_EQ(GameManager::instance->playerCar->type, CarType::MilkTruck);
+    EXPECT_EQ(GameManager::instance->currentPlayerCarInfo()->type, CarType::MilkTruck);
 }
 
 TEST_F(GarageTest, TheCheatButtonOnlyInADebugBuild) {

@@ -14,6 +14,7 @@
 #include "fields/Pricep.h"
 #include "fields/TrailerZoneChecker.h"
 #include "game/GameSceneFixture.h"
+#include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Image.h"
@@ -226,6 +227,22 @@ TEST_F(CargoTest, TheReelButtonSwitchesTheCuttingColliderAndShowsTheNextState) {
     button->onClick.Invoke();
     EXPECT_FALSE(reel->triggerReel->enabled());
     EXPECT_EQ(button->image()->sprite, reel->workState);
+}
+
+TEST_F(CargoTest, GrainCutIntoTheTankPlaysTheHarvestersWorkAnimation) {
+    gm->ChooseCar(CarType::Harvester);
+    Frames(2);
+    auto* reel = FindObjectOfType<HarvesterController>();
+    reel->setReelToWorkStateButton->onClick.Invoke();
+    Frames(2);
+    Animator* harvester = reel->reelAnimator.Get();
+    EXPECT_EQ(harvester->currentStateName(), "Work");
+    gm->currentPlayerCarInfo()->SetCapacity(0);
+    gm->fieldsController->AddHarvestedUnits();  // a pile dropped behind the harvester
+    Frames(2);
+    EXPECT_EQ(harvester->currentStateName(), "Works");
+    Frames(60);
+    EXPECT_EQ(harvester->currentStateName(), "Work") << "and back to cutting";
 }
 
 TEST_F(CargoTest, ASecondArmPressIsIgnoredUntilTheMovementHasRun) {

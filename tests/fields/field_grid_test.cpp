@@ -178,7 +178,8 @@ struct GrowthCase {
     GameRegime regime;
     int level;
     int firstRun;
-    int passesToRipe;  // passes before the one that finds it ripe; -1: no growth
+    int passesToRipe;   // passes before the one that finds it ripe; -1: no growth
+    int firstRunAfter;  // a mission's ripening keeps the free ride's first, quick growth
 };
 
 class GrowthTest : public FieldsTest, public ::testing::WithParamInterface<GrowthCase> {};
@@ -203,17 +204,17 @@ TEST_P(GrowthTest, PlantsRipenAtTheStepOfTheirRegime) {
     EXPECT_GE(cell->Growth(), 1);
     field->GrowOnce();
     EXPECT_EQ(cell->cellInfo.state, FieldState::ReadyToCutting);
-    EXPECT_EQ(Preferences::GetInt("firstRun", 1), 0);
+    EXPECT_EQ(Preferences::GetInt("firstRun", 1), c.firstRunAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, GrowthTest,
-                         ::testing::Values(GrowthCase{"LevelOne", GameRegime::Missions, 1, 1, 5},
-                                           GrowthCase{"LevelOneAfterFirstRun", GameRegime::Missions, 1, 0, 5},
-                                           GrowthCase{"FreeFirstRun", GameRegime::Free, 0, 1, 5},
-                                           GrowthCase{"FreeLater", GameRegime::Free, 0, 0, 143},
-                                           GrowthCase{"LevelThreeDoesNotGrow", GameRegime::Missions, 3, 1,
-                                                      -1}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fields, GrowthTest,
+    ::testing::Values(GrowthCase{"LevelOne", GameRegime::Missions, 1, 1, 5, 1},
+                      GrowthCase{"LevelOneAfterFirstRun", GameRegime::Missions, 1, 0, 5, 0},
+                      GrowthCase{"FreeFirstRun", GameRegime::Free, 0, 1, 5, 0},
+                      GrowthCase{"FreeLater", GameRegime::Free, 0, 0, 143, 0},
+                      GrowthCase{"LevelThreeDoesNotGrow", GameRegime::Missions, 3, 1, -1, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(FieldsTest, TheGrowthRoutinePassesEveryTwoSecondsOfGameTime) {
     Preferences::SetInt("firstRun", 1);

@@ -241,7 +241,7 @@ TEST_F(FieldPlayTest, CuttingAStripOfWheatPutsGrainInTheHarvestersTank) {
     EXPECT_GT(field->CutCells(), 100);
     EXPECT_EQ(tank->Capacity(), tank->MaxCapacity());
     ASSERT_NE(fields->harvesterCapacity.Get(), nullptr);
-    EXPECT_EQ(fields->harvesterCapacity->text, "1000 / 1000");
+    EXPECT_EQ(fields->harvesterCapacity->text, "100%");
     EXPECT_TRUE(fields->IsRoutineRunning("HoldFullHarvesterMessage")) << "\"Your harvester is Full\"";
 }
 

@@ -77,11 +77,16 @@ TEST_F(ControllerTest, ANoughtMaximumIsRepairedWithAWarningAndTheLabelLeftAlone)
     EXPECT_TRUE(Logged(LogLevel::Warning, "CurrentTrailerMaxCapacity"));
 }
 
-TEST_F(ControllerTest, HarvestedUnitsAreAddedAHundredAtATime) {
+TEST_F(ControllerTest, HarvestedUnitsAreAddedAHundredAtATimeAndShownLikeEveryRefresh) {
     car->SetMaxCapacity(1000);
     car->SetCapacity(200);
+    std::vector<TraktorInstrumentType> worked;
+    auto heard = controller->FieldChangedByVehicle.Add([&](TraktorInstrumentType t) { worked.push_back(t); });
     controller->AddHarvestedUnits();
-    EXPECT_EQ(label->text, "300 / 1000");
+    EXPECT_EQ(label->text, "30%");
+    EXPECT_EQ(worked.size(), 1u) << "grain in the tank sets the machine's work animation going";
+    controller->Harvested(Agriculture::Wheat, 0);
+    EXPECT_EQ(label->text, "30%") << "one form, not two in turn";
 }
 
 TEST_F(ControllerTest, HarvestedUnitsFillTheTankToTheBrimAndSaySoButNeverPastIt) {
@@ -91,11 +96,11 @@ TEST_F(ControllerTest, HarvestedUnitsFillTheTankToTheBrimAndSaySoButNeverPastIt)
     controller->AddHarvestedUnits();
     EXPECT_FALSE(controller->IsRoutineRunning("HoldFullHarvesterMessage"));
     controller->AddHarvestedUnits();
-    EXPECT_EQ(label->text, "1000 / 1000");
+    EXPECT_EQ(label->text, "100%");
     EXPECT_TRUE(controller->IsRoutineRunning("HoldFullHarvesterMessage")) << "the full tank is told";
     controller->AddHarvestedUnits();
     EXPECT_EQ(car->Capacity(), 1000);
-    EXPECT_EQ(label->text, "1000 / 1000");
+    EXPECT_EQ(label->text, "100%");
 }
 
 TEST(CargoValueTest, AFullContainerIsWorthFiveHundredElseSeventeenHundredths) {

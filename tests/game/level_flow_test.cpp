@@ -361,6 +361,15 @@ TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
     }
 }
 
+TEST_F(LevelTest, AMissionLevelKeepsItsOwnVehicle) {
+    Play(2);
+    const CarType driven = gm->playerCar->type;
+    EXPECT_FALSE(gm->chooseNextCarButton->sceneObject()->activeInHierarchy());
+    gm->ChooseNextCar();
+    EXPECT_EQ(gm->playerCar->type, driven);
+    EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
+}
+
 struct ServiceLevel {
     int level;
     Ref<SceneObject> GameManager::*button;

@@ -7,6 +7,7 @@
 #include "../game/GameSceneFixture.h"
 #include "feedback/WinScreen.h"
 #include "platform/core/RandomSource.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -226,6 +227,54 @@ TEST(TaskGiverPick, ARandomGiverOffersEachTaskOfItsList) {
     giver->randomMissionContainer.clear();
     giver->PickRandomTask();  // an empty list keeps the task
     EXPECT_FALSE(giver->task.special_name.empty());
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+// A task finished, the farm saved, then Continue: the vehicle stands where it was, in the ring,
+// and nothing is offered or paid again.
+TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
+    TaskGiver* yard = Giver("TractorYard");
+    Take(*yard);
+    PressGo();
+    Transform* car = gm->playerTransform.Get();
+    Rigidbody* body = car->sceneObject()->GetComponent<Rigidbody>();
+    const Vector3 finish = freeRide->CurrentTask()->position->position();
+    body->MovePosition(finish + Vector3(0, 1, 0));
+    for (int frame = 0; frame < 120 && !Shown("GameCanvas/TaskCompletionMenu"); ++frame)
+        engine.Step(1.0 / 60);
+    ASSERT_TRUE(Shown("GameCanvas/TaskCompletionMenu"));
+    At("GameCanvas/TaskCompletionMenu/ContinueButton")->GetComponent<Button>()->Press();
+    engine.StepSeconds(1);
+    gm->Save();
+    const int gold = PlayerData::Gold();
+
+    StartGame(GameRegime::Free);
+    freeRide = gm->freeRideTaskController.Get();
+    EXPECT_LT(glm::distance(gm->playerTransform->position(), finish), 8.0f);
+    engine.StepSeconds(3);
+    EXPECT_EQ(PlayerData::Gold(), gold);
+    EXPECT_EQ(freeRide->CurrentTask(), nullptr);
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
+    gm->ChooseNextCar();
+    const CarType driven = gm->playerCar->type;
+    ASSERT_NE(driven, CarType::Traktor);
+    gm->Save();
+    StartGame(GameRegime::Free);
+    EXPECT_EQ(gm->playerCar->type, driven);
+    EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
 }
 
 }  // namespace

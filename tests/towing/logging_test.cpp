@@ -2,6 +2,8 @@
 // level; the winch's pick is refused over the HUD and beyond 50 m.
 
 #include "../game/GameSceneFixture.h"
+#include "feedback/AudioManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/BoxCollider.h"
@@ -9,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "towing/HauledLog.h"
 #include "towing/WinchLogic.h"
 
@@ -93,6 +96,27 @@ TEST_F(WinchPickTest, ATapOnTheHudIsRefusedEvenWithTheWorldInReachBehindIt) {
     EXPECT_FALSE(winch->TryPick(onHud, 4));
     EXPECT_FALSE(winch->Attached());
     InputSystem::Current()->EndTouch(4, onHud);
+}
+
+TEST_F(WinchPickTest, AnIdleWinchLeavesOtherSoundsAloneAndAPullStopsOnlyItsOwn) {
+    AudioSource* effects = AudioManager::instance->source.Get();
+    ASSERT_NE(effects, nullptr);
+    AudioManager::instance->PlaySound("win");
+    engine.StepFrames(3);
+    EXPECT_TRUE(effects->isPlaying()) << "an idle winch cuts no effect";
+
+    auto* drag = SceneObject::Create("Drag")->AddComponent<EventTrigger>();
+    winch->dragButton = drag;
+    winch->DragButtonLogic();
+    const Vector2 centre(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    ASSERT_TRUE(winch->TryPick(centre, 1));
+    effects->Stop();
+    drag->OnPointerEnter(PointerEventData{});
+    engine.StepFrames(3);
+    EXPECT_TRUE(effects->isPlaying()) << "the pull plays its sound";
+    drag->OnPointerExit(PointerEventData{});
+    engine.StepFrames(2);
+    EXPECT_FALSE(effects->isPlaying()) << "letting go stops it";
 }
 
 }  // namespace

@@ -225,9 +225,18 @@ def cargo(objects):
         "states": [{"name": "Drive"},
                    {"name": "Work", "length": 1, "loop": True, "motions": [
                        {"target": "Model/Harvester/Header/Reel", "animateRotation": True,
-                        "rotationTo": [360, 0, 0]}]}],
+                        "rotationTo": [360, 0, 0]}]},
+                   # Grain in the tank (a pile dropped behind): the header gives a nod, the reel turning on.
+                   {"name": "Works", "length": 0.5, "motions": [
+                       {"target": "Model/Harvester/Header/Reel", "animateRotation": True,
+                        "rotationTo": [180, 0, 0]},
+                       {"target": "Model/Harvester/Header", "animateRotation": True,
+                        "rotationFrom": [-4, 0, 0], "rotationTo": [0, 0, 0]}]}],
         "transitions": [{"from": "Drive", "to": "Work", "conditions": [{"parameter": "Active", "mode": "If"}]},
-                        {"from": "Work", "to": "Drive", "conditions": [{"parameter": "Active", "mode": "IfNot"}]}],
+                        {"from": "Work", "to": "Drive", "conditions": [{"parameter": "Active", "mode": "IfNot"}]},
+                        {"from": "Work", "to": "Works", "conditions": [{"parameter": "VehicleWorks", "mode": "If"}]},
+                        {"from": "Works", "to": "Drive", "conditions": [{"parameter": "Active", "mode": "IfNot"}]},
+                        {"from": "Works", "to": "Work", "hasExitTime": True, "exitTime": 1}],
         "defaultState": "Drive"}})
     loader = _find(objects, "PlayerJCB")
     loader["components"].append(loader_animator())

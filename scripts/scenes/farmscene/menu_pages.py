@@ -96,8 +96,10 @@ def mode_page():
              size=20),
         text("FreeNote", "Your own farm, saved between runs", rect((0.5, 0.5), (0.5, 0.5), (220, -5), (400, 30)),
              size=20),
+        # The garage's GO starts the free ride with the vehicle shown.
         big_button("Garage", "Garage", (-300, -140),
-                   [menu_call("OnSceneChonsen", "game"), show("ModePage", False), show("GaragePage")],
+                   [menu_call("SetGameRegimeFree"), menu_call("OnSceneChonsen", "game"), show("ModePage", False),
+                    show("GaragePage")],
                    size=(260, 80), color=(0.2, 0.3, 0.55, 0.95)),
         big_button("Trailers", "Trailers", (0, -140),
                    [menu_call("OnSceneChonsen", "game"), call("/GarageCamera", "SetActive", argument=True),

@@ -4,16 +4,13 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/core/AssetDirectory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TemplateLibrary.h"
-
-#ifndef FARM_DEFAULT_ASSET_DIR
-#define FARM_DEFAULT_ASSET_DIR "."
-#endif
 
 namespace farm {
 namespace {
@@ -22,11 +19,6 @@ Engine* g_current = nullptr;
 
 constexpr uint32_t kListHooks[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
 constexpr int kUpdate = 0, kFixedUpdate = 1, kLateUpdate = 2;
-
-std::string DefaultAssetDir() {
-    if (const char* env = std::getenv("FARM_ASSETS"); env && *env) return env;
-    return FARM_DEFAULT_ASSET_DIR;
-}
 
 }  // namespace
 

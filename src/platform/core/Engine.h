@@ -32,7 +32,7 @@ class SceneObject;
 class TemplateLibrary;
 
 struct EngineOptions {
-    /// Folder holding scenes/; empty means FARM_ASSETS, else the folder the build was made from.
+    /// Folder holding scenes/; empty means the first found by DefaultAssetDir (AssetDirectory.h).
     std::string assetDir;
 };
 

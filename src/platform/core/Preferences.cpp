@@ -72,7 +72,9 @@ std::optional<Value> ParseEntry(const Json& v, std::string& reason) {
         reason = "is not {\"int\"|\"float\"|\"string\": value}";
         return std::nullopt;
     }
-    const auto& [kind, value] = *v.items().begin();
+    const auto only = v.begin();  // items() would hand out a proxy that dies with this statement
+    const std::string& kind = only.key();
+    const Json& value = only.value();
     if (kind == "int" && value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()})
             return value.get<int>();
