@@ -21,14 +21,24 @@ void ShopCargo::SetFertilizerBought(bool value) {
 
 void ShopCargo::Start() {
     TaskController* tasks = GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
-    if (tasks) connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
+    _tasks = tasks;
+    if (!tasks) return;
+    _feedSeen = tasks->FeedBought();
+    _tukSeen = tasks->TukToMixer();
+    connections += tasks->ItemIncremented.Add(this, &ShopCargo::OnItemIncremented);
 }
 
+// A counter set back to 0 (a free-ride task's start) buys nothing.
 void ShopCargo::OnItemIncremented(ItemType item) {
-    if (item == ItemType::FeedBought)
-        SetSeedsBought(true);
-    else if (item == ItemType::TukToMixer)
-        SetFertilizerBought(true);
+    TaskController* tasks = _tasks.Get();
+    if (!tasks) return;
+    if (item == ItemType::FeedBought) {
+        if (tasks->FeedBought() > _feedSeen) SetSeedsBought(true);
+        _feedSeen = tasks->FeedBought();
+    } else if (item == ItemType::TukToMixer) {
+        if (tasks->TukToMixer() > _tukSeen) SetFertilizerBought(true);
+        _tukSeen = tasks->TukToMixer();
+    }
 }
 
 }  // namespace farm

@@ -11,6 +11,8 @@
 
 namespace farm {
 
+class TaskController;
+
 class ShopCargo : public Component {
 public:
     static constexpr std::string_view kTypeName = "ShopCargo";
@@ -28,6 +30,8 @@ public:
 private:
     void OnItemIncremented(ItemType item);
 
+    Ref<TaskController> _tasks;
+    int _feedSeen = 0, _tukSeen = 0;  // the counts last heard: only a rise is a purchase
     bool _seedsBought = false;
     bool _fertilizerBought = false;
 };

@@ -96,8 +96,8 @@ void FreeRideTaskController::StartTask(TaskGiver* giver) {
     if (GameManager* gm = GameManager::instance)
         if (TextManager* text = gm->textManager.Get()) text->ShowText(_currentTask.DescriptionText());
     SetShown(startButton, true);
-    // During the free ride the counters complete nothing.
-    if (missions) missions->ItemIncremented.Clear();
+    // The counters' other listeners (the home store's cargo) stay: in the free ride no completion
+    // handler listens, so the counters complete nothing.
 }
 
 void FreeRideTaskController::StopMission() {
@@ -146,7 +146,8 @@ void FreeRideTaskController::ShowGiversOfCurrentVehicle() const {
     for (const Ref<TaskGiver>& giver : taskGivers) {
         TaskGiver* g = giver.Get();
         if (!g) continue;
-        if (TaskGiver::Drives(g->task.carType)) g->sceneObject()->SetActive(true);
+        // Only the driven vehicle's: one changed during a task leaves the old vehicle's behind.
+        g->sceneObject()->SetActive(TaskGiver::Drives(g->task.carType));
         if (!g->BlockMission()) SetShown(g->activeMarker, true);
     }
 }

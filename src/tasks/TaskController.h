@@ -53,8 +53,7 @@ public:
     static constexpr float kEmptyTankFuel = 20.0f;
     static constexpr int kLastLevel = 30;
 
-    /// Raised after every counter write, with the kind written. Anyone may add handlers; the
-    /// free-ride controller clears it.
+    /// Raised after every counter write, with the kind written. Anyone may add handlers.
     Event<ItemType> ItemIncremented;
     Event<> MissionCompleted;
 

@@ -55,7 +55,8 @@ void TaskGiver::Start() {
 void TaskGiver::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag("Player") || _blocked) return;
     TaskCanBeStarted.Invoke(this);
-    if (SceneObject* marker = activeMarker.Get()) marker->SetActive(false);
+    // Its marker goes only with a task taken: a refused start leaves the giver on offer.
+    if (SceneObject* marker = activeMarker.Get(); marker && _blocked) marker->SetActive(false);
 }
 
 void TaskGiver::ResetTask() {

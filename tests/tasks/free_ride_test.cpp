@@ -5,8 +5,10 @@
 #include <set>
 
 #include "../game/GameSceneFixture.h"
+#include "economy/ShopCargo.h"
 #include "feedback/WinScreen.h"
 #include "platform/core/RandomSource.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "tasks/FreeRideTaskController.h"
@@ -98,13 +100,20 @@ TEST_F(FreeRideTest, TakingATaskStopsTimeShowsItAndHidesTheOtherGivers) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(FreeRideTest, ACounterWriteDuringTheFreeRideNotifiesNoOne) {
-    int notified = 0;
-    Connection watch = gm->taskController->ItemIncremented.Add([&](ItemType) { ++notified; });
+// A task's start sets the counters back; the home store's cargo neither goes deaf nor takes that
+// for a purchase, and no counter completes anything in the free ride.
+TEST_F(FreeRideTest, ATaskStartKeepsTheCountersListenersAndBuysNothing) {
+    ShopCargo* cargo = FindObjectOfType<ShopCargo>();
+    ASSERT_NE(cargo, nullptr);
+    int completed = 0;
+    Connection watch = gm->taskController->MissionCompleted.Add([&] { ++completed; });
+    gm->taskController->SetFeedBought(2);
+    cargo->SetSeedsBought(false);
     Take(*Giver("TractorYard"));
-    notified = 0;  // the start's own reset of the counters came before the handlers went
-    gm->taskController->SetFeedBought(5);
-    EXPECT_EQ(notified, 0);
+    EXPECT_FALSE(cargo->SeedsBought());  // written back to 0: nothing bought
+    gm->taskController->SetFeedBought(1);
+    EXPECT_TRUE(cargo->SeedsBought());
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(FreeRideTest, TheFinishPaysTheRewardOnceAndTheGiverComesBackAfterItsBlock) {
@@ -275,6 +284,31 @@ TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
     StartGame(GameRegime::Free);
     EXPECT_EQ(gm->playerCar->type, driven);
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
+}
+
+}  // namespace
+}  // namespace farm::test
+
+namespace farm::test {
+namespace {
+
+// The vehicle changed during a task: at its end only the new vehicle's givers stand on the map.
+TEST_F(FreeRideTest, AVehicleChangedDuringATaskLeavesNoGiverOfTheOldOneBehind) {
+    TaskGiver* yard = Giver("TractorYard");
+    Take(*yard);
+    PressGo();
+    gm->ChooseCar(CarType::Harvester);
+    freeRide->CompleteTask();
+    engine.Step(1.0 / 60);
+    for (const Ref<TaskGiver>& g : freeRide->taskGivers)
+        EXPECT_EQ(g->sceneObject()->activeInHierarchy(), g->task.carType == CarType::Harvester)
+            << g->sceneObject()->name();
+    // A giver of another vehicle that is met anyway keeps its marker and starts nothing.
+    TaskGiver* fuel = Giver("TractorFuel");
+    fuel->sceneObject()->SetActive(true);
+    fuel->OnTriggerEnter(*gm->playerTransform->sceneObject()->GetComponent<Collider>());
+    EXPECT_EQ(freeRide->CurrentTask(), nullptr);
+    EXPECT_TRUE(MarkerShown(*fuel));
 }
 
 }  // namespace
