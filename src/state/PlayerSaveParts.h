@@ -55,6 +55,9 @@ private:
 class LooseObjectsPart final : public SavePart {
 public:
     explicit LooseObjectsPart(PlayerData& owner) : _owner(owner) {}
+    /// Restored of each kind at most, the first ones in the save: well above what play leaves lying
+    /// about, while thousands in one spot stall the physics for minutes.
+    static constexpr std::size_t kMostPerKind = 1000;
     /// The game controller's; without them nothing is restored.
     Ref<SceneObject> hayTemplate, cutGrassTemplate, feedTemplate;
     /// Puts a restored cut-grass copy into its field, on the terrain, as a cut-grass cell.

@@ -1,6 +1,8 @@
 #pragma once
 // Positions and rotations as the save file stores them.
 
+#include <cmath>
+
 #include "platform/core/Math.h"
 #include "platform/nrbf/NrbfFwd.h"
 
@@ -22,10 +24,11 @@ struct QuaternionSerializer {
 
     QuaternionSerializer() = default;
     explicit QuaternionSerializer(const Quaternion& q) : x(q.x), y(q.y), z(q.z), w(q.w) {}
-    /// A zero quaternion (a damaged or hand-made file) turns into no rotation.
+    /// A zero or infinite quaternion (a damaged or hand-made file) turns into no rotation.
     Quaternion ToQuaternion() const {
         Quaternion q(w, x, y, z);
-        return glm::length(q) > 1e-6f ? glm::normalize(q) : math::Identity();
+        const float length = glm::length(q);
+        return std::isfinite(length) && length > 1e-6f ? glm::normalize(q) : math::Identity();
     }
     bool operator==(const QuaternionSerializer&) const = default;
 

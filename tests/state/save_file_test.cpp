@@ -1,11 +1,14 @@
 #include <sys/stat.h>
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 
 #include "StateFixture.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/nrbf/NrbfWriter.h"
+#include "state/PlayerSaveParts.h"
 #include "state/VehiclePlacementsPart.h"
 
 namespace farm::test {
@@ -542,6 +545,94 @@ TEST_F(SaveFileTest, AFifoInPlaceOfTheSaveOrThePreferencesIsRefusedAtOnce) {
     PlayerData::instance->SaveData();
     std::error_code ec;
     EXPECT_TRUE(std::filesystem::is_fifo(SavePath(), ec));
+}
+
+// A damaged place costs a vehicle its place, not the save: it starts where the scene put it, the
+// others where they were saved, with the rest of the file.
+TEST_F(SaveFileTest, AVehicleSavedOutsideTheWorldStartsAtItsStartPoint) {
+    GameData saved;
+    saved.highestLevel = 6;
+    saved.cars = PlayerData::NewGameCars();
+    saved.trailers = PlayerData::NewGameTrailers();
+    const float inf = std::numeric_limits<float>::infinity();
+    saved.carPositions = nrbf::Array<Vector3Serializer>(
+        std::vector{Vector3Serializer({inf, 0, 0}), Vector3Serializer({1e38f, 0, 0}),
+                    Vector3Serializer({5, 0, 6}), Vector3Serializer({0, std::nanf(""), 0})});
+    saved.carRotations = nrbf::Array<QuaternionSerializer>(4);
+    files::WriteAtomically(SavePath(), StreamOf(saved));
+    StartFreeGame();
+    std::vector<SceneObject*> views;
+    vehicles.views.clear();
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(SceneObject::Create("vehicle"));
+        views.back()->transform()->SetPosition({float(i), 0, 1});
+        vehicles.views.emplace_back(views.back()->transform());
+    }
+    vehiclesPlug = SaveParts::Plug(SaveSlot::VehiclePlacements, vehicles, RestoredIn::FreeGameScene);
+    log.Clear();
+    PlayerData::instance->LoadData();
+    EXPECT_EQ(PlayerData::highestLevel, 6);
+    EXPECT_TRUE(math::NearlyEqual(views[0]->transform()->position(), {0, 0, 1}));
+    EXPECT_TRUE(math::NearlyEqual(views[1]->transform()->position(), {1, 0, 1}));
+    EXPECT_TRUE(math::NearlyEqual(views[2]->transform()->position(), {5, 0, 6}));
+    EXPECT_TRUE(math::NearlyEqual(views[3]->transform()->position(), {3, 0, 1}));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "The saved place of the Traktor (inf, 0, 0) is outside the world; it starts at its "
+                     "start point"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "The saved place of the Harvester (1e+38, 0, 0) is outside the world; it starts at "
+                     "its start point"));
+    EXPECT_EQ(log.Entries().size(), 3u);
+}
+
+TEST_F(SaveFileTest, ASaveWithoutVehicleRecordsStartsThemAsInANewGame) {
+    GameData saved;
+    saved.highestLevel = 4;
+    saved.cars.emplace();
+    saved.trailers = nrbf::Array<PlayerTrailer>(std::vector{PlayerData::NewGameTrailers()[0]});
+    files::WriteAtomically(SavePath(), StreamOf(saved));
+    log.Clear();
+    StartFreeGame();
+    EXPECT_EQ(PlayerData::highestLevel, 4);
+    EXPECT_EQ(PlayerData::instance->playerCars.size(), 4u);
+    EXPECT_EQ(PlayerData::instance->playerTrailers.size(), 2u);
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "The save holds 0 vehicle records of 4; the missing ones start as in a new game"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Warning, "The save holds 1 trailer records of 2; the missing ones start as in a new game"));
+}
+
+// Thousands of bales in one spot stall the physics for minutes: the first ones are restored, up to
+// the cap, and the ones outside the world are left out.
+TEST_F(SaveFileTest, LooseObjectsPastTheCapOrOutsideTheWorldAreLeftOut) {
+    const std::size_t cap = LooseObjectsPart::kMostPerKind;
+    GameData saved;
+    saved.cars = PlayerData::NewGameCars();
+    saved.trailers = PlayerData::NewGameTrailers();
+    saved.hayPositions.emplace();
+    for (std::size_t i = 0; i < cap + 500; ++i) saved.hayPositions->emplace_back(Vector3{float(i), 0, 0});
+    (*saved.hayPositions)[1] = Vector3Serializer({0, -std::numeric_limits<float>::infinity(), 0});
+    saved.hayRotations = std::vector<QuaternionSerializer>(saved.hayPositions->size());
+    files::WriteAtomically(SavePath(), StreamOf(saved));
+    auto tmpl = SceneObject::CreateDetached("bale");
+    PlayerData::SetGameRegime(GameRegime::Free);
+    Preferences::SetInt("GoldCurrent", 900);
+    EnterScene("game");
+    PlayerData* pd = PlayerData::instance;
+    pd->looseObjectsPart.hayTemplate = engine.templates().Add("bale", std::move(tmpl));
+    pd->hay.clear();
+    log.Clear();
+    pd->LoadData();
+    ASSERT_EQ(pd->hay.size(), cap - 1);
+    EXPECT_TRUE(math::NearlyEqual(pd->hay[0]->transform()->position(), {0, 0, 0}));
+    EXPECT_TRUE(math::NearlyEqual(pd->hay[1]->transform()->position(), {2, 0, 0}));
+    EXPECT_TRUE(math::NearlyEqual(pd->hay.back()->transform()->position(), {float(cap - 1), 0, 0}));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "The save places 1 hay bales outside the world; they are left out"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "The save holds 1500 hay bales, more than 1000; the first 1000 are restored"));
 }
 
 }  // namespace

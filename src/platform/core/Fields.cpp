@@ -1,6 +1,9 @@
 #include "platform/core/Fields.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace farm {
@@ -13,6 +16,25 @@ std::string ReadContext::FieldPath() const {
     }
     return path;
 }
+
+namespace {
+
+template <class T>
+bool FitsInteger(const Json& j) {
+    const auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= max;
+    const auto n = j.get<std::int64_t>();
+    if (n < 0) return std::is_signed_v<T> && n >= static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    return static_cast<std::uint64_t>(n) <= max;
+}
+
+template <class T>
+bool FitsFloat(const Json& j) {
+    const long double x = j.get<long double>();
+    return std::isfinite(x) && std::abs(x) <= static_cast<long double>(std::numeric_limits<T>::max());
+}
+
+}  // namespace
 
 namespace detail {
 
@@ -32,12 +54,16 @@ void ReadString(const Json& j, std::string& v, ReadContext& ctx) {
 
 namespace {
 
+// A number the field can't hold is refused, not wrapped or turned into infinity: 1e308 read into a
+// float position would be infinite, 2147483648 into an int negative.
 template <class T>
 void ReadArithmetic(const Json& j, T& v, ReadContext& ctx) {
     if constexpr (std::is_integral_v<T>) {
         if (!j.is_number_integer()) ctx.Fail("expected an integer, got " + j.dump());
+        if (!FitsInteger<T>(j)) ctx.Fail(j.dump() + " is out of range for this field");
     } else {
         if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+        if (!FitsFloat<T>(j)) ctx.Fail(j.dump() + " is out of range for this field");
     }
     v = j.get<T>();
 }
@@ -100,6 +126,7 @@ void ReadFloats(const Json& j, std::span<float> out, size_t minimum, ReadContext
                  j.dump());
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.Fail("expected numbers, got " + j.dump());
+        if (!FitsFloat<float>(j[i])) ctx.Fail(j[i].dump() + " is out of range for a float");
         out[i] = j[i].get<float>();
     }
 }

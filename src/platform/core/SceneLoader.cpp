@@ -1,16 +1,21 @@
 #include "platform/core/SceneLoader.h"
 
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Instantiate.h"
+#include "platform/core/JsonNesting.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/core/WorldLimits.h"
 
 namespace farm {
 namespace {
@@ -21,6 +26,11 @@ const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",      
 
 SceneModelBuilder& ModelBuilder() {
     static SceneModelBuilder builder = nullptr;
+    return builder;
+}
+
+SceneStandInBuilder& StandInBuilder() {
+    static SceneStandInBuilder builder = nullptr;
     return builder;
 }
 
@@ -116,7 +126,7 @@ private:
         if (!path.is_string() || path.get<std::string>().empty())
             Fail("\"model\" must be the path of a model file");
         if (!ModelBuilder()) Fail("\"model\" can't be read: no model support is registered");
-        ModelBuilder()(path.get<std::string>(), o);
+        if (!ModelBuilder()(path.get<std::string>(), o)) _placeholders[&o] = path.get<std::string>();
     }
 
     std::unique_ptr<SceneObject> CopyOfTemplate(const Json& name) {
@@ -143,6 +153,10 @@ private:
         if (j.contains("position")) {
             Vector3 p;
             ReadValue("position", j["position"], p);
+            if (!WithinWorld(p))
+                FailAtTransform("position", j["position"].dump() + " is farther than " +
+                                                std::to_string(int(kFarthestPosition)) +
+                                                " m from the origin");
             t->SetLocalPosition(p);
         }
         if (j.contains("rotation")) {
@@ -164,6 +178,12 @@ private:
         FieldTraits<T>::Read(j, value, *this);
         _component.clear();
         PopField();
+    }
+
+    [[noreturn]] void FailAtTransform(const char* key, const std::string& reason) {
+        _component = "Transform";
+        PushField(key);
+        Fail(reason);
     }
 
     int ReadLayer(const Json& j) {
@@ -251,6 +271,7 @@ private:
         if (spec.is_string()) {
             described = spec.get<std::string>();
             object = FindPath(described, p.owner, roots);
+            if (!object) object = StandIn(described, p.owner, roots);
         } else if (spec.is_object()) {
             for (auto it = spec.begin(); it != spec.end(); ++it)
                 if (it.key() != "ref" && it.key() != "template" && it.key() != "path" &&
@@ -264,6 +285,7 @@ private:
                 if (!spec["ref"].is_string()) Fail("\"ref\" must be a path");
                 described = spec["ref"].get<std::string>();
                 object = FindPath(described, p.owner, roots);
+                if (!object) object = StandIn(described, p.owner, roots);
             } else if (spec.contains("template")) {
                 object = FindInTemplate(spec, described);
             } else {
@@ -304,6 +326,42 @@ private:
             Fail("\"" + described + "\" has no " + (componentName.empty() ? target.typeName : componentName) +
                  (componentName.empty() || target.accepts(picked) ? "" : " of the kind " + target.typeName));
         return picked;
+    }
+
+    // The model a placeholder stands in for at O or above it, or null.
+    const std::string* PlaceholderModelAt(SceneObject* o) const {
+        for (; o; o = o->parent())
+            if (auto it = _placeholders.find(o); it != _placeholders.end()) return &it->second;
+        return nullptr;
+    }
+
+    // PATH when it names nodes of a model a placeholder stands in for: they are made as empty
+    // objects, the last one given something to show. Null when the path fails anywhere else.
+    SceneObject* StandIn(const std::string& path, SceneObject* owner,
+                         const std::vector<std::unique_ptr<SceneObject>>& roots, bool named = true) {
+        if (_placeholders.empty()) return nullptr;
+        const size_t slash = path.find_last_of('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        SceneObject* parent = owner;
+        if (slash != std::string::npos) {
+            const std::string parentPath = path.substr(0, slash);
+            if (parentPath.empty()) return nullptr;  // a root: no model above it
+            parent = FindPath(parentPath, owner, roots);
+            if (!parent) parent = StandIn(parentPath, owner, roots, false);
+        }
+        const std::string* model = PlaceholderModelAt(parent);
+        if (!model || name.empty() || name == "." || name == "..") return nullptr;
+        if (Transform* existing = parent->transform()->Find(name)) return existing->sceneObject();
+        auto node = SceneObject::CreateDetached(name);
+        node->SetLayer(parent->layer());
+        if (named) {
+            if (StandInBuilder()) StandInBuilder()(*node);
+            Log::Warning(Location() + Quoted(path) + " is in " + *model +
+                         ", which could not be read; a stand-in takes its place");
+        }
+        SceneObject* standIn = node.get();
+        parent->AddChildDetached(std::move(node));
+        return standIn;
     }
 
     static SceneObject* FindPath(const std::string& path, SceneObject* owner,
@@ -347,16 +405,21 @@ private:
     std::string _where;  // set while resolving references: the place they were written
     SceneObject* _object = nullptr;
     std::vector<Pending> _pending;
+    std::map<SceneObject*, std::string> _placeholders;  // objects a placeholder model stands in on
 };
 
 bool ReadJsonFile(const std::string& path, Json& data, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": can't open the file";
+    std::string bytes, why;
+    if (!files::ReadAll(path, bytes, &why)) {
+        error = path + ": can't open the file (" + why + ")";
+        return false;
+    }
+    if (NestsDeeperThan(bytes, kSceneNestingLimit)) {
+        error = path + ": nests deeper than " + std::to_string(kSceneNestingLimit) + " arrays and objects";
         return false;
     }
     try {
-        data = Json::parse(in);
+        data = Json::parse(bytes);
     } catch (const Json::parse_error& e) {
         error = path + ": malformed JSON: " + e.what();
         return false;
@@ -376,6 +439,10 @@ void SetSceneModelBuilder(SceneModelBuilder builder) {
     ModelBuilder() = builder;
 }
 
+void SetSceneStandInBuilder(SceneStandInBuilder builder) {
+    StandInBuilder() = builder;
+}
+
 SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, TemplateLibrary& templates) {
     SceneLoadResult result;
     try {
@@ -388,7 +455,8 @@ SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, Templa
             if (!data["name"].is_string()) loader.Fail("\"name\" must be a string");
             result.name = data["name"].get<std::string>();
         }
-        result.roots = loader.BuildRoots(data.value("objects", Json::array()));
+        if (!data.contains("objects")) loader.Fail("no \"objects\" list");
+        result.roots = loader.BuildRoots(data["objects"]);
         loader.ResolveReferences(result.roots);
         result.ok = true;
     } catch (const SceneDataError& e) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorldLimits.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/nav/detail/DetourMesh.h"
 #include "platform/nav/detail/TileBuilder.h"
@@ -53,6 +54,13 @@ bool NavMeshBuilder::AddTriangles(std::span<const Vector3> vertices, std::span<c
     if (indices.size() % 3 != 0) return false;
     for (uint32_t i : indices)
         if (i >= vertices.size()) return false;
+    for (const Vector3& v : vertices)
+        if (!WithinWorld(v)) {
+            // The tile grid spans every vertex: one at 1e38 would overflow its tile count.
+            Log::Warning("Navigation geometry left out: a vertex lies farther than " +
+                         std::to_string(int(kFarthestPosition)) + " m from the origin, or is not a number");
+            return false;
+        }
     const int base = static_cast<int>(_vertices.size() / 3);
     for (const Vector3& v : vertices) _vertices.insert(_vertices.end(), {v.x, v.y, v.z});
     // Recast counts a triangle walkable when cross(b - a, c - a) points up: the engine's winding.
@@ -65,6 +73,11 @@ void NavMeshBuilder::AddHeightfield(const Vector3& origin, float sizeX, float si
     if (!(resolution > 0) || !(sizeX > 0) || !(sizeZ > 0) || !height) {
         Log::Error(
             "Navigation heightfield needs positive sizes, a positive resolution and a height function");
+        return;
+    }
+    if (!WithinWorld(origin) || !WithinWorld(origin + Vector3(sizeX, 0, sizeZ))) {
+        Log::Error("Navigation heightfield reaches farther than " + std::to_string(int(kFarthestPosition)) +
+                   " m from the origin");
         return;
     }
     const int nx = static_cast<int>(std::ceil(sizeX / resolution)) + 1;

@@ -1,9 +1,20 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <cstdio>
+
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace farm {
+
+bool Rigidbody::CheckSceneData(std::string& field, std::string& reason) const {
+    if (mass > 0 && mass <= kHeaviestMass) return true;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", double(mass));
+    field = "mass";
+    reason = "must be above 0 and at most 1000000 kg, got " + std::string(shown);
+    return false;
+}
 
 void Rigidbody::SetVelocity(const Vector3& v) {
     _velocity = v;

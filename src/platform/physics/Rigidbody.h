@@ -64,6 +64,12 @@ public:
             "maxAngularVelocity", &Rigidbody::maxAngularVelocity)("centerOfMass", &Rigidbody::centerOfMass);
     }
 
+    /// The heaviest body scene data may give, in kg: a loaded lorry is 40 t; far past this the
+    /// solver's impulses lose all precision.
+    static constexpr float kHeaviestMass = 1e6f;
+    /// A mass of 0 or less, or past kHeaviestMass, is refused with the scene.
+    bool CheckSceneData(std::string& field, std::string& reason) const;
+
     /// m/s, world space; as of the last physics step unless set since.
     Vector3 velocity() const { return _velocity; }
     void SetVelocity(const Vector3& v);

@@ -50,6 +50,8 @@ struct ModelLimits {
     size_t maxVerticesPerPrimitive = size_t(1) << 20;
     size_t maxIndicesPerPrimitive = size_t(3) << 20;
     size_t maxTotalVertices = size_t(4) << 20;
+    /// The glTF library recurses through the JSON: ours nests 6 deep, 20,000 overflows the stack.
+    int maxJsonNesting = 64;
 };
 
 /// Reads a .gltf or .glb file; nullptr with `error` naming the file and the reason.
@@ -61,5 +63,7 @@ std::shared_ptr<const Model> LoadModelBytes(std::span<const uint8_t> bytes, cons
                                             const ModelLimits& limits = {});
 /// What stands in for a model that could not be read: a loud magenta crate, hard to miss.
 std::shared_ptr<const Model> PlaceholderModel();
+/// What a stand-in for one of its nodes shows (a vehicle's wheel): a dark block of wheel size.
+const ModelPart& PlaceholderPart();
 
 }  // namespace farm

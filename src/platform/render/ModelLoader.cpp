@@ -13,6 +13,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "platform/core/JsonNesting.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"
@@ -480,6 +481,13 @@ std::string GlbLayoutProblem(std::span<const uint8_t> bytes) {
     return {};
 }
 
+// The JSON of a .gltf file or of a .glb's first chunk (its layout already checked).
+std::string_view JsonText(std::span<const uint8_t> bytes) {
+    const auto* chars = reinterpret_cast<const char*>(bytes.data());
+    if (!IsBinary(bytes)) return {chars, bytes.size()};
+    return {chars + 20, Word(bytes, 12)};
+}
+
 }  // namespace
 
 std::shared_ptr<const Model> LoadModelBytes(std::span<const uint8_t> bytes, const std::string& label,
@@ -495,6 +503,9 @@ std::shared_ptr<const Model> LoadModelBytes(std::span<const uint8_t> bytes, cons
     if (bytes.empty()) return fail("the file is empty");
     if (IsBinary(bytes))
         if (std::string problem = GlbLayoutProblem(bytes); !problem.empty()) return fail(problem);
+    if (NestsDeeperThan(JsonText(bytes), limits.maxJsonNesting))
+        return fail("its JSON nests deeper than " + std::to_string(limits.maxJsonNesting) +
+                    " arrays and objects");
     tinygltf::TinyGLTF parser;
     FsContext fs{folder, limits.maxFileBytes, {}};
     parser.SetFsCallbacks({&FileExists, &ExpandFilePath, &ReadWholeFile, &WriteWholeFile, &fs});
@@ -545,6 +556,16 @@ std::shared_ptr<const Model> LoadModelFile(const std::string& path, std::string*
         return nullptr;
     }
     return LoadModelBytes(bytes, path, std::filesystem::path(path).parent_path().string(), error, limits);
+}
+
+const ModelPart& PlaceholderPart() {
+    static const ModelPart part = [] {
+        auto material = Material::Create("Standard");
+        material->name = "placeholder part";
+        material->SetColor(Color{0.15f, 0.15f, 0.15f, 1.0f});
+        return ModelPart{primitives::Box({0.4f, 0.9f, 0.9f}), material};
+    }();
+    return part;
 }
 
 std::shared_ptr<const Model> PlaceholderModel() {

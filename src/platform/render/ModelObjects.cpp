@@ -53,11 +53,17 @@ std::vector<std::unique_ptr<SceneObject>> BuildTrees(const Model& model, int lay
     return roots;
 }
 
-void BuildSceneModel(const std::string& path, SceneObject& object) {
+bool BuildSceneModel(const std::string& path, SceneObject& object) {
     std::shared_ptr<const Model> model;
     if (RenderAssets* assets = RenderAssets::Current()) model = assets->LoadModel(path);
-    if (!model) model = PlaceholderModel();
+    const bool read = model != nullptr;
+    if (!read) model = PlaceholderModel();
     AddModelObjectsDetached(*model, object);
+    return read;
+}
+
+void ShowStandIn(SceneObject& node) {
+    Show(node, PlaceholderPart(), true);
 }
 
 }  // namespace
@@ -77,6 +83,7 @@ SceneObject* AddModelObjects(const Model& model, SceneObject& parent) {
 
 void RegisterSceneModels() {
     SetSceneModelBuilder(&BuildSceneModel);
+    SetSceneStandInBuilder(&ShowStandIn);
 }
 
 }  // namespace farm

@@ -152,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadVector", R"({"objects": [{"name": "A", "position": [1, 2]}]})",
                 "/A: Transform.position: expected an array of 3"},
         BadCase{"MissingTemplate", R"({"objects": [{"template": "NoSuchThing"}]})",
-                "template \"NoSuchThing\""}),
+                "template \"NoSuchThing\""},
+        BadCase{"IntegerPastItsType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "gold": 2147483648}]}]})",
+                "/A: Farmer.gold: 2147483648 is out of range for this field"},
+        BadCase{"FloatPastItsType",
+                R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "speed": -1e39}]}]})",
+                "/A: Farmer.speed: -1e+39 is out of range for this field"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SceneDataTest, MalformedFilesAreRefusedWithTheirName) {
@@ -164,6 +170,34 @@ TEST_F(SceneDataTest, MalformedFilesAreRefusedWithTheirName) {
     auto r = LoadSceneFile(path, engine.templates());
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.error.find(path + ": malformed JSON"), std::string::npos) << r.error;
+}
+
+// Building objects from the parsed value recurses: text nested thousands deep is refused unread,
+// scene or template, while the limit itself still loads.
+TEST_F(SceneDataTest, FilesNestedPastTheLimitAreRefusedUnread) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("farm_scene_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto nested = [](int depth) {
+        return R"({"objects": [{"name": "A", "components": [{"type": "Farmer", "greeting": )" +
+               std::string(size_t(depth - 5), '[') + std::string(size_t(depth - 5), ']') + "}]}]}";
+    };
+    const auto path = (dir / "deep.json").string();
+    std::ofstream(path) << nested(100000);
+    SceneLoadResult r = LoadSceneFile(path, engine.templates());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, path + ": nests deeper than 128 arrays and objects");
+
+    const auto templatePath = (dir / "deep.template.json").string();
+    std::ofstream(templatePath) << R"({"object": )" + std::string(100000, '[') + std::string(100000, ']') +
+                                       "}";
+    r = LoadTemplateFile(templatePath, engine.templates());
+    EXPECT_EQ(r.error, templatePath + ": nests deeper than 128 arrays and objects");
+
+    // At the limit the file is read; this one is refused for its value, not its depth.
+    std::ofstream(path) << nested(kSceneNestingLimit);
+    r = LoadSceneFile(path, engine.templates());
+    EXPECT_NE(r.error.find("/A: Farmer.greeting: expected a string"), std::string::npos) << r.error;
 }
 
 TEST_F(SceneDataTest, ABadSceneLeavesTheCurrentSceneInPlace) {

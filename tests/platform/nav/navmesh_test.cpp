@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -259,6 +260,21 @@ TEST(NavMeshBuilderTest, BadInputIsRefusedWithAReason) {
     const Vector3 v[] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
     const uint32_t bad[] = {0, 1, 7};
     EXPECT_FALSE(b.AddTriangles(v, bad));
+    EXPECT_EQ(b.triangleCount(), 0u);
+    // A vertex at 1e38 or infinity would span the tile grid past its int counts.
+    for (const float far : {1e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        const Vector3 distant[] = {{0, 0, 0}, {0, 0, 1}, {far, 0, 0}};
+        const uint32_t triangle[] = {0, 1, 2};
+        EXPECT_FALSE(b.AddTriangles(distant, triangle)) << far;
+    }
+    EXPECT_EQ(b.triangleCount(), 0u);
+    EXPECT_EQ(
+        log.Count("Navigation geometry left out: a vertex lies farther than 100000 m from the origin, or "
+                  "is not a number"),
+        3);
+    b.AddHeightfield({-1e38f, 0, 0}, 10, 10, 1, [](float, float) { return 0.0f; });
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Navigation heightfield reaches farther than 100000 m from the origin"));
     EXPECT_EQ(b.triangleCount(), 0u);
     b.AddHeightfield({0, 0, 0}, 10, 10, 0, [](float, float) { return 0.0f; });
     EXPECT_TRUE(log.Contains(

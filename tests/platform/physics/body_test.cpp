@@ -171,5 +171,71 @@ TEST_F(BodyTest, SceneDataAuthorsBodiesCollidersAndJoints) {
     EXPECT_NE(refused.error.find("size"), std::string::npos) << refused.error;
 }
 
+// Numbers the physics can't work with, in scene data: refused with the file, the object and the
+// field, or, where only the physics can tell (a collider flattened or placed past the world's
+// edge), logged with the collider and kept out of the simulation while the scene plays on.
+struct HostileValue {
+    const char* name;
+    const char* objects;  // the scene's "objects" list
+    const char* refused;  // the load's error, or null when the scene loads
+    const char* logged;   // an error the first step logs, when the scene loads
+};
+
+class HostileSceneValueTest : public BodyTest, public ::testing::WithParamInterface<HostileValue> {};
+
+TEST_P(HostileSceneValueTest, IsRefusedOrKeptOutOfThePhysicsWithItsPlace) {
+    RegisterPhysicsComponents();
+    const HostileValue& c = GetParam();
+    const std::string text =
+        c.objects ? std::string(R"({"objects": )") + c.objects + "}" : R"({"name": "x"})";
+    SceneLoadResult loaded = LoadSceneJson(Json::parse(text), "bad.json", engine.templates());
+    if (c.refused) {
+        EXPECT_FALSE(loaded.ok);
+        EXPECT_EQ(loaded.error, c.refused);
+        return;
+    }
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    log.Clear();
+    for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+    Step(3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged))
+        << (log.Entries().empty() ? "" : log.Entries()[0].message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileSceneValueTest,
+    ::testing::Values(
+        HostileValue{"PositionPastTheFloats", R"([{"name": "Crate", "position": [1e308, 0, 0]}])",
+                     "bad.json: /Crate: Transform.position: 1e+308 is out of range for a float", nullptr},
+        HostileValue{
+            "PositionPastTheWorld", R"([{"name": "Crate", "position": [0, 0, -1e38]}])",
+            "bad.json: /Crate: Transform.position: [0,0,-1e+38] is farther than 100000 m from the origin",
+            nullptr},
+        HostileValue{"ZeroMass", R"([{"name": "Crate", "components": [{"type": "Rigidbody", "mass": 0}]}])",
+                     "bad.json: /Crate: Rigidbody.mass: must be above 0 and at most 1000000 kg, got 0",
+                     nullptr},
+        HostileValue{
+            "NegativeMass", R"([{"name": "Crate", "components": [{"type": "Rigidbody", "mass": -1}]}])",
+            "bad.json: /Crate: Rigidbody.mass: must be above 0 and at most 1000000 kg, got -1", nullptr},
+        HostileValue{
+            "HugeMass", R"([{"name": "Crate", "components": [{"type": "Rigidbody", "mass": 1e30}]}])",
+            "bad.json: /Crate: Rigidbody.mass: must be above 0 and at most 1000000 kg, got 1e+30", nullptr},
+        HostileValue{"MassPastTheFloats",
+                     R"([{"name": "Crate", "components": [{"type": "Rigidbody", "mass": 1e308}]}])",
+                     "bad.json: /Crate: Rigidbody.mass: 1e+308 is out of range for this field", nullptr},
+        HostileValue{"NoObjects", nullptr, "bad.json: /: no \"objects\" list", nullptr},
+        HostileValue{
+            "FlatCollider",
+            R"([{"name": "Flat", "scale": [1, 0, 1], "components": [{"type": "BoxCollider"}]}])", nullptr,
+            "BoxCollider on 'Flat': its scale has a 0 in it, which flattens the shape to nothing; it "
+            "takes no part in physics until that is fixed"},
+        HostileValue{"ColliderPastTheWorld",
+                     R"([{"name": "Far", "position": [90000, 0, 0], "children": [
+                         {"name": "Farther", "position": [90000, 0, 0], "components": [{"type": "BoxCollider"}]}]}])",
+                     nullptr,
+                     "BoxCollider on 'Farther': it stands farther than 100000 m from the origin, or not at a "
+                     "number; it takes no part in physics until that is fixed"}),
+    [](const ::testing::TestParamInfo<HostileValue>& c) { return std::string(c.param.name); });
+
 }  // namespace
 }  // namespace farm::test

@@ -191,6 +191,28 @@ TEST(ModelLoaderTest, AnOversizedFileIsRefusedBeforeParsing) {
     EXPECT_NE(error.find("more than 100"), std::string::npos) << error;
 }
 
+// The glTF library recurses through the JSON: text nested 20,000 deep is refused before it reads
+// a byte, in a .gltf and in a .glb's JSON chunk.
+TEST(ModelLoaderTest, JsonNestedPastTheLimitIsRefusedUnread) {
+    std::string text = Gltf();
+    Replace(text, R"("scene": 0,)",
+            R"("scene": 0, "extras": )" + std::string(20000, '[') + std::string(20000, ']') + ",");
+    std::string error;
+    EXPECT_FALSE(Load(text, error));
+    EXPECT_NE(error.find("fixture.gltf\" refused: its JSON nests deeper than 64 arrays and objects"),
+              std::string::npos)
+        << error;
+
+    while (text.size() % 4) text += ' ';
+    std::vector<uint8_t> glb(20);
+    const uint32_t header[5] = {0x46546C67u, 2, uint32_t(20 + text.size()), uint32_t(text.size()),
+                                0x4E4F534Au};
+    std::memcpy(glb.data(), header, sizeof header);
+    glb.insert(glb.end(), text.begin(), text.end());
+    EXPECT_FALSE(LoadModelBytes(glb, "deep.glb", ".", &error));
+    EXPECT_EQ(error, "model \"deep.glb\" refused: its JSON nests deeper than 64 arrays and objects");
+}
+
 TEST(ModelLoaderTest, ACutBinaryFileIsRefused) {
     const uint8_t header[24] = {'g', 'l', 'T', 'F', 2, 0, 0,   0,   24,  0,
                                 0,   0,   200, 0,   0, 0, 'J', 'S', 'O', 'N'};

@@ -9,6 +9,8 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelObjects.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/RegisterVehicle.h"
 
@@ -143,6 +145,52 @@ TEST_F(VehicleTest, TowModeOffRaisesDecouple) {
     EXPECT_TRUE(car->towMode);
     car->ToggleTowMode();
     EXPECT_EQ(decoupled, 1);
+}
+
+// A vehicle whose model file is missing or damaged: a placeholder body stands in, stand-ins take
+// the places of the wheel nodes its controller names, with a warning naming the file, and it
+// drives, carrying the stand-ins as its wheels.
+TEST(PlaceholderVehicleTest, AVehicleWithoutItsModelStillLoadsAndDrivesWithStandInWheels) {
+    Engine engine;
+    LogCapture log;
+    Log::SetConsoleEnabled(false);
+    RegisterPhysicsComponents();
+    RegisterVehicleComponents();
+    RegisterSceneModels();
+    std::string scene = kScene;
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        for (size_t at = scene.find(from); at != std::string::npos; at = scene.find(from, at + to.size()))
+            scene.replace(at, from.size(), to);
+    };
+    for (const char* wheel : {"FL", "FR", "RL", "RR"})
+        replace(
+            std::string(R"({"collider": "./)") + wheel + "\"",
+            std::string(R"({"collider": "./)") + wheel + R"(", "model": "./Model/Car/Wheel)" + wheel + "\"");
+    replace(R"("children": [)", R"("children": [{"name": "Model", "model": "models/no-such-car.glb"},)");
+    auto loaded = LoadSceneJson(Json::parse(scene), "vehicle.json", engine.templates());
+    ASSERT_TRUE(loaded.ok) << loaded.error;
+    for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning,
+                     "vehicle.json: /Car: VehicleController.wheels[0].model: \"./Model/Car/WheelFL\" is in "
+                     "models/no-such-car.glb, which could not be read; a stand-in takes its place"));
+    auto* car = FindObjectOfType<VehicleController>();
+    ASSERT_NE(car, nullptr);
+    Transform* body = car->transform();
+    ASSERT_TRUE(body->Find("Model/Placeholder")) << "the placeholder body";
+    Transform* wheel = body->Find("Model/Car/WheelFL");
+    ASSERT_TRUE(wheel);
+    EXPECT_TRUE(wheel->sceneObject()->GetComponent<MeshRenderer>()) << "a stand-in shows something";
+
+    engine.StepSeconds(1.0);
+    const Vector3 start = body->position();
+    car->SetInputOverride(1, 0, false);
+    engine.StepSeconds(3);
+    EXPECT_GT(body->position().z - start.z, 5.0f);
+    const Vector3 collider = body->Find("FL")->position();
+    EXPECT_NEAR(wheel->position().x, collider.x, 0.05f) << "the stand-in follows its wheel";
+    EXPECT_NEAR(wheel->position().z, collider.z, 0.05f);
+    Log::SetConsoleEnabled(true);
 }
 
 }  // namespace

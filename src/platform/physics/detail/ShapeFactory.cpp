@@ -127,6 +127,12 @@ BuiltShape BuildShape(const Collider& c, const ShapeSpec& spec, const Vector3& s
         error = "a size, centre or scale is not a finite number";
         return {};
     }
+    // A scene may flatten an object to nothing to grow it later; a shape can't be flat: the
+    // solver divides by its extent.
+    if (spec.kind != ShapeKind::Terrain && (scale.x == 0 || scale.y == 0 || scale.z == 0)) {
+        error = "its scale has a 0 in it, which flattens the shape to nothing";
+        return {};
+    }
     switch (spec.kind) {
         case ShapeKind::Box:
             return Box(spec, scale);

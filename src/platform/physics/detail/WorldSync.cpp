@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/WorldLimits.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/detail/Settings.h"
 #include "platform/physics/detail/ShapeFactory.h"
@@ -212,7 +213,12 @@ void WorldImpl::PlaceCollider(int slot) {
         return;
     }
     std::string error;
-    e.shape = BuildShape(c, e.spec, e.scale, e.body >= 0, error);
+    // Bullet's broadphase can't hold a box at infinity: it corrupts its own tree.
+    if (!WithinWorld(Vector3(e.world[3])))
+        error = "it stands farther than " + std::to_string(int(kFarthestPosition)) +
+                " m from the origin, or not at a number";
+    else
+        e.shape = BuildShape(c, e.spec, e.scale, e.body >= 0, error);
     if (!error.empty())
         Log::Error(std::string(c.type().name) + " on '" + c.name() + "': " + error +
                    "; it takes no part in physics until that is fixed");
