@@ -22,7 +22,7 @@ bool EndsWithPng(const std::string& name) {
 
 std::string WindowUsage() {
     return "usage: farm [--scene NAME_OR_FILE] [--width W] [--height H] [--full-screen] [--no-vsync]\n"
-           "            [--render-scale S]\n"
+           "            [--render-scale S] [--profile]\n"
            "            [--seconds S] [--screenshot FILE.png] [--data-dir DIR] [--assets DIR]\n"
            "            [--regime missions|free] [--level N] [--log-level debug|info|warning|error|off] "
            "[--help]\n"
@@ -35,6 +35,8 @@ std::string WindowUsage() {
            "  --no-vsync    draw as fast as possible (for measuring frame rates)\n"
            "  --render-scale  draw the world at this share of the window's size, 0.25 to 1 (default:\n"
            "                smaller while frames are slow, so a software renderer stays smooth)\n"
+           "  --profile     time each drawing pass (shadow, terrain, each mesh, widgets...) and tell\n"
+           "                the milliseconds a frame each took at the end (frames are slower meanwhile)\n"
            "  --seconds     close after this many real seconds (default: play until closed)\n"
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
            "  --press PATH@T      at second T, click the button at a scene path (may repeat)\n"
@@ -57,6 +59,8 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
         o.fullScreen = true;
     } else if (arg == "--no-vsync") {
         o.vsync = false;
+    } else if (arg == "--profile") {
+        o.profile = true;
     } else if (arg == "--width" || arg == "--height") {
         if (!reader.Value(v, error)) return false;
         int& side = arg == "--width" ? o.width : o.height;

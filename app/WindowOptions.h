@@ -17,6 +17,8 @@ struct WindowOptions : GameOptions {
     bool vsync = true;
     /// Share of the window's size the world is drawn at; 0 follows the frame time.
     float renderScale = 0;
+    /// Times each drawing pass and tells the milliseconds a frame each took at the end.
+    bool profile = false;
     /// Real seconds to play; 0 plays until the window is closed.
     double seconds = 0;
     std::string screenshot;  // PNG written after `seconds`, then the window closes

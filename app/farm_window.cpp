@@ -71,8 +71,10 @@ public:
         _painter.Paint(*ImGui::GetBackgroundDrawList(), _window.uiFonts(), screen, _window.pixelsPerUnit());
         _advertShown = _ads.Draw();
         _window.EndUi();
+        _renderer.MarkPass("widgets");
         const bool written = _renderer.WritePendingScreenshot();
         _window.Swap();
+        _renderer.MarkPass("swap");
         return written;
     }
 
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
     GlRenderer& renderer = engine.Service<GlRenderer>();
     if (!renderer.Initialize(&error)) return Fail(error);
     renderer.SetRenderScale(options->renderScale);
+    renderer.SetProfiling(options->profile);
     InputSystem& input = engine.Service<InputSystem>();
     EventSystem::current();  // listens to the pointers from the first touch on
     FrameLoop loop(window, renderer, input, audio);
@@ -215,5 +218,6 @@ int main(int argc, char** argv) {
               " ms of processor time a frame over all threads, " + std::to_string(renderer.lastDrawCalls()) +
               " draw calls in the last frame, the world drawn at " +
               std::to_string(int(renderer.renderScale() * 100.0f + 0.5f)) + "% of the window's size)");
+    if (options->profile) Log::Info("farm: milliseconds a frame by pass: " + renderer.profileSummary());
     return loop.screenshotFailed() ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshPrimitives.h"
@@ -18,6 +19,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/detail/LightSetup.h"
 
 namespace farm {
 namespace {
@@ -232,6 +234,37 @@ TEST_F(GlRendererTest, LetteringOnTheFaceOfABoardShowsAsWellAsLetteringInFrontOf
     ASSERT_GT(inFront, 500);
     // On the face, the text must not fight the board for depth and lose letters.
     EXPECT_GE(letteredPixels(face), inFront * 9 / 10);
+}
+
+// A lamp whose reach lies wholly outside the view lights nothing seen and is left out, so a view
+// without lamps in it draws with the programs that have none (the menu's yard, with the
+// showroom's spot far off to the side).
+TEST_F(GlRendererTest, LampsWhoseReachMissesTheViewAreLeftOut) {
+    struct Case {
+        const char* what;
+        LightType type;
+        Vector3 position;
+        float range;
+        int counted;
+    };
+    const Case cases[] = {
+        {"ahead", LightType::Point, {0, 0, 20}, 5, 1},
+        {"far behind", LightType::Point, {0, 0, -50}, 10, 0},
+        {"behind, reaching into the view", LightType::Point, {0, 0, -8}, 10, 1},
+        {"a spot far to the side", LightType::Spot, {200, 10, 0}, 30, 0},
+        {"beside the view, its reach at the edge", LightType::Point, {30, 0, 20}, 25, 1},
+    };
+    Camera* camera = MakeCamera(kBlack);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* lamp = SceneObject::Create("Lamp");
+        lamp->transform()->SetPosition(c.position);
+        auto* light = lamp->AddComponent<Light>();
+        light->type = c.type;
+        light->range = c.range;
+        EXPECT_EQ(gl::GatherLights(*camera).pointCount, c.counted);
+        engine.DestroyImmediate(lamp);
+    }
 }
 
 }  // namespace

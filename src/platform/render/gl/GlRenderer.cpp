@@ -41,6 +41,7 @@ constexpr uint64_t kScaleFrames = 10;
 
 struct GlRenderer::State {
     gl::CameraPass pass;
+    gl::PassProfile profile;
     gl::GlProgram copy;
     std::map<std::string, std::unique_ptr<gl::GlProgram>, std::less<>> effects;
     std::set<std::string, std::less<>> reportedShaders;
@@ -164,6 +165,7 @@ struct GlRenderer::State {
         BindTarget(framebuffer, vp);
         Copy(pass.textures().Texture(source.get()));
         Release(std::move(source));
+        profile.Mark("effects and stretch");
     }
 
     void SetMaterialUniforms(gl::GlProgram& program, const Material& material) {
@@ -241,6 +243,19 @@ int GlRenderer::lastDrawCalls() const {
     return _state->drawCalls;
 }
 
+void GlRenderer::SetProfiling(bool on) {
+    _state->profile.SetEnabled(on);
+    _state->pass.SetProfile(&_state->profile);
+}
+
+void GlRenderer::MarkPass(std::string_view pass) {
+    _state->profile.Mark(pass);
+}
+
+std::string GlRenderer::profileSummary() const {
+    return _state->profile.enabled() ? _state->profile.Summary() : std::string();
+}
+
 void GlRenderer::SetRenderScale(float scale) {
     _state->fixedScale = scale > 0 ? std::min(scale, 1.0f) : 0;
     _state->scale = _state->fixedScale > 0 ? _state->fixedScale : 1;
@@ -256,6 +271,7 @@ void GlRenderer::OnRender() {
     State& s = *_state;
     if (!s.ready) return;
     ++s.frame;
+    s.profile.BeginFrame();
     s.FollowFrameTime();
     if (s.frame % kSweepFrames == 0) {
         s.pass.meshes().Sweep();
@@ -270,6 +286,7 @@ void GlRenderer::OnRender() {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    s.profile.Mark("clear");
 
     RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;

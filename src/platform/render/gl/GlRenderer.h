@@ -41,6 +41,13 @@ public:
 
     int lastDrawCalls() const;
 
+    /// `farm --profile`: times each pass of every frame (finishing each before the next starts).
+    void SetProfiling(bool on);
+    /// Books the time since the last pass to `pass`, for what the window draws itself (widgets).
+    void MarkPass(std::string_view pass);
+    /// Milliseconds a frame for each pass, the costliest first; empty unless profiling.
+    std::string profileSummary() const;
+
     /// The size, as a share of the window's width and height, the world is drawn at before it is
     /// stretched to the window (widgets stay sharp). A fixed value in (0, 1], or 0 (the default) to follow
     /// the frame time: lower while frames take longer than 1/30 s, back up to 1 when they are quick.

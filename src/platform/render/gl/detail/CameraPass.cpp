@@ -21,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/gl/detail/Frustum.h"
 #include "platform/render/gl/detail/GlShaders.h"
 #include "platform/render/gl/detail/LightSetup.h"
 #include "platform/terrain/Terrain.h"
@@ -37,22 +38,6 @@ constexpr float kShadowRadius = 48.0f;
 /// Texture units: 0 the mesh's own, 1 and 2 the terrain's splat map and layers, 6 the shadow map.
 constexpr GLint kTerrainUnit = 1;
 constexpr GLint kShadowUnit = 6;
-
-using Planes = std::array<Vector4, 6>;
-
-Planes FrustumPlanes(const Matrix4& m) {
-    const auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    return {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
-}
-
-bool Visible(const Planes& planes, const Aabb& box) {
-    for (const Vector4& p : planes) {
-        const Vector3 n(p);
-        if (glm::dot(n, box.center) + p.w < -glm::dot(glm::abs(n), box.extents)) return false;
-    }
-    return true;
-}
 
 float DistanceTo(const Aabb& box, const Vector3& point) {
     return glm::distance(glm::clamp(point, box.min(), box.max()), point);
@@ -181,13 +166,16 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
         shadows = DrawShadowMap(camera, lights.directionalDirection[0]);
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+        if (profiling()) _profile->Mark("shadow");
     }
     glViewport(vp.x, vp.y, vp.width, vp.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.width, vp.height);
     const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
     Clear(camera);
+    if (profiling()) _profile->Mark("clear");
     Collect(camera, viewProj);
+    if (profiling()) _profile->Mark("collect");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -204,9 +192,12 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     // shade, and the sky fills only what is left.
     DrawOpaque();
     DrawTerrains(camera, viewProj);
+    if (profiling()) _profile->Mark("terrain");
     if (_skyPending) DrawSky(viewProj);
+    if (profiling()) _profile->Mark("sky");
     _boundMesh = nullptr;  // the terrain and the sky had the programs since
     DrawBlended();
+    if (profiling()) _profile->Mark("see-through");
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -614,6 +605,7 @@ void CameraPass::DrawOpaque() {
                              _opaque[i].uvScaleOffset != a.uvScaleOffset;
         if (!runEnds) continue;
         DrawMeshRun(a, start, i - start);
+        if (profiling()) _profile->Mark(a.mesh->name.empty() ? std::string_view("meshes") : a.mesh->name);
         start = i;
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/render/gl/detail/GlProgram.h"
 #include "platform/render/gl/detail/GlTextureCache.h"
 #include "platform/render/gl/detail/LightSetup.h"
+#include "platform/render/gl/detail/PassProfile.h"
 #include "platform/render/gl/detail/TextLayout.h"
 
 namespace farm {
@@ -50,6 +51,8 @@ public:
     /// A triangle covering the viewport, for programs built on shaders::kScreenVertex.
     void DrawScreenTriangle() const;
 
+    /// Marks each pass drawn here in `profile` (while it is enabled).
+    void SetProfile(PassProfile* profile) { _profile = profile; }
     GlTextureCache& textures() { return _textures; }
     GlMeshCache& meshes() { return _meshes; }
 
@@ -139,6 +142,8 @@ private:
     std::vector<DynamicVertex> _vertices;
     CameraBasis _basis;
     int _drawCalls = 0;
+    PassProfile* _profile = nullptr;
+    bool profiling() const { return _profile && _profile->enabled(); }
 };
 
 }  // namespace farm::gl

@@ -86,6 +86,7 @@ const GlMesh* GlMeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
         d[8] = col.r, d[9] = col.g, d[10] = col.b, d[11] = col.a;
     }
     Upload(data.data(), data.size(), mesh->triangles().data(), mesh->triangles().size(), entry.mesh);
+    entry.mesh.name = mesh->name;
     entry.owner = mesh;
     entry.version = mesh->version();
     return &entry.mesh;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct GlMesh {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    std::string name;  // the mesh's, for the pass profile
     /// Terrains only: the grid in pieces, so what is out of view is not drawn.
     std::vector<GlTerrainChunk> chunks;
 };

@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/gl/detail/Frustum.h"
 #include "platform/render/gl/detail/GlProgram.h"
 
 namespace farm::gl {
@@ -31,6 +32,9 @@ LightUniforms GatherLights(const Camera& camera) {
     out.groundAmbient = out.ambient * kGroundBounce;
     if (!registry) return out;
     const Vector3 eye = camera.transform()->position();
+    // A lamp whose reach lies outside the view lights nothing seen: left out, a view without lamps
+    // draws with the cheaper programs (the showroom's spot is far from the yard the menu shows).
+    const Planes view = FrustumPlanes(camera.projectionMatrix() * camera.worldToCameraMatrix());
     // Point and spot lights beyond the first eight: keep the nearest, without allocating.
     std::array<std::pair<float, const Light*>, LightUniforms::kMaxPoint> nearest{};
     int nearCount = 0;
@@ -55,6 +59,7 @@ LightUniforms GatherLights(const Camera& camera) {
             out.directionalColor[i] = Rgb(light->color, light->intensity);
             continue;
         }
+        if (!Visible(view, t->position(), std::max(light->range, 0.01f))) continue;
         const float d = glm::distance(t->position(), eye) - light->range;
         if (nearCount < LightUniforms::kMaxPoint) {
             nearest[size_t(nearCount++)] = {d, light};
