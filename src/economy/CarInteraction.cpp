@@ -6,6 +6,7 @@
 #include "dairy/MilkTruck.h"
 
 #include "economy/EventCounter.h"
+#include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
 #include "feedback/PopupInfo.h"
@@ -154,6 +155,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
                 if (gm)
                     gm->SetFuelInteractionButton(true, "Refill", &CarInteraction::Refill,
                                                  PlayerData::Gold() >= refillValue, true);
+                WatchGold();
             } else {
                 Popup("You don't need to refill");
             }
@@ -163,6 +165,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
                 if (gm)
                     gm->SetRepairInteractionButton(true, "Repair", &CarInteraction::Repair,
                                                    PlayerData::Gold() >= repairValue, true);
+                WatchGold();
             } else {
                 Popup("You don't need to repair");
             }
@@ -199,6 +202,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
 
 void CarInteraction::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Player")) return;
+    _goldWatch.Disconnect();
     PlayBackground("farm");
     GameManager* gm = GameManager::instance;
     if (!gm) return;
@@ -259,9 +263,23 @@ void CarInteraction::SellMilk(Collider& other) {
     if (TaskController* missions = Missions()) missions->SetSoldMilk(missions->SoldMilk() + 1);
 }
 
+void CarInteraction::WatchGold() {
+    _goldWatch = PlayerData::GoldChanged.Add(this, &CarInteraction::OfferPayable);
+}
+
+void CarInteraction::OfferPayable() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    const bool repair = carStat == CarEvents::Repairing;
+    gm->SetServiceButtonPressable(repair, PlayerData::Gold() >= (repair ? repairValue : refillValue));
+}
+
 void CarInteraction::Refill() {
-    // Pressability was fixed on entry; gold spent since then must not buy a refill on credit.
-    if (PlayerData::Gold() < refillValue) return;
+    // The button follows the gold; a press that still finds too little buys nothing on credit.
+    if (PlayerData::Gold() < refillValue) {
+        Popup(Shop::kNotEnoughMoney);
+        return;
+    }
     EventCounter::Raise();
     PlayerData::SetFuel(PlayerData::MaxFuel);
     PlayerData::SetGold(PlayerData::Gold() - refillValue);
@@ -270,7 +288,10 @@ void CarInteraction::Refill() {
 }
 
 void CarInteraction::Repair() {
-    if (PlayerData::Gold() < repairValue) return;
+    if (PlayerData::Gold() < repairValue) {
+        Popup(Shop::kNotEnoughMoney);
+        return;
+    }
     EventCounter::Raise();
     PlayerData::SetDurability(PlayerData::MaxDurability);
     PlayerData::SetGold(PlayerData::Gold() - repairValue);
