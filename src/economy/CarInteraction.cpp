@@ -82,6 +82,11 @@ bool ShowsAdvertOnEntry(CarEvents kind) {
            kind != CarEvents::Forest;
 }
 
+// The free ride's garage point offers the vehicle garage; a mission level keeps its vehicle.
+bool OpensGarage(CarEvents kind) {
+    return kind == CarEvents::Garage && PlayerData::GetGameRegime() == GameRegime::Free;
+}
+
 // What a point that cannot serve yet tells the player; nullptr for the points that act.
 const char* Refusal(CarEvents kind) {
     switch (kind) {
@@ -144,6 +149,10 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
         return;
     }
     if (ShowsAdvertOnEntry(carStat)) ShowAdvert();
+    if (OpensGarage(carStat)) {
+        if (GameManager* gm = GameManager::instance) gm->SetGarage(true);
+        return;
+    }
     if (const char* refusal = Refusal(carStat)) {
         Popup(refusal);
         return;
@@ -209,6 +218,7 @@ void CarInteraction::OnTriggerExit(Collider& other) {
     if (carStat == CarEvents::Refilling) gm->SetFuelInteractionButton(false, "", nullptr, true, false);
     if (carStat == CarEvents::Repairing) gm->SetRepairInteractionButton(false, "", nullptr, true, false);
     if (carStat == CarEvents::Shop) gm->SetShop(false);
+    if (carStat == CarEvents::Garage) gm->SetGarage(false);
 }
 
 void CarInteraction::ReceiveDelivery(Collider& other) {
