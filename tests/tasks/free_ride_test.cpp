@@ -213,8 +213,8 @@ TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
 // Driven into a giver at speed, the vehicle stands while the offer is open and after Go; the
 // pedal held all the while does not drive it on until it has been let go and pressed again.
 TEST_F(FreeRideTest, AnOfferStopsTheVehicleAndAPedalHeldAcrossItIsNotReplayed) {
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    Transform* car = gm->playerTransform.Get();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
     TaskGiver* yard = Giver("TractorYard");
     for (int frame = 0; frame < 900 && !freeRide->CurrentTask(); ++frame) {
         const Vector3 local =
