@@ -6,6 +6,7 @@
 #include "dairy/MilkTruck.h"
 
 #include "economy/EventCounter.h"
+#include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
 #include "feedback/PopupInfo.h"
@@ -81,6 +82,11 @@ bool ShowsAdvertOnEntry(CarEvents kind) {
            kind != CarEvents::Forest;
 }
 
+// The free ride's garage point offers the vehicle garage; a mission level keeps its vehicle.
+bool OpensGarage(CarEvents kind) {
+    return kind == CarEvents::Garage && PlayerData::GetGameRegime() == GameRegime::Free;
+}
+
 // What a point that cannot serve yet tells the player; nullptr for the points that act.
 const char* Refusal(CarEvents kind) {
     switch (kind) {
@@ -143,6 +149,10 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
         return;
     }
     if (ShowsAdvertOnEntry(carStat)) ShowAdvert();
+    if (OpensGarage(carStat)) {
+        if (GameManager* gm = GameManager::instance) gm->SetGarage(true);
+        return;
+    }
     if (const char* refusal = Refusal(carStat)) {
         Popup(refusal);
         return;
@@ -154,6 +164,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
                 if (gm)
                     gm->SetFuelInteractionButton(true, "Refill", &CarInteraction::Refill,
                                                  PlayerData::Gold() >= refillValue, true);
+                WatchGold();
             } else {
                 Popup("You don't need to refill");
             }
@@ -163,6 +174,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
                 if (gm)
                     gm->SetRepairInteractionButton(true, "Repair", &CarInteraction::Repair,
                                                    PlayerData::Gold() >= repairValue, true);
+                WatchGold();
             } else {
                 Popup("You don't need to repair");
             }
@@ -199,12 +211,14 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
 
 void CarInteraction::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Player")) return;
+    _goldWatch.Disconnect();
     PlayBackground("farm");
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (carStat == CarEvents::Refilling) gm->SetFuelInteractionButton(false, "", nullptr, true, false);
     if (carStat == CarEvents::Repairing) gm->SetRepairInteractionButton(false, "", nullptr, true, false);
     if (carStat == CarEvents::Shop) gm->SetShop(false);
+    if (carStat == CarEvents::Garage) gm->SetGarage(false);
 }
 
 void CarInteraction::ReceiveDelivery(Collider& other) {
@@ -259,9 +273,23 @@ void CarInteraction::SellMilk(Collider& other) {
     if (TaskController* missions = Missions()) missions->SetSoldMilk(missions->SoldMilk() + 1);
 }
 
+void CarInteraction::WatchGold() {
+    _goldWatch = PlayerData::GoldChanged.Add(this, &CarInteraction::OfferPayable);
+}
+
+void CarInteraction::OfferPayable() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    const bool repair = carStat == CarEvents::Repairing;
+    gm->SetServiceButtonPressable(repair, PlayerData::Gold() >= (repair ? repairValue : refillValue));
+}
+
 void CarInteraction::Refill() {
-    // Pressability was fixed on entry; gold spent since then must not buy a refill on credit.
-    if (PlayerData::Gold() < refillValue) return;
+    // The button follows the gold; a press that still finds too little buys nothing on credit.
+    if (PlayerData::Gold() < refillValue) {
+        Popup(Shop::kNotEnoughMoney);
+        return;
+    }
     EventCounter::Raise();
     PlayerData::SetFuel(PlayerData::MaxFuel);
     PlayerData::SetGold(PlayerData::Gold() - refillValue);
@@ -270,7 +298,10 @@ void CarInteraction::Refill() {
 }
 
 void CarInteraction::Repair() {
-    if (PlayerData::Gold() < repairValue) return;
+    if (PlayerData::Gold() < repairValue) {
+        Popup(Shop::kNotEnoughMoney);
+        return;
+    }
     EventCounter::Raise();
     PlayerData::SetDurability(PlayerData::MaxDurability);
     PlayerData::SetGold(PlayerData::Gold() - repairValue);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/core/Component.h"
+#include "platform/core/Connection.h"
 
 namespace farm {
 
@@ -71,12 +72,17 @@ public:
 
 private:
     Routine SetHighlight();
+    /// While a service is offered its button follows the gold: earned in the zone, it pays.
+    void WatchGold();
+    void OfferPayable();
     static void Refill();
     static void Repair();
     static void ReceiveDelivery(Collider& other);
     static void UnloadFeedSack(Pricep* trailer);
     static void TakeMilk(Collider& other);
     static void SellMilk(Collider& other);
+
+    Connection _goldWatch;
 };
 
 }  // namespace farm

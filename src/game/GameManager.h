@@ -128,6 +128,8 @@ public:
                                   bool interactible, bool setActiveSubtext);
     void SetRepairInteractionButton(bool setActive, const std::string& text, OwnedAction action,
                                     bool interactible, bool setActiveSubtext);
+    /// Whether the offered refill (or repair) button takes a press now; nothing when not offered.
+    void SetServiceButtonPressable(bool repair, bool pressable);
     void ChangeLight();
     void EarnButton();
     void GiveReward();

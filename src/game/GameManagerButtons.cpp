@@ -57,6 +57,11 @@ void GameManager::SetRepairInteractionButton(bool setActive, const std::string& 
                 setActiveSubtext);
 }
 
+void GameManager::SetServiceButtonPressable(bool repair, bool pressable) {
+    Button* button = (repair ? interactionRepairButton : interactionButton).Get();
+    if (button && button->sceneObject()->activeSelf()) button->SetInteractable(pressable);
+}
+
 void GameManager::SetShop(bool setActive) {
     Button* button = shopButton.Get();
     if (!button) return;

@@ -20,6 +20,7 @@ struct Visit {
 };
 
 class ServicePointTest : public GameSceneTest, public ::testing::WithParamInterface<Visit> {};
+class ServiceKindTest : public GameSceneTest, public ::testing::WithParamInterface<CarEvents> {};
 
 TEST_P(ServicePointTest, OffersItsServiceBelow80PercentAndOnlyPressableWith100Gold) {
     StartGame(GameRegime::Free);
@@ -67,6 +68,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Visit{"ExactlyTheRepairPrice", CarEvents::Repairing, 50, 100, true, true},
                       Visit{"RichRepair", CarEvents::Repairing, 10, 500, true, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Gold earned while standing in the zone pays, and gold spent there greys the button again.
+TEST_P(ServiceKindTest, TheOfferedButtonFollowsTheGoldInTheZone) {
+    StartGame(GameRegime::Free);
+    const bool refill = GetParam() == CarEvents::Refilling;
+    CarInteraction* point = nullptr;
+    for (CarInteraction* p : FindObjectsOfType<CarInteraction>())
+        if (p->carStat == GetParam()) point = p;
+    ASSERT_NE(point, nullptr);
+    if (refill)
+        PlayerData::SetFuel(PlayerData::MaxFuel / 10);
+    else
+        PlayerData::SetDurability(PlayerData::MaxDurability / 10);
+    PlayerData::SetGold(40);
+    Collider& vehicle = *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    point->OnTriggerEnter(vehicle);
+    SceneObject* offered = (refill ? gm->interactionButtonGO : gm->interactionRepairButtonGO).Get();
+    Button* button = offered->GetComponent<Button>();
+    EXPECT_FALSE(button->interactable());
+    PlayerData::SetGold(150);  // an advert watched in the zone
+    EXPECT_TRUE(button->interactable());
+    PlayerData::SetGold(60);
+    EXPECT_FALSE(button->interactable());
+    PlayerData::SetGold(100);
+    button->Press();
+    EXPECT_EQ(PlayerData::Gold(), 0);
+    EXPECT_FALSE(offered->activeSelf());
+    point->OnTriggerExit(vehicle);
+    PlayerData::SetGold(500);  // left the zone: nothing offered comes back
+    EXPECT_FALSE(offered->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ServiceKindTest,
+                         ::testing::Values(CarEvents::Refilling, CarEvents::Repairing));
 
 }  // namespace
 }  // namespace farm::test

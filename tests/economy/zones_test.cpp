@@ -72,7 +72,7 @@ protected:
     }
 };
 
-enum class Effect { None, ShopButton, MixerDelivery, FeedSackUnloaded };
+enum class Effect { None, ShopButton, GarageButton, MixerDelivery, FeedSackUnloaded };
 
 // What became of the coupling before the vehicle drives in.
 enum class Then { Stays, Uncoupled, OtherVehicle };
@@ -116,12 +116,14 @@ TEST_P(ZoneEntryTest, TellsThePlayerWhatItCanDo) {
     EXPECT_EQ(InterstitialShowing(), e.advert);
     EXPECT_EQ(BackgroundClip(), e.music ? e.music : "farm");
     EXPECT_EQ(gm->shopButton->sceneObject()->activeSelf(), e.effect == Effect::ShopButton);
+    EXPECT_EQ(gm->garageButton->sceneObject()->activeSelf(), e.effect == Effect::GarageButton);
     EXPECT_EQ(gm->taskController->MixerToFieldDelivery(), deliveries + (e.effect == Effect::MixerDelivery));
     EXPECT_EQ(trailer->full, e.trailerFull && e.effect != Effect::FeedSackUnloaded);
 
     point->OnTriggerExit(Vehicle());
     EXPECT_EQ(BackgroundClip(), "farm");
     EXPECT_FALSE(gm->shopButton->sceneObject()->activeSelf());
+    EXPECT_FALSE(gm->garageButton->sceneObject()->activeSelf());
 }
 
 constexpr auto M = GameRegime::Missions;
@@ -137,7 +139,9 @@ constexpr const char* NoTrailer = "You don\u2019t have any trailer.";
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ZoneEntryTest,
     ::testing::Values(
-        Entry{"Garage", CarEvents::Garage, F, nullptr, Stays, false,
+        Entry{"Garage", CarEvents::Garage, F, nullptr, Stays, false, nullptr, true, nullptr,
+              Effect::GarageButton},
+        Entry{"GarageInAMission", CarEvents::Garage, M, nullptr, Stays, false,
               "You can\u2019t buy any vehicles right now", true, nullptr, Effect::None},
         Entry{"Train", CarEvents::Train, F, nullptr, Stays, false,
               "You can\u2019t use this object right now.", true, "industrial_zones", Effect::None},
