@@ -147,7 +147,25 @@ TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
     gm->ChooseNextCar();
     engine.Step(1.0 / 60);
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text,
-              Dashboard::DisplayName(int(gm->playerCar->type)));
+              Dashboard::DisplayName(int(gm->playerCar()->type)));
+}
+
+// Backing up, the gauge shows an "R" with the speed; driving on again, the "R" goes.
+TEST_F(GameSceneTest, TheSpeedometerShowsAnRInReverse) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1);
+    const Transform* dashboard = FindObject("Dashboard")->transform();
+    const Text* gear = dashboard->Find("Gear")->sceneObject()->GetComponent<Text>();
+    const Text* speed = dashboard->Find("Speed")->sceneObject()->GetComponent<Text>();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    EXPECT_EQ(gear->text, "");
+    controller->SetInputOverride(-1, 0, false);
+    engine.StepSeconds(2);
+    EXPECT_EQ(gear->text, "R");
+    EXPECT_NE(speed->text, "0");
+    controller->SetInputOverride(1, 0, false);
+    engine.StepSeconds(3);
+    EXPECT_EQ(gear->text, "");
 }
 
 // The tow truck and the logging vehicle count as the milk truck and the tractor, whose records

@@ -2,7 +2,9 @@
 // The controller of a drivable vehicle: engine, gears, steering modes, tow mode and the driving
 // itself. Throttle, brake and steering come from the input axes ("Vertical", "Horizontal", the
 // "space" key for the brake) while control is enabled, and turn into motor torque, brake torque
-// and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive.
+// and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive. When a
+// window has stopped the game, the vehicle stands once it goes on, and a pedal held across the
+// window drives only after it has been let go.
 
 #include <string_view>
 #include <vector>
@@ -35,11 +37,15 @@ public:
     bool controlEnabled = false;
     bool engineRunning = true;
     float engineStartSeconds = 1.0f;  // game time from the key turn to a running engine
-    float maxMotorTorque = 1800;      // N m per driven wheel at full throttle
+    float maxMotorTorque = 1800;      // N m per driven wheel at full throttle, pulling away
+    float enginePower = 40;           // kW: above the speed where the torque gives this, the pull falls
     float maxBrakeTorque = 4000;      // N m per wheel
-    float maxSteerAngle = 32;         // degrees
+    float maxSteerAngle = 32;         // degrees, at walking pace
+    float steerGrip = 6.5f;           // m/s² of cornering the steering allows at speed (less lock)
     float maxSpeed = 45;              // km/h forward
     float maxReverseSpeed = 15;       // km/h
+    float rollingResistance = 0.02f;  // of the weight, always
+    float engineBrakeDecel = 1.2f;    // m/s² the engine in gear gives off the throttle
     int gearCount = 5;
     bool useSteeringWheel = false;
     bool useTiltSteering = false;
@@ -82,6 +88,9 @@ public:
     float motorTorqueLimit() const { return maxMotorTorque * _engineFactor; }
     float brakeTorqueLimit() const { return maxBrakeTorque * _brakeFactor; }
     float steerAngleLimit() const { return maxSteerAngle * _steerFactor; }
+    /// The lock full steering gives at the present speed: all of steerAngleLimit() slowly, less
+    /// as the speed rises, so a full turn corners at about steerGrip instead of sliding wide.
+    float steerAngleNow() const;
 
     /// The tow dashboard button toggles tow mode; switching it off raises TowDecouple.
     void ToggleTowMode();
@@ -99,17 +108,28 @@ private:
         bool brake = false;
     };
     DriveInput ReadInput() const;
+    DriveInput FreshInput();
+    /// At rest, and deaf to the pedal until it is let go, once a window that stopped the game closes.
+    void StandAfterWindow();
     void ApplyToWheels(const DriveInput& input);
     void ShiftAutomatic(const DriveInput& input);
-    float EngineBrakeTorque(float limit) const;
+    /// 0..1 of the full motor torque the throttle gives at the present speed.
+    float DriveShare(float throttle, float limit) const;
+    /// Newtons holding the vehicle back: rolling, and the engine off the throttle.
+    float ResistingForce(float throttle) const;
+    float MeasureWheelbase() const;
+    float OverspeedBrakeTorque(float limit) const;
     void PoseWheelModels();
     Routine EngineStart();
 
     Ref<Rigidbody> _body;
     float _speed = 0;
+    float _wheelbase = -1;  // metres between the axles, found on the first step
     float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;
     bool _override = false;
+    bool _stoppedByWindow = false;
+    bool _throttleHeldOver = false;
     DriveInput _overrideInput;
 };
 
