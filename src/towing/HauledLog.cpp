@@ -77,7 +77,7 @@ void LogTrigger::OnTriggerEnter(Collider& other) {
 void LogTrigger::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Cargo")) return;
     GameManager* gm = GameManager::instance;
-    Transform* player = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* player = gm ? gm->playerTransform() : nullptr;
     other.transform()->SetParent(player ? player->parent() : nullptr);
 }
 

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(FreeRideTest, OnlyTheDrivenVehiclesGiversStandOnTheMapWithTheirMarkers) {
-    ASSERT_EQ(gm->playerCar->type, CarType::Traktor);
+    ASSERT_EQ(gm->playerCar()->type, CarType::Traktor);
     int tractorGivers = 0;
     for (const Ref<TaskGiver>& g : freeRide->taskGivers) {
         const bool tractor = g->task.carType == CarType::Traktor;
@@ -184,8 +184,8 @@ TEST_F(FreeRideTest, LosingEndsTheTaskWithoutPayAndKeepsTimeStopped) {
 
 TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     PlayerData::SetGold(1000);
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    Transform* car = gm->playerTransform.Get();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
     TaskGiver* yard = Giver("TractorYard");
     const int reward = yard->task.reward;
     // Steers towards a point through the vehicle's own axes, as a player's stick would.
@@ -201,11 +201,40 @@ TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     EXPECT_EQ(freeRide->CurrentTaskGiver(), yard);
     const Vector3 finish = freeRide->CurrentTask()->position->position();
     PressGo();
+    controller->SetInputOverride(0, 0, false);  // the pedal held into the offer is let go
+    engine.Step(1.0 / 60);
     for (int frame = 0; frame < 1200 && PlayerData::Gold() == 1000; ++frame) {
         driveTowards(finish);
         engine.Step(1.0 / 60);
     }
     EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
+}
+
+// Driven into a giver at speed, the vehicle stands while the offer is open and after Go; the
+// pedal held all the while does not drive it on until it has been let go and pressed again.
+TEST_F(FreeRideTest, AnOfferStopsTheVehicleAndAPedalHeldAcrossItIsNotReplayed) {
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
+    TaskGiver* yard = Giver("TractorYard");
+    for (int frame = 0; frame < 900 && !freeRide->CurrentTask(); ++frame) {
+        const Vector3 local =
+            glm::inverse(car->rotation()) * (yard->transform()->position() - car->position());
+        controller->SetInputOverride(1, std::clamp(local.x / 4.0f, -1.0f, 1.0f), false);
+        engine.Step(1.0 / 60);
+    }
+    ASSERT_NE(freeRide->CurrentTask(), nullptr);
+    ASSERT_GT(controller->speed(), 5.0f) << "it reached the giver driving";
+    engine.StepSeconds(1);  // reading the offer, the pedal still down
+    PressGo();
+    const Vector3 at = car->position();
+    engine.StepSeconds(1);
+    EXPECT_LT(std::abs(controller->speed()), 1.0f);
+    EXPECT_LT(glm::length(car->position() - at), 0.5f) << "the held pedal drove it on";
+    controller->SetInputOverride(0, 0, false);
+    engine.Step(1.0 / 60);
+    controller->SetInputOverride(1, 0, false);
+    engine.StepSeconds(1);
+    EXPECT_GT(controller->speed(), 3.0f) << "pressed again, it drives";
 }
 
 TEST(TaskGiverPick, EveryEntryOfAListCanBePicked) {
@@ -250,7 +279,7 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
     TaskGiver* yard = Giver("TractorYard");
     Take(*yard);
     PressGo();
-    Transform* car = gm->playerTransform.Get();
+    Transform* car = gm->playerTransform();
     Rigidbody* body = car->sceneObject()->GetComponent<Rigidbody>();
     const Vector3 finish = freeRide->CurrentTask()->position->position();
     body->MovePosition(finish + Vector3(0, 1, 0));
@@ -264,7 +293,7 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
 
     StartGame(GameRegime::Free);
     freeRide = gm->freeRideTaskController.Get();
-    EXPECT_LT(glm::distance(gm->playerTransform->position(), finish), 8.0f);
+    EXPECT_LT(glm::distance(gm->playerTransform()->position(), finish), 8.0f);
     engine.StepSeconds(3);
     EXPECT_EQ(PlayerData::Gold(), gold);
     EXPECT_EQ(freeRide->CurrentTask(), nullptr);
@@ -278,11 +307,11 @@ namespace {
 
 TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
     gm->ChooseNextCar();
-    const CarType driven = gm->playerCar->type;
+    const CarType driven = gm->playerCar()->type;
     ASSERT_NE(driven, CarType::Traktor);
     gm->Save();
     StartGame(GameRegime::Free);
-    EXPECT_EQ(gm->playerCar->type, driven);
+    EXPECT_EQ(gm->playerCar()->type, driven);
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
 }
 
@@ -306,7 +335,7 @@ TEST_F(FreeRideTest, AVehicleChangedDuringATaskLeavesNoGiverOfTheOldOneBehind) {
     // A giver of another vehicle that is met anyway keeps its marker and starts nothing.
     TaskGiver* fuel = Giver("TractorFuel");
     fuel->sceneObject()->SetActive(true);
-    fuel->OnTriggerEnter(*gm->playerTransform->sceneObject()->GetComponent<Collider>());
+    fuel->OnTriggerEnter(*gm->playerTransform()->sceneObject()->GetComponent<Collider>());
     EXPECT_EQ(freeRide->CurrentTask(), nullptr);
     EXPECT_TRUE(MarkerShown(*fuel));
 }
