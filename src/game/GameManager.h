@@ -152,8 +152,8 @@ public:
     void ShowWinMenu();
     /// A free-ride task is completed: pays, saves and shows the task-completion window.
     void ShowTaskCompletionMenu();
-    /// The game is lost: nothing is paid and nothing is saved.
-    void GameOver();
+    /// The game is lost: nothing is paid and nothing is saved; the lose window names `reason`.
+    void GameOver(std::string_view reason = "The level is lost.");
     void Pause();
     void Play();
     void Restart();

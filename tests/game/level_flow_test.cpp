@@ -30,6 +30,9 @@ protected:
         ASSERT_NE(missions, nullptr);
     }
     SceneObject* Window(const Ref<WinScreen>& w) const { return w->sceneObject(); }
+    std::string LoseReason() const {
+        return gm->lose_screen->transform()->Find("Reason")->sceneObject()->GetComponent<Text>()->text;
+    }
     Collider& PlayerCollider() const {
         return *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     }
@@ -107,6 +110,17 @@ TEST_F(LevelTest, LosingPaysNothingAndSavesNothing) {
     EXPECT_TRUE(gm->lose_screen->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Lost);
+    EXPECT_EQ(LoseReason(), "You drove into the water.");
+}
+
+// The lose window says why; a second cause behind the open window does not change what it says.
+TEST_F(LevelTest, TheLoseWindowNamesTheFirstReason) {
+    Play(2);
+    EXPECT_FALSE(gm->lose_screen->activeSelf());
+    gm->GameOver("The time ran out.");
+    EXPECT_EQ(LoseReason(), "The time ran out.");
+    gm->GameOver("The towed car was wrecked.");
+    EXPECT_EQ(LoseReason(), "The time ran out.");
 }
 
 TEST_F(LevelTest, LevelOneHoldsItsTextBackUntilTheTutorialSubstituteEndsIt) {
