@@ -61,10 +61,7 @@ void KUHN::ShowCargo() {
 
 PlayerTrailer* KUHN::Trailer() const {
     PlayerData* pd = PlayerData::instance;
-    if (!pd) return nullptr;
-    for (PlayerTrailer& trailer : pd->playerTrailers)
-        if (trailer.type == type) return &trailer;
-    return nullptr;
+    return pd ? pd->GetTrailerOfType(type) : nullptr;
 }
 
 int KUHN::MaxCapacity() const {

@@ -23,10 +23,7 @@ void CargoContainer::Start() {
 // Looked up on every use: loading a save replaces the records.
 PlayerTrailer* CargoContainer::Trailer() const {
     PlayerData* pd = PlayerData::instance;
-    if (!pd) return nullptr;
-    for (PlayerTrailer& trailer : pd->playerTrailers)
-        if (trailer.type == type) return &trailer;
-    return nullptr;
+    return pd ? pd->GetTrailerOfType(type) : nullptr;
 }
 
 int CargoContainer::ContainerCapacity() const {

@@ -48,6 +48,12 @@ PlayerCar* PlayerData::GetCarOfType(CarType type) {
     return nullptr;
 }
 
+PlayerTrailer* PlayerData::GetTrailerOfType(TraktorInstrumentType type) {
+    for (PlayerTrailer& trailer : playerTrailers)
+        if (trailer.type == type) return &trailer;
+    return nullptr;
+}
+
 PlayerCar* PlayerData::GetCurrentCar() {
     for (PlayerCar& car : playerCars)
         if (car.current) return &car;

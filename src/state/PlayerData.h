@@ -77,6 +77,8 @@ public:
 
     // ---- operations ----
     PlayerCar* GetCarOfType(CarType type);
+    /// The record of that kind of instrument or trailer, or nullptr.
+    PlayerTrailer* GetTrailerOfType(TraktorInstrumentType type);
     PlayerCar* GetCurrentCar();
     void MakeTankEmpty() { SetFuel(0); }
     /// Reads the "SteeringType" entry (the argument is not used) and saves.
