@@ -21,7 +21,8 @@ void TolvaAdsManager::Describe(Fields<TolvaAdsManager>& f) {
     f("interstitialUnitId", &T::interstitialUnitId)("rewardedUnitId", &T::rewardedUnitId);
     f("bannerUnitId", &T::bannerUnitId)("isUsedAdsSDK", &T::isUsedAdsSDK)("isUsedOtherSDK",
                                                                           &T::isUsedOtherSDK);
-    f.Action("ShowInterstitial", &T::ShowInterstitial).Action("ShowRewarded", &T::ShowRewarded);
+    f.Action("ShowInterstitial", &T::ShowInterstitial)
+        .Action("ShowRewarded", static_cast<void (T::*)()>(&T::ShowRewarded));
     f.Action("CloseFakeAd", &T::CloseFakeAd).Action("LoadInterstitialAdsTest", &T::LoadInterstitialAdsTest);
     f.Action("LoadRewardAdsTest", &T::LoadRewardAdsTest);
 }
@@ -48,6 +49,7 @@ void TolvaAdsManager::Awake() {
     }
     DontDestroyOnLoad(sceneObject());
     Instance = this;
+    _rewardAsker = nullptr;
     if (!EventSystem::current()) Log::Error("It seems that the scene doesn't have EventSystem.");
     if (Transform* canvas = transform()->Find("AdCanvas")) {
         adCanvasGO = canvas->sceneObject();
@@ -112,6 +114,7 @@ void TolvaAdsManager::SetUpRewarded() {
     untilDestroyed += sdk.RewardReceived.Add(
         [this](const std::string&) {
             IncentivizedComplited.Invoke();
+            _rewardAsker = nullptr;  // paid: the next advert is asked for anew
             LoadRewardedAd();
         },
         this);
@@ -145,7 +148,8 @@ void TolvaAdsManager::ShowInterstitial() {
     if (ads::AdsSdk* sdk = Sdk()) sdk->ShowInterstitial(interstitialUnitId);
 }
 
-void TolvaAdsManager::ShowRewarded() {
+void TolvaAdsManager::ShowRewarded(const void* asker) {
+    _rewardAsker = asker;
     if (isDebugAds) {
         ShowFakeAd("Incentivized");
         return;

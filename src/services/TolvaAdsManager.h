@@ -43,7 +43,22 @@ public:
     static bool IsAvailableInterstitial();
 
     void ShowInterstitial();
-    void ShowRewarded();
+    /// Shows a rewarded advert asked for by `asker`: its reward is for that asker alone.
+    void ShowRewarded(const void* asker);
+    /// One asked for by no button: it pays no one.
+    void ShowRewarded() { ShowRewarded(nullptr); }
+    /// While IncentivizedComplited is raised: whether the advert paying out was asked for by `who`.
+    /// Every menu listens to the one event; only the one whose button asked pays.
+    static bool RewardIsFor(const void* who) { return who && who == _rewardAsker; }
+    /// Runs `pay` on `owner` for each reward of an advert that `owner` asked for.
+    template <class T>
+    static Connection AddRewardFor(T* owner, void (T::*pay)()) {
+        return IncentivizedComplited.Add(
+            [owner, pay] {
+                if (RewardIsFor(owner)) (owner->*pay)();
+            },
+            owner);
+    }
     void ShowBanner();
     void HideBanner();
     void LoadInterstitialAdsTest();
@@ -68,6 +83,7 @@ private:
     Ref<SceneObject> adCanvasGO;
     Ref<Text> fakeAdevertText;
     Ref<Button> fakeAdevertButton;
+    static inline const void* _rewardAsker = nullptr;
     float _previousInterstitialTime = std::numeric_limits<float>::lowest();
     bool _sdkHandlersAdded = false;
 };

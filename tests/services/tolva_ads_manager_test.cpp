@@ -92,6 +92,27 @@ TEST_F(AdsManagerTest, ARewardedAdvertPaysOnceThenReportsItsClose) {
     EXPECT_TRUE(TolvaAdsManager::IsAvailableRewarded());
 }
 
+// Every menu listens to the one event: the advert's reward is for the one whose button asked, once.
+TEST_F(AdsManagerTest, TheRewardIsForTheAskerAlone) {
+    Load(false);
+    const int garage = 0, shop = 0;
+    std::vector<const char*> paid;
+    held += TolvaAdsManager::IncentivizedComplited.Add([&] {
+        if (TolvaAdsManager::RewardIsFor(&garage)) paid.push_back("garage");
+        if (TolvaAdsManager::RewardIsFor(&shop)) paid.push_back("shop");
+    });
+    ads->ShowRewarded(&shop);
+    engine.StepSeconds(2.5, 0.05);
+    sdk().CloseAd();
+    EXPECT_EQ(paid, std::vector<const char*>{"shop"});
+    engine.StepSeconds(1, 0.05);
+    ads->ShowRewarded();  // asked for by no one: pays no one
+    engine.StepSeconds(2.5, 0.05);
+    sdk().CloseAd();
+    EXPECT_EQ(paid, std::vector<const char*>{"shop"});
+    EXPECT_FALSE(TolvaAdsManager::RewardIsFor(nullptr));
+}
+
 TEST_F(AdsManagerTest, TheDebugPanelGrantsNothing) {
     Load(true);
     ads->ShowRewarded();
