@@ -30,7 +30,7 @@ float PathTracker::Steer(const DrivePath& path, const VehicleState& vehicle, flo
     // the sign in the tests: a right lock swings the rear to the right when backing up).
     const float curvature = 2.0f * lateral / (distance * distance);
     const float angle = std::atan(curvature * vehicle.wheelbase);
-    return std::clamp(angle / vehicle.maxSteer, -1.0f, 1.0f);
+    return std::clamp(angle / vehicle.steerNow, -1.0f, 1.0f);
 }
 
 DriveCommand PathTracker::Pedal(float targetSpeed, float alongSpeed, bool reverse) const {

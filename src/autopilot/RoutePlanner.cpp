@@ -55,9 +55,8 @@ bool RoutePlanner::AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3&
     return found;
 }
 
-bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,
-                        const Vector3& goal, float turnRadius, float halfWidth, NavMeshData* mesh,
-                        DrivePath& path) {
+bool RoutePlanner::PlanLegs(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal,
+                            NavMeshData* mesh) {
     _corners.clear();
     _corners.push_back(Flat(from));
     bool allOnMesh = true;
@@ -77,6 +76,21 @@ bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Ve
             for (size_t i = 1; i < _roadPoints.size(); ++i) _corners.push_back(Flat(_roadPoints[i]));
             allOnMesh = AddLeg(mesh, _roadPoints.back(), goal) && allOnMesh;
         }
+    }
+    return allOnMesh;
+}
+
+bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,
+                        const Vector3& goal, float turnRadius, float halfWidth, NavMeshData* mesh,
+                        DrivePath& path) {
+    bool allOnMesh = PlanLegs(from, detours, goal, mesh);
+    if (path.empty() && _corners.size() >= 2) {
+        // A route that starts with a turn round is planned again from where the turn ends: the
+        // straight on from there is what has to keep clear of walls, not the one from the start.
+        path.Add(Flat(from));
+        const Vector2 turnEnd = AddStartTurn(path, Flat(from), heading, _corners[1], turnRadius);
+        if (glm::distance(turnEnd, Flat(from)) > 0.5f)
+            allOnMesh = PlanLegs(Lift(turnEnd, from.y), detours, goal, mesh);
     }
     // The mesh keeps its own agent's radius from walls; a wider vehicle needs more, and a margin.
     const auto active = NavMesh::data();

@@ -37,6 +37,9 @@ private:
     void AddCorners(const Vector3& from, Vector2 heading, float turnRadius, float wallMargin,
                     DrivePath& path);
     bool AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to);
+    /// The corners from `from` through `detours` to `goal`, by road when that is shorter.
+    bool PlanLegs(const Vector3& from, std::span<const Vector3> detours, const Vector3& goal,
+                  NavMeshData* mesh);
 
     NavMeshPath _nav;
     std::vector<Vector2> _corners;

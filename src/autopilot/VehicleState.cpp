@@ -34,6 +34,7 @@ bool ReadVehicle(const VehicleController& vehicle, VehicleState& out) {
     out.rearAxle = Flat(out.position) + out.heading * fixedZ;
     out.wheelbase = std::max(0.5f, std::abs(steerZ - fixedZ));
     out.maxSteer = std::clamp(vehicle.maxSteerAngle, 5.0f, 60.0f) * kPi / 180.0f;
+    out.steerNow = std::clamp(vehicle.steerAngleNow(), 1.0f, 60.0f) * kPi / 180.0f;
     out.halfWidth = std::max(0.5f, halfWidth);
     out.speed = vehicle.speed() / 3.6f;
     out.engineRunning = vehicle.IsEngineRunning();

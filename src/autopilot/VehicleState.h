@@ -18,6 +18,7 @@ struct VehicleState {
     float wheelbase = 2.5f;  // metres between the steered and the fixed axle
     float rearAxleZ = 0;     // the rear axle's distance ahead of the origin (negative: behind)
     float maxSteer = 0.55f;  // radians at full lock
+    float steerNow = 0.55f;  // radians full steering gives at the present speed (less when fast)
     float halfWidth = 1.0f;  // metres from the middle to the outer wheel
     bool engineRunning = true;
 

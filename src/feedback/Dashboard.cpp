@@ -58,6 +58,11 @@ void Dashboard::LateUpdate() {
         t->text.assign(digits, end);
         _shownSpeed = shown;
     }
+    const int inReverse = controller && controller->reverse ? 1 : 0;
+    if (Text* t = gearText.Get(); t && inReverse != _shownReverse) {
+        t->text = inReverse ? "R" : "";
+        _shownReverse = inReverse;
+    }
     if (Text* t = vehicleName.Get(); t && (!_nameShown || _shownCar.Get() != car)) {
         if (!car)
             t->text.clear();

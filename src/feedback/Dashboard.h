@@ -1,10 +1,11 @@
 #pragma once
 // The driver's dashboard on the HUD: fuel and wear as filling bars, a speedometer dial with the
-// speed in km/h, and the name of the vehicle being driven. It only shows what the game keeps
-// (the player's fuel and durability, the driven vehicle and its controller's speed):
+// speed in km/h and an "R" in reverse, and the name of the vehicle being driven. It only shows what the game
+// keeps (the player's fuel and durability, the driven vehicle and its controller's speed):
 //
 //   {"type": "Dashboard", "fuelGauge": "./Fuel/Fill", "wearGauge": "./Wear/Fill",
-//    "speedDial": "./Speed/Dial", "speedText": "./Speed/Value", "vehicleName": "./Name"}
+//    "speedDial": "./Speed/Dial", "speedText": "./Speed/Value", "gearText": "./Gear",
+//    "vehicleName": "./Name"}
 
 #include <array>
 #include <string_view>
@@ -27,13 +28,15 @@ public:
     /// A radial fill: a full dial is `fullScaleSpeed` km/h (over `dialSweep` of the circle).
     Ref<Image> speedDial;
     Ref<Text> speedText;
+    Ref<Text> gearText;  // "R" while the reverse gear is in, else empty
     Ref<Text> vehicleName;
     float fullScaleSpeed = 60;
     float dialSweep = 0.75f;
     static void Describe(Fields<Dashboard>& f) {
         f("fuelGauge", &Dashboard::fuelGauge)("wearGauge", &Dashboard::wearGauge)("speedDial",
                                                                                   &Dashboard::speedDial);
-        f("speedText", &Dashboard::speedText)("vehicleName", &Dashboard::vehicleName);
+        f("speedText", &Dashboard::speedText)("gearText", &Dashboard::gearText)("vehicleName",
+                                                                                &Dashboard::vehicleName);
         f("fullScaleSpeed", &Dashboard::fullScaleSpeed)("dialSweep", &Dashboard::dialSweep);
     }
 
@@ -44,6 +47,7 @@ public:
 
 private:
     int _shownSpeed = -1;
+    int _shownReverse = -1;
     Ref<CarView> _shownCar;
     bool _nameShown = false;
 };

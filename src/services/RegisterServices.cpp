@@ -1,6 +1,7 @@
 #include "services/RegisterServices.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "services/CrossPromoBanner.h"
 #include "services/RateUsDialog.h"
 #include "services/TolvaAdsManager.h"
 #include "services/TolvaSocialButtons.h"
@@ -15,6 +16,7 @@ void RegisterServicesComponents() {
     r.Register<OpenUrl>();
     r.Register<TolvaSocialButtons>();
     r.Register<RateUsDialog>();
+    r.Register<CrossPromoBanner>();
 }
 
 }  // namespace farm

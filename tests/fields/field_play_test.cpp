@@ -213,7 +213,9 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
             EXPECT_EQ(field->CellAt(i, j)->cellInfo.state, FieldState::PlantGrow) << "cell " << i << " " << j;
         }
     EXPECT_GT(under, 50);  // a straight pass sweeps about 120, a turning one leaves the field sooner
-    EXPECT_GT(speedOnField, 10.0f) << "the harvester crossed the field at its top speed";
+    const float topSpeed =
+        gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->maxSpeed / 3.6f;
+    EXPECT_GT(speedOnField, 0.85f * topSpeed) << "the harvester crossed the field at its top speed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, HeaderSweepTest,

@@ -131,7 +131,10 @@ TEST_F(FreeRideChainTest, CutBaleFeedMilkAndSellEarnsTheGrainAndTheMilk) {
     const int grainGold = PlayerData::Gold() - startGold;
     EXPECT_EQ(grainGold, 500);
 
-    // Bale: the baler, set down where the strip begins, coupled to the tractor and towed over the piles.
+    // Bale: the baler, set down where the strip begins, coupled to the tractor and towed over the
+    // piles. The harvester, left at the strip's end, is parked off it first: it is solid.
+    Place(FindObject("PlayerHarvester")->transform(),
+          f->TransformPoint(Vector3(40, 0, 14)) + Vector3(0, 1.3f, 0), along);
     SceneObject* baler = FindObject("Baler");
     Place(baler->transform(), OnTheLine(f, -45, 0.45f), along);
     gm->ChooseCar(CarType::Traktor);

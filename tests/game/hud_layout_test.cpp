@@ -150,6 +150,24 @@ TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
               Dashboard::DisplayName(int(gm->playerCar->type)));
 }
 
+// Backing up, the gauge shows an "R" with the speed; driving on again, the "R" goes.
+TEST_F(GameSceneTest, TheSpeedometerShowsAnRInReverse) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1);
+    const Transform* dashboard = FindObject("Dashboard")->transform();
+    const Text* gear = dashboard->Find("Gear")->sceneObject()->GetComponent<Text>();
+    const Text* speed = dashboard->Find("Speed")->sceneObject()->GetComponent<Text>();
+    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    EXPECT_EQ(gear->text, "");
+    controller->SetInputOverride(-1, 0, false);
+    engine.StepSeconds(2);
+    EXPECT_EQ(gear->text, "R");
+    EXPECT_NE(speed->text, "0");
+    controller->SetInputOverride(1, 0, false);
+    engine.StepSeconds(3);
+    EXPECT_EQ(gear->text, "");
+}
+
 // The tow truck and the logging vehicle count as the milk truck and the tractor, whose records
 // pay for them; the player still reads their own names, and no panel of the kind they count as.
 TEST_F(GameSceneTest, AVehicleHandedByALevelShowsItsOwnNameAndNoPanelOfItsKind) {

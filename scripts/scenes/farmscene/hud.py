@@ -125,12 +125,15 @@ def speedometer():
         {"type": "Image", "color": [0, 0, 0, 0.4], "raycastTarget": False},
         {"type": "Dashboard", "fuelGauge": "/GameCanvas/CommonCarGUI/Fuel/Fill",
          "wearGauge": "/GameCanvas/CommonCarGUI/Wear/Fill", "speedDial": "./Dial", "speedText": "./Speed",
-         "vehicleName": "./Name"}],
+         "gearText": "./Gear", "vehicleName": "./Name"}],
         "children": [
             text("Name", "Tractor", rect((0, 1), (1, 1), (0, -6), (0, 36), (0.5, 1)), size=24),
             icon("DialBack", "dial", rect((0.5, 0), (0.5, 0), (0, 12), (170, 170), (0.5, 0)), color=(1, 1, 1, 0.18)),
             dict(name="Dial", components=[rect((0.5, 0), (0.5, 0), (0, 12), (170, 170), (0.5, 0)), dial]),
             text("Speed", "0", rect((0.5, 0), (0.5, 0), (0, 92), (150, 56), (0.5, 0.5)), size=46),
+            # The reverse gear, over the speed: backing up shows an "R" and the speed it backs at.
+            text("Gear", "", rect((0.5, 0), (0.5, 0), (0, 134), (60, 36), (0.5, 0.5)), size=30,
+                 color=(1, 0.55, 0.2, 1)),
             text("Unit", "km/h", rect((0.5, 0), (0.5, 0), (0, 56), (150, 28), (0.5, 0.5)), size=20,
                  color=(1, 1, 1, 0.8)),
         ]}

@@ -3,6 +3,7 @@
 from .controllers import ads_manager
 from .menu_pages import menu_canvas, menu_controller
 from .showroom import cameras, showroom, yard
+from .banner import banner_canvas
 
 
 def menu_scene():
@@ -15,4 +16,4 @@ def menu_scene():
         {"name": "Sun", "rotation": [40, -35, 0], "components": [
             {"component": "Light", "type": "Directional", "intensity": 1.1, "color": [1, 0.95, 0.85]}]},
         yard(), showroom(),
-    ] + cameras() + [menu_canvas(), menu_controller()]}
+    ] + cameras() + [menu_canvas(), menu_controller(), banner_canvas()]}

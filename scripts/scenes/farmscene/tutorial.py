@@ -29,12 +29,14 @@ NEXT_VEHICLE = point(TOP_RIGHT, -258, -120, 0)  # left of the next vehicle butto
 EARN = point(TOP_RIGHT, -258, -260, 0)          # left of the earn button
 COUNTDOWN = point(TOP, 100, -152, 180)          # right of the countdown
 SPEED = point(BOTTOM_RIGHT, -218, 135, 0)       # left of the speedometer
-TOW_MODE = point(BOTTOM_RIGHT, -115, 372, -90)  # over the tow-mode switch, pointing down
+# The tow-mode and pull buttons sit under the right column's buttons and over the speedometer:
+# pointed at from the gap at their lower left.
+TOW_MODE = point(BOTTOM_RIGHT, -205, 270, 45)
 ATTACH = point(BOTTOM_RIGHT, -325, 348, -90)    # over the attach button
 GEAR = point(BOTTOM_LEFT, 226, 193, 180)        # right of the gear button
 KNOCKS = point(TOP, 270, -152, 180)             # right of the knocks left
 HOOK = point(BOTTOM_RIGHT, -325, 348, -90)      # over the hook button
-PULL = point(BOTTOM_RIGHT, -115, 348, -90)      # over the pull button
+PULL = point(BOTTOM_RIGHT, -205, 270, 45)
 
 
 def page(message, arrow=None):

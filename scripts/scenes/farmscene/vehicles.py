@@ -40,6 +40,17 @@ VEHICLES = [
     ("PlayerMilkTruck", "MilkTruck", [30, 1.0, 0], [2.4, 1.4, 6.5], "milk_truck", "MilkTruck", 0.55, 3000, 3500),
 ]
 
+# How each drives, by its name: top speed in km/h and engine power in kW. The torque above is the
+# pull from rest (a tractor pulls hard and slowly); the power decides how soon the top speed comes.
+HANDLING = {
+    "PlayerTracktor": (40, 20),
+    "PlayerHarvester": (25, 25),
+    "PlayerJCB": (35, 20),
+    "PlayerMilkTruck": (60, 50),
+    "PlayerTowTruck": (60, 50),
+    "PlayerLoggingVehicle": (35, 30),
+}
+
 
 def named(truck, display_name):
     """A vehicle that counts as another kind: its own name on the dashboard, and no panel of that kind."""
@@ -59,6 +70,7 @@ def vehicle(name, car_type, position, size, model_file, model_root, radius, mass
             {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, -0.2, 0], "angularDrag": 0.5},
             {"type": "BoxCollider", "center": [0, radius + sy / 2 - 0.2, 0], "size": size},
             {"type": "VehicleController", "maxMotorTorque": torque, "maxBrakeTorque": torque * 2,
+             "maxSpeed": HANDLING[name][0], "enginePower": HANDLING[name][1],
              "wheels": [{"collider": "./" + w["name"], "model": "./Model/%s/%s" % (model_root, w["name"]),
                          "steer": w["name"] in ("WheelFL", "WheelFR")} for w in wheels]},
             {"type": "CameraSettings", "distance": 10 + sz / 2, "height": 4 + sy},

@@ -38,10 +38,8 @@ void AppendHex(std::string& out, unsigned char c) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text, size_t maxBytes) {
-    const bool cut = text.size() > maxBytes;
-    if (cut) text = text.substr(0, maxBytes);
-    std::string out = "\"";
+std::string Escaped(std::string_view text) {
+    std::string out;
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
@@ -77,9 +75,12 @@ std::string Quoted(std::string_view text, size_t maxBytes) {
         }
         ++i;
     }
-    out += '"';
-    if (cut) out += "...";
     return out;
+}
+
+std::string Quoted(std::string_view text, size_t maxBytes) {
+    const bool cut = text.size() > maxBytes;
+    return "\"" + Escaped(cut ? text.substr(0, maxBytes) : text) + "\"" + (cut ? "..." : "");
 }
 
 std::string_view Article(std::string_view word) {

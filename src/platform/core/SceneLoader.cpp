@@ -69,6 +69,7 @@ private:
         SceneObject* owner;
     };
 
+    // Object names and keys come from the file: escaped, so the message stays one line.
     std::string Location() const {
         if (!_where.empty()) return _where;
         std::string loc = _label + ": " + (_objectPath.empty() ? "/" : _objectPath) + ": ";
@@ -76,7 +77,7 @@ private:
             std::string field = FieldPath();
             loc += _component + (field.empty() ? "" : "." + field) + ": ";
         }
-        return loc;
+        return Escaped(loc);
     }
 
     [[noreturn]] void FailAt(const std::string& where, const std::string& reason) {
@@ -89,7 +90,7 @@ private:
         if (j.contains("name") && j["name"].is_string())
             _objectPath = parentPath + "/" + j["name"].get<std::string>();
         for (auto it = j.begin(); it != j.end(); ++it)
-            if (!kObjectKeys.contains(it.key())) Fail("unknown key \"" + it.key() + "\"");
+            if (!kObjectKeys.contains(it.key())) Fail("unknown key " + Quoted(it.key()));
 
         std::unique_ptr<SceneObject> object;
         const bool instance = j.contains("template");
@@ -209,8 +210,8 @@ private:
                 Fail("every component needs a \"type\" (or \"component\") string");
             const std::string typeName = entry[typeKey].get<std::string>();
             const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-            if (!type) Fail("unknown component type \"" + typeName + "\"");
-            if (type->builtIn) Fail("\"" + typeName + "\" can't be listed; use the object's own keys");
+            if (!type) Fail("unknown component type " + Quoted(typeName));
+            if (type->builtIn) Fail(Quoted(typeName) + " can't be listed; use the object's own keys");
             Component* c = instance ? FirstNotOverridden(o, *type, overridden) : nullptr;
             if (!c) c = o.AddComponentDetached(*type);
             if (!c) Fail("component type \"" + typeName + "\" can't be created");
@@ -276,7 +277,7 @@ private:
             for (auto it = spec.begin(); it != spec.end(); ++it)
                 if (it.key() != "ref" && it.key() != "template" && it.key() != "path" &&
                     it.key() != "component")
-                    Fail("unknown reference key \"" + it.key() + "\"");
+                    Fail("unknown reference key " + Quoted(it.key()));
             if (spec.contains("component")) {
                 if (!spec["component"].is_string()) Fail("\"component\" must be a type name");
                 componentName = spec["component"].get<std::string>();
@@ -294,7 +295,7 @@ private:
         } else {
             Fail("a reference must be null, a path or a {\"ref\": ...} object, got " + spec.dump());
         }
-        if (!object) Fail("reference to \"" + described + "\" names no object");
+        if (!object) Fail("reference to " + Quoted(described) + " names no object");
         return PickOn(*object, componentName, p.target, described);
     }
 
@@ -323,7 +324,7 @@ private:
             picked = object.GetComponentByTypeName(componentName);
         }
         if (!picked || !target.accepts(picked))
-            Fail("\"" + described + "\" has no " + (componentName.empty() ? target.typeName : componentName) +
+            Fail(Quoted(described) + " has no " + (componentName.empty() ? target.typeName : componentName) +
                  (componentName.empty() || target.accepts(picked) ? "" : " of the kind " + target.typeName));
         return picked;
     }
@@ -449,7 +450,7 @@ SceneLoadResult LoadSceneJson(const Json& data, const std::string& label, Templa
         Loader loader(label, templates);
         if (!data.is_object()) loader.Fail("a scene file must be a JSON object");
         for (auto it = data.begin(); it != data.end(); ++it)
-            if (it.key() != "name" && it.key() != "objects") loader.Fail("unknown key \"" + it.key() + "\"");
+            if (it.key() != "name" && it.key() != "objects") loader.Fail("unknown key " + Quoted(it.key()));
         result.name = std::filesystem::path(label).stem().string();
         if (data.contains("name")) {
             if (!data["name"].is_string()) loader.Fail("\"name\" must be a string");

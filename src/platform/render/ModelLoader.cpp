@@ -14,6 +14,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/JsonNesting.h"
+#include "platform/core/QuotedText.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshPrimitives.h"
@@ -77,20 +78,20 @@ bool ReadWholeFile(std::vector<unsigned char>* out, std::string* err, const std:
     const std::string uri = RelativeTo(ctx.folder, path);
     if (!SafeUri(uri)) {
         if (ctx.refused.empty()) ctx.refused = uri;
-        if (err) *err += "uri \"" + uri + "\" leaves the model's folder\n";
+        if (err) *err += "uri " + Quoted(uri) + " leaves the model's folder\n";
         return false;
     }
     const std::filesystem::path full = std::filesystem::path(ctx.folder) / uri;
     std::error_code ec;
     const auto size = std::filesystem::file_size(full, ec);
     if (ec || size > ctx.maxBytes) {
-        if (err) *err += "\"" + uri + "\" is missing or too large\n";
+        if (err) *err += Quoted(uri) + " is missing or too large\n";
         return false;
     }
     std::ifstream in(full, std::ios::binary);
     out->resize(size);
     if (!in.read(reinterpret_cast<char*>(out->data()), std::streamsize(size))) {
-        if (err) *err += "\"" + uri + "\" could not be read\n";
+        if (err) *err += Quoted(uri) + " could not be read\n";
         return false;
     }
     return true;
@@ -259,7 +260,7 @@ private:
     static bool ReadCastShadows(const tinygltf::Node& n) {
         if (!n.extras.IsObject() || !n.extras.Has("castShadows")) return true;
         const tinygltf::Value& v = n.extras.Get("castShadows");
-        if (!v.IsBool()) Refuse("node \"" + n.name + "\" has a castShadows that is not true or false");
+        if (!v.IsBool()) Refuse("node " + Quoted(n.name) + " has a castShadows that is not true or false");
         return v.Get<bool>();
     }
 
@@ -272,7 +273,7 @@ private:
             Vector3 skew;
             Vector4 perspective;
             if (!glm::decompose(m, s, r, t, skew, perspective))
-                Refuse("node \"" + n.name + "\" has a matrix that is not a placement");
+                Refuse("node " + Quoted(n.name) + " has a matrix that is not a placement");
         } else {
             if (n.translation.size() == 3)
                 t = {float(n.translation[0]), float(n.translation[1]), float(n.translation[2])};
@@ -286,7 +287,7 @@ private:
         };
         if (!finite(t) || !finite(s) || !std::isfinite(r.w) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
             !std::isfinite(r.z))
-            Refuse("node \"" + n.name + "\" has a placement that is not a number");
+            Refuse("node " + Quoted(n.name) + " has a placement that is not a number");
         out.position = {-t.x, t.y, t.z};
         out.rotation = glm::normalize(Quaternion(r.w, r.x, -r.y, -r.z));
         out.scale = s;
@@ -522,10 +523,13 @@ std::shared_ptr<const Model> LoadModelBytes(std::span<const uint8_t> bytes, cons
     } catch (const std::exception& e) {
         return fail(std::string("malformed: ") + e.what());
     }
-    if (!fs.refused.empty()) return fail("uri \"" + fs.refused + "\" leaves the model's folder");
+    if (!fs.refused.empty()) return fail("uri " + Quoted(fs.refused) + " leaves the model's folder");
     if (!ok) {
         while (!err.empty() && err.back() == '\n') err.pop_back();
-        return fail(err.empty() ? "not a glTF 2.0 file" : err);
+        // The library's lines, which may quote the file, as one escaped line.
+        for (size_t at = err.find('\n'); at != std::string::npos; at = err.find('\n', at))
+            err.replace(at, 1, "; ");
+        return fail(err.empty() ? "not a glTF 2.0 file" : Escaped(err));
     }
     try {
         Reader reader(gltf, limits);

@@ -94,10 +94,11 @@ bool Report(std::string message, std::string* error) {
 
 }  // namespace
 
-bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string* error) {
+bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string* error, int maxSide) {
     detail::DecodedImage image;
     std::string reason;
-    if (!detail::DecodePng(png, kMaxImageSide, kMaxImagePixels, image, reason))
+    const int side = std::clamp(maxSide, 1, kMaxImageSide);
+    if (!detail::DecodePng(png, side, std::min(kMaxImagePixels, int64_t(side) * side), image, reason))
         return Report("Texture '" + name + "': " + reason, error);
     _width = image.width;
     _height = image.height;

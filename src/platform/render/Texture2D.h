@@ -51,9 +51,9 @@ public:
     std::span<const uint8_t> rawData() const { return _pixels; }
 
     /// Replaces size and pixels with a decoded PNG (RGBA32). Anything else, or a picture larger
-    /// than kMaxImageSide / kMaxImagePixels, is refused and leaves it as it was: the reason goes
-    /// to `error` when given, else to the log.
-    bool LoadImage(std::span<const uint8_t> png, std::string* error = nullptr);
+    /// than kMaxImageSide / kMaxImagePixels (or `maxSide` when smaller), is refused and leaves it as
+    /// it was: the reason goes to `error` when given, else to the log.
+    bool LoadImage(std::span<const uint8_t> png, std::string* error = nullptr, int maxSide = kMaxImageSide);
     /// Reads a PNG file; nullptr when it can't be read or decoded (reason as for LoadImage).
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path, std::string* error = nullptr);
 

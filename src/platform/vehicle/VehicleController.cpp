@@ -11,8 +11,11 @@
 namespace farm {
 namespace {
 constexpr float kMsToKmh = 3.6f;
-constexpr float kStandstillKmh = 1.0f;       // below this a held brake-and-reverse selects reverse
-constexpr float kEngineBrakeBandKmh = 4.0f;  // over the top speed by this much, the full brake holds
+constexpr float kStandstillKmh = 1.0f;         // below this a held brake-and-reverse selects reverse
+constexpr float kEngineBrakeBandKmh = 4.0f;    // over the top speed by this much, the full brake holds
+constexpr float kTopSpeedFadeKmh = 3.0f;       // the drive fades out over this much below the top speed
+constexpr float kEngineBrakeThrottle = 0.25f;  // from this much throttle on the engine no longer brakes
+constexpr float kGravity = 9.81f;
 }  // namespace
 
 void VehicleWheel::Describe(Fields<VehicleWheel>& f) {
@@ -24,6 +27,8 @@ void VehicleController::Describe(Fields<VehicleController>& f) {
     using V = VehicleController;
     f("wheels", &V::wheels)("controlEnabled", &V::controlEnabled)("engineRunning", &V::engineRunning);
     f("engineStartSeconds", &V::engineStartSeconds)("maxMotorTorque", &V::maxMotorTorque);
+    f("enginePower", &V::enginePower)("steerGrip", &V::steerGrip)("rollingResistance", &V::rollingResistance);
+    f("engineBrakeDecel", &V::engineBrakeDecel);
     f("maxBrakeTorque", &V::maxBrakeTorque)("maxSteerAngle", &V::maxSteerAngle)("maxSpeed", &V::maxSpeed);
     f("maxReverseSpeed", &V::maxReverseSpeed)("gearCount", &V::gearCount)("useSteeringWheel",
                                                                           &V::useSteeringWheel);
@@ -110,21 +115,70 @@ void VehicleController::ApplyToWheels(const DriveInput& input) {
     const bool wantsReverse = input.throttle < 0;
     // Throttle against the direction of travel brakes; throttle with it drives.
     const bool braking = input.brake || (wantsReverse != reverse && input.throttle != 0);
-    float drive = (engineRunning && !braking && std::abs(_speed) < limit) ? std::abs(input.throttle) : 0;
-    const float motor = drive * motorTorqueLimit() * (reverse ? -1.0f : 1.0f);
+    const float drive = (engineRunning && !braking) ? DriveShare(std::abs(input.throttle), limit) : 0;
     const float pedal =
         braking ? brakeTorqueLimit() * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
-    const float brake = std::max(pedal, EngineBrakeTorque(limit));
+    // Let go of everything at walking pace and the vehicle stands, on a slope too.
+    const bool parked = input.throttle == 0 && std::abs(_speed) < kStandstillKmh;
+    const float held = std::max({pedal, OverspeedBrakeTorque(limit), parked ? brakeTorqueLimit() : 0.0f});
+    const float resisting = ResistingForce(input.throttle);
+    int wheelCount = 0;
+    for (const VehicleWheel& w : wheels) wheelCount += w.collider ? 1 : 0;
+    const float steer = input.steer * steerAngleNow();
     for (VehicleWheel& w : wheels) {
         WheelCollider* c = w.collider.Get();
         if (!c) continue;
-        c->motorTorque = w.motor ? motor : 0;
-        c->brakeTorque = brake;
-        if (w.steer) c->steerAngle = input.steer * steerAngleLimit();
+        c->motorTorque = w.motor ? drive * motorTorqueLimit() * (reverse ? -1.0f : 1.0f) : 0;
+        c->brakeTorque = std::max(held, resisting / float(wheelCount) * c->radius);
+        if (w.steer) c->steerAngle = steer;
     }
 }
 
-float VehicleController::EngineBrakeTorque(float limit) const {
+float VehicleController::DriveShare(float throttle, float limit) const {
+    // Full torque pulling away; past the speed where it reaches the engine's power the pull falls
+    // as power over speed, and it fades out over the last few km/h below the top speed.
+    float pullAtFullTorque = 0;  // N, all driven wheels
+    for (const VehicleWheel& w : wheels)
+        if (w.motor && w.collider)
+            pullAtFullTorque += motorTorqueLimit() / std::max(0.05f, w.collider->radius);
+    const float metresPerSecond = std::abs(_speed) / kMsToKmh;
+    const float powerPull = enginePower * 1000.0f * _engineFactor / std::max(0.1f, metresPerSecond);
+    const float byPower = pullAtFullTorque > 0 ? std::min(1.0f, powerPull / pullAtFullTorque) : 0;
+    const float fade = std::clamp((limit - std::abs(_speed)) / kTopSpeedFadeKmh, 0.0f, 1.0f);
+    return throttle * byPower * fade;
+}
+
+float VehicleController::ResistingForce(float throttle) const {
+    // Rolling resistance always; off the throttle a running engine in gear slows the vehicle too.
+    const Rigidbody* body = _body.Get();
+    const float mass = body ? body->mass : 0;
+    const float offThrottle = std::clamp(1.0f - std::abs(throttle) / kEngineBrakeThrottle, 0.0f, 1.0f);
+    const float engine = engineRunning ? engineBrakeDecel * offThrottle : 0;
+    return mass * (rollingResistance * kGravity + engine);
+}
+
+float VehicleController::steerAngleNow() const {
+    const float metresPerSecond = std::abs(_speed) / kMsToKmh;
+    if (_wheelbase <= 0 || metresPerSecond < 0.1f) return steerAngleLimit();
+    const float cornering =
+        std::atan(_wheelbase * steerGrip * _steerFactor / (metresPerSecond * metresPerSecond));
+    return std::min(steerAngleLimit(), glm::degrees(cornering));
+}
+
+float VehicleController::MeasureWheelbase() const {
+    float steered = 0, fixed = 0;
+    int steeredCount = 0, fixedCount = 0;
+    for (const VehicleWheel& w : wheels) {
+        if (!w.collider) continue;
+        const float z = transform()->InverseTransformPoint(w.collider->transform()->position()).z;
+        (w.steer ? steered : fixed) += z;
+        ++(w.steer ? steeredCount : fixedCount);
+    }
+    if (steeredCount == 0 || fixedCount == 0) return 0;
+    return std::abs(steered / float(steeredCount) - fixed / float(fixedCount));
+}
+
+float VehicleController::OverspeedBrakeTorque(float limit) const {
     // Downhill a running engine in gear holds the vehicle near its top speed, harder the further
     // it runs over, so gravity alone never takes it past what it can steer and stop.
     if (!engineRunning) return 0;
@@ -134,6 +188,7 @@ float VehicleController::EngineBrakeTorque(float limit) const {
 
 void VehicleController::FixedUpdate() {
     if (Rigidbody* body = _body.Get()) _speed = glm::dot(body->velocity(), transform()->forward()) * kMsToKmh;
+    if (_wheelbase < 0) _wheelbase = MeasureWheelbase();
     const DriveInput input = ReadInput();
     ShiftAutomatic(input);
     ApplyToWheels(input);

@@ -35,11 +35,15 @@ public:
     bool controlEnabled = false;
     bool engineRunning = true;
     float engineStartSeconds = 1.0f;  // game time from the key turn to a running engine
-    float maxMotorTorque = 1800;      // N m per driven wheel at full throttle
+    float maxMotorTorque = 1800;      // N m per driven wheel at full throttle, pulling away
+    float enginePower = 40;           // kW: above the speed where the torque gives this, the pull falls
     float maxBrakeTorque = 4000;      // N m per wheel
-    float maxSteerAngle = 32;         // degrees
+    float maxSteerAngle = 32;         // degrees, at walking pace
+    float steerGrip = 6.5f;           // m/s² of cornering the steering allows at speed (less lock)
     float maxSpeed = 45;              // km/h forward
     float maxReverseSpeed = 15;       // km/h
+    float rollingResistance = 0.02f;  // of the weight, always
+    float engineBrakeDecel = 1.2f;    // m/s² the engine in gear gives off the throttle
     int gearCount = 5;
     bool useSteeringWheel = false;
     bool useTiltSteering = false;
@@ -82,6 +86,9 @@ public:
     float motorTorqueLimit() const { return maxMotorTorque * _engineFactor; }
     float brakeTorqueLimit() const { return maxBrakeTorque * _brakeFactor; }
     float steerAngleLimit() const { return maxSteerAngle * _steerFactor; }
+    /// The lock full steering gives at the present speed: all of steerAngleLimit() slowly, less
+    /// as the speed rises, so a full turn corners at about steerGrip instead of sliding wide.
+    float steerAngleNow() const;
 
     /// The tow dashboard button toggles tow mode; switching it off raises TowDecouple.
     void ToggleTowMode();
@@ -101,12 +108,18 @@ private:
     DriveInput ReadInput() const;
     void ApplyToWheels(const DriveInput& input);
     void ShiftAutomatic(const DriveInput& input);
-    float EngineBrakeTorque(float limit) const;
+    /// 0..1 of the full motor torque the throttle gives at the present speed.
+    float DriveShare(float throttle, float limit) const;
+    /// Newtons holding the vehicle back: rolling, and the engine off the throttle.
+    float ResistingForce(float throttle) const;
+    float MeasureWheelbase() const;
+    float OverspeedBrakeTorque(float limit) const;
     void PoseWheelModels();
     Routine EngineStart();
 
     Ref<Rigidbody> _body;
     float _speed = 0;
+    float _wheelbase = -1;  // metres between the axles, found on the first step
     float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;
     bool _override = false;

@@ -98,6 +98,83 @@ TEST_F(VehicleTest, ReverseSelectsTheReverseGear) {
     EXPECT_LT(CarPosition().z, start.z - 1.0f);
 }
 
+// Off the throttle, rolling resistance and the engine in gear bring it to a stop: no further than
+// those decelerations allow from the speed it had, with a margin for the wheels' slip.
+TEST_F(VehicleTest, OffTheThrottleItCoastsToAStop) {
+    car->SetInputOverride(1, 0, false);
+    while (car->speed() < 30) engine.Step(1.0 / 60);
+    const float speed = car->speed() / 3.6f;
+    const Vector3 from = CarPosition();
+    car->SetInputOverride(0, 0, false);
+    engine.StepSeconds(30);
+    EXPECT_LT(std::abs(car->speed()), 0.5f);
+    const float slowing = car->engineBrakeDecel + car->rollingResistance * 9.81f;
+    const float rolled = glm::length(CarPosition() - from);
+    EXPECT_LT(rolled, 1.2f * speed * speed / (2 * slowing));
+    EXPECT_GT(rolled, 0.8f * speed * speed / (2 * slowing)) << "it stopped as if braked";
+}
+
+// The same vehicle on a ramp falling along +Z.
+class SlopeTest : public ::testing::TestWithParam<float> {
+protected:
+    SlopeTest() {
+        Log::SetConsoleEnabled(false);
+        RegisterPhysicsComponents();
+        RegisterVehicleComponents();
+        const float slope = GetParam();
+        const float length = 400, drop = length * std::tan(glm::radians(slope));
+        Json scene = Json::parse(kScene);
+        Json heights = Json::array();
+        for (int row = 0; row < 33; ++row)
+            for (int column = 0; column < 33; ++column) heights.push_back(1.0f - float(row) / 32);
+        scene["objects"][0]["components"][0]["terrainData"] = {{"heightmapResolution", 33},
+                                                               {"size", {200, drop, length}},
+                                                               {"source", "Heights"},
+                                                               {"heights", heights}};
+        scene["objects"][0]["position"] = {-100, 0, -50};
+        scene["objects"][1]["position"] = {0, drop * (1 - 50 / length) + 1, 0};
+        scene["objects"][1]["rotation"] = {slope, 0, 0};
+        auto loaded = LoadSceneJson(scene, "slope.json", engine.templates());
+        EXPECT_TRUE(loaded.ok) << loaded.error;
+        for (auto& root : loaded.roots) engine.activeScene().AddRoot(std::move(root));
+        car = FindObjectOfType<VehicleController>();
+        car->SetInputOverride(0, 0, true);
+        engine.StepSeconds(1.0);
+    }
+    ~SlopeTest() override { Log::SetConsoleEnabled(true); }
+
+    Engine engine;
+    VehicleController* car = nullptr;
+};
+
+// Rolling downhill with no input it gains at most what the slope gives beyond the engine's
+// braking and the rolling resistance: on a gentle slope it slows down, on a steep one it gathers
+// speed slowly and never runs past its top speed.
+TEST_P(SlopeTest, DownhillWithoutThrottleItGainsNoMoreThanTheSlopeGivesABrakedEngine) {
+    const float slope = glm::radians(GetParam());
+    car->SetInputOverride(1, 0, false);
+    while (car->speed() < 20) engine.Step(1.0 / 60);
+    const float start = car->speed() / 3.6f;
+    car->SetInputOverride(0, 0, false);
+    const float seconds = 8;
+    float fastest = 0;
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        engine.Step(1.0 / 60);
+        fastest = std::max(fastest, car->speed());
+    }
+    const float net =
+        9.81f * std::sin(slope) - car->engineBrakeDecel - car->rollingResistance * 9.81f * std::cos(slope);
+    const float allowed = start + std::max(0.0f, net) * seconds + 0.5f;
+    EXPECT_LT(car->speed() / 3.6f, allowed);
+    if (net < 0) {
+        EXPECT_LT(car->speed() / 3.6f, start) << "a gentle slope does not speed it up";
+    }
+    EXPECT_LT(fastest, car->maxSpeed + 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, SlopeTest, ::testing::Values(5.0f, 12.0f, 25.0f),
+                         [](const auto& p) { return std::to_string(int(p.param)) + "Degrees"; });
+
 TEST_F(VehicleTest, WithoutControlTheVehicleHoldsStill) {
     car->SetControl(false);
     car->SetInputOverride(1, 0, false);

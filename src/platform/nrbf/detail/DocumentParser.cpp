@@ -1,4 +1,5 @@
 #include "platform/nrbf/detail/DocumentParser.h"
+#include "platform/core/QuotedText.h"
 
 #include <bit>
 #include <limits>
@@ -278,8 +279,9 @@ void DocumentParser::ReadMembers(std::uint32_t objectIndex, std::uint32_t classI
     const std::size_t count = doc_.classes_[classIndex].memberTypes.size();
     // Every member takes at least one byte, whatever its type.
     if (count > in_.Left()) {
-        Fail(at, "class " + doc_.classes_[classIndex].name + " has " + Num(static_cast<std::int64_t>(count)) +
-                     " members but only " + Num(in_.Left()) + " bytes are left");
+        Fail(at, "class " + farm::Escaped(doc_.classes_[classIndex].name) + " has " +
+                     Num(static_cast<std::int64_t>(count)) + " members but only " + Num(in_.Left()) +
+                     " bytes are left");
     }
     Spend(std::uint64_t{sizeof(Value)} * count, at, "members");
     const auto first = static_cast<std::uint32_t>(doc_.values_.size());
@@ -498,7 +500,7 @@ Value DocumentParser::ReadPrimitive(PrimitiveType type) {
 Value DocumentParser::ReadDecimal() {
     const std::size_t at = in_.Offset();
     std::string text = in_.LengthPrefixedString("decimal");
-    if (!IsDecimalText(text)) Fail(at, "decimal text \"" + text + "\" is not a number");
+    if (!IsDecimalText(text)) Fail(at, "decimal text " + farm::Quoted(text) + " is not a number");
     Spend(sizeof(std::string) + text.size(), at, "decimals");
     doc_.decimals_.push_back(std::move(text));
     return Decimal{static_cast<std::uint32_t>(doc_.decimals_.size() - 1)};

@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/core/QuotedText.h"
 #include "platform/nrbf/detail/StreamError.h"
 
 namespace nrbf::detail {
 
 namespace {
 
+// Names come from the stream: escaped, so a message stays one readable line.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + farm::Escaped(text) + "'";
+}
+
+std::string ClassName(std::string_view name) {
+    return farm::Escaped(WithoutAssemblies(name));
 }
 
 std::string Describe(const Object& object, const Document& document) {
     if (std::holds_alternative<StringObject>(object.body)) return "a string";
     if (const auto* record = std::get_if<ClassObject>(&object.body)) {
-        return "class " + WithoutAssemblies(document.Class(*record).name);
+        return "class " + ClassName(document.Class(*record).name);
     }
     return "an array";
 }
@@ -61,7 +67,7 @@ const ArrayObject& ReadContext::ExpectArray(const Value& value, ArrayShape shape
              std::to_string(array->lengths.size()));
     }
     if (!Matches(element, array->elementType)) {
-        Fail("array elements are " + detail::Describe(array->elementType) + ", expected " +
+        Fail("array elements are " + farm::Escaped(detail::Describe(array->elementType)) + ", expected " +
              detail::Describe(element));
     }
     return *array;
@@ -113,20 +119,19 @@ std::span<const std::uint32_t> ReadContext::CheckLayout(const ClassObject& objec
     if (info.name != expected.className &&
         WithoutAssemblies(info.name) != WithoutAssemblies(expected.className)) {
         Fail("expected class " + WithoutAssemblies(expected.className) + ", found class " +
-             WithoutAssemblies(info.name));
+             ClassName(info.name));
     }
     std::vector<std::uint32_t> order;
     order.reserve(expected.memberNames.size());
     for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
         const auto found = std::ranges::find(info.memberNames, expected.memberNames[i]);
         if (found == info.memberNames.end()) {
-            Fail("class " + WithoutAssemblies(info.name) + " has no member " +
-                 Quoted(expected.memberNames[i]));
+            Fail("class " + ClassName(info.name) + " has no member " + Quoted(expected.memberNames[i]));
         }
         const auto index = static_cast<std::uint32_t>(found - info.memberNames.begin());
         if (!Matches(expected.memberTypes[i], info.memberTypes[index])) {
             Fail("member " + Quoted(expected.memberNames[i]) + " is " +
-                 detail::Describe(info.memberTypes[index]) + ", expected " +
+                 farm::Escaped(detail::Describe(info.memberTypes[index])) + ", expected " +
                  detail::Describe(expected.memberTypes[i]));
         }
         order.push_back(index);
@@ -134,11 +139,11 @@ std::span<const std::uint32_t> ReadContext::CheckLayout(const ClassObject& objec
     if (info.memberNames.size() != expected.memberNames.size()) {
         for (const std::string& name : info.memberNames) {
             if (std::ranges::find(expected.memberNames, name) == expected.memberNames.end()) {
-                Fail("class " + WithoutAssemblies(info.name) + " has member " + Quoted(name) +
+                Fail("class " + ClassName(info.name) + " has member " + Quoted(name) +
                      ", which the declaration lacks");
             }
         }
-        Fail("class " + WithoutAssemblies(info.name) + " repeats a member name");
+        Fail("class " + ClassName(info.name) + " repeats a member name");
     }
     auto& layouts = layouts_[object.classIndex];
     layouts.push_back(Layout{key, std::move(order)});

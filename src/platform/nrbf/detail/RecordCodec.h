@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/core/QuotedText.h"
 #include "platform/nrbf/NrbfFwd.h"
 #include "platform/nrbf/detail/Codec.h"
 
@@ -167,7 +168,8 @@ struct Codec<E> {
         if (number == nullptr) context.Fail("value__ is not an Int32");
         const auto candidate = static_cast<E>(*number);
         if (!map.Contains(candidate))
-            context.Fail(std::to_string(*number) + " is not a " + map.Name() + " value");
+            context.Fail(std::to_string(*number) + " is not " + std::string(farm::Article(map.Name())) + " " +
+                         map.Name() + " value");
         value = candidate;
     }
 };
