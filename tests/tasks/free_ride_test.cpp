@@ -201,11 +201,40 @@ TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     EXPECT_EQ(freeRide->CurrentTaskGiver(), yard);
     const Vector3 finish = freeRide->CurrentTask()->position->position();
     PressGo();
+    controller->SetInputOverride(0, 0, false);  // the pedal held into the offer is let go
+    engine.Step(1.0 / 60);
     for (int frame = 0; frame < 1200 && PlayerData::Gold() == 1000; ++frame) {
         driveTowards(finish);
         engine.Step(1.0 / 60);
     }
     EXPECT_EQ(PlayerData::Gold(), 1000 + reward);
+}
+
+// Driven into a giver at speed, the vehicle stands while the offer is open and after Go; the
+// pedal held all the while does not drive it on until it has been let go and pressed again.
+TEST_F(FreeRideTest, AnOfferStopsTheVehicleAndAPedalHeldAcrossItIsNotReplayed) {
+    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform.Get();
+    TaskGiver* yard = Giver("TractorYard");
+    for (int frame = 0; frame < 900 && !freeRide->CurrentTask(); ++frame) {
+        const Vector3 local =
+            glm::inverse(car->rotation()) * (yard->transform()->position() - car->position());
+        controller->SetInputOverride(1, std::clamp(local.x / 4.0f, -1.0f, 1.0f), false);
+        engine.Step(1.0 / 60);
+    }
+    ASSERT_NE(freeRide->CurrentTask(), nullptr);
+    ASSERT_GT(controller->speed(), 5.0f) << "it reached the giver driving";
+    engine.StepSeconds(1);  // reading the offer, the pedal still down
+    PressGo();
+    const Vector3 at = car->position();
+    engine.StepSeconds(1);
+    EXPECT_LT(std::abs(controller->speed()), 1.0f);
+    EXPECT_LT(glm::length(car->position() - at), 0.5f) << "the held pedal drove it on";
+    controller->SetInputOverride(0, 0, false);
+    engine.Step(1.0 / 60);
+    controller->SetInputOverride(1, 0, false);
+    engine.StepSeconds(1);
+    EXPECT_GT(controller->speed(), 3.0f) << "pressed again, it drives";
 }
 
 TEST(TaskGiverPick, EveryEntryOfAListCanBePicked) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -98,7 +99,28 @@ VehicleController::DriveInput VehicleController::ReadInput() const {
 }
 
 void VehicleController::Update() {
+    // A window that stops the game (an offer, a pause, the end of a level) stops the vehicle too.
+    if (Time::timeScale() == 0) _stoppedByWindow = true;
     PoseWheelModels();
+}
+
+void VehicleController::StandAfterWindow() {
+    _stoppedByWindow = false;
+    _throttleHeldOver = true;
+    Rigidbody* body = _body.Get();
+    if (!body || body->isKinematic) return;
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+}
+
+VehicleController::DriveInput VehicleController::FreshInput() {
+    DriveInput input = ReadInput();
+    // The pedal held when the window opened drives again only once it has been let go.
+    if (_throttleHeldOver) {
+        if (input.throttle == 0) _throttleHeldOver = false;
+        input.throttle = 0;
+    }
+    return input;
 }
 
 void VehicleController::ShiftAutomatic(const DriveInput& input) {
@@ -189,7 +211,8 @@ float VehicleController::OverspeedBrakeTorque(float limit) const {
 void VehicleController::FixedUpdate() {
     if (Rigidbody* body = _body.Get()) _speed = glm::dot(body->velocity(), transform()->forward()) * kMsToKmh;
     if (_wheelbase < 0) _wheelbase = MeasureWheelbase();
-    const DriveInput input = ReadInput();
+    if (_stoppedByWindow) StandAfterWindow();
+    const DriveInput input = FreshInput();
     ShiftAutomatic(input);
     ApplyToWheels(input);
 }

@@ -2,7 +2,9 @@
 // The controller of a drivable vehicle: engine, gears, steering modes, tow mode and the driving
 // itself. Throttle, brake and steering come from the input axes ("Vertical", "Horizontal", the
 // "space" key for the brake) while control is enabled, and turn into motor torque, brake torque
-// and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive.
+// and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive. When a
+// window has stopped the game, the vehicle stands once it goes on, and a pedal held across the
+// window drives only after it has been let go.
 
 #include <string_view>
 #include <vector>
@@ -106,6 +108,9 @@ private:
         bool brake = false;
     };
     DriveInput ReadInput() const;
+    DriveInput FreshInput();
+    /// At rest, and deaf to the pedal until it is let go, once a window that stopped the game closes.
+    void StandAfterWindow();
     void ApplyToWheels(const DriveInput& input);
     void ShiftAutomatic(const DriveInput& input);
     /// 0..1 of the full motor torque the throttle gives at the present speed.
@@ -123,6 +128,8 @@ private:
     float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;
     bool _override = false;
+    bool _stoppedByWindow = false;
+    bool _throttleHeldOver = false;
     DriveInput _overrideInput;
 };
 

@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xa9d2a2ef1207e172;
+constexpr uint64_t kGoldenHash = 0xede0c0c33a695bcb;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.

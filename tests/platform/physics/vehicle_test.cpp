@@ -38,8 +38,9 @@ TEST_F(VehicleTest, WheelsCarryTheCartDriveItForwardAndBrake) {
     Step(100);
     EXPECT_GT(body->velocity().z, 1.0f);
     EXPECT_NEAR(body->velocity().x, 0, 0.2f);
-    // Rolling without slip: rpm = v / (2 pi r) x 60.
-    EXPECT_NEAR(wheels[0]->rpm(), body->velocity().z / (2 * 3.14159265f * 0.4f) * 60, 2.0f);
+    // Rolling without slip: rpm = v / (2 pi r) x 60, the wheel's figure a step behind the body's
+    // (one step of this acceleration is some 2 rpm).
+    EXPECT_NEAR(wheels[0]->rpm(), body->velocity().z / (2 * 3.14159265f * 0.4f) * 60, 3.0f);
     for (WheelCollider* w : wheels) w->motorTorque = 0, w->brakeTorque = 3000;
     Step(150);
     EXPECT_LT(std::abs(body->velocity().z), 0.05f);
@@ -47,6 +48,20 @@ TEST_F(VehicleTest, WheelsCarryTheCartDriveItForwardAndBrake) {
     Quaternion spin;
     wheels[0]->GetWorldPose(pose, spin);
     EXPECT_NEAR(pose.y, 0.4f, 0.06f);  // the wheel's centre a radius above the ground
+}
+
+TEST_F(VehicleTest, AParkedCartFallsAsleepOnItsWheelsAndWakesToDrive) {
+    Rigidbody* body = nullptr;
+    auto wheels = Cart(body);
+    Step(60 * 3);  // settled on its springs, then still for longer than a body takes to sleep
+    EXPECT_TRUE(body->IsSleeping()) << "a parked vehicle is not simulated on";
+    const float rest = body->position().y;
+    Step(60);
+    EXPECT_FLOAT_EQ(body->position().y, rest) << "asleep it stays where it stood";
+    for (WheelCollider* w : wheels) w->motorTorque = 400;
+    Step(60);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(body->velocity().z, 0.5f) << "a driven wheel wakes it";
 }
 
 TEST_F(VehicleTest, ACharacterWalksOnTheGroundStopsAtWallsAndTriggersZones) {

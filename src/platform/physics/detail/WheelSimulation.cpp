@@ -12,8 +12,21 @@ namespace farm::detail {
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
+// A body on its wheels never comes quite to rest (the springs and the grip keep a slight shimmy):
+// undriven and this slow for this long, it is put to sleep as a still body would be.
+constexpr float kRestSpeed = 0.2f;  // m/s
+constexpr float kRestTurn = 0.6f;   // rad/s
+constexpr float kRestSeconds = 1.0f;
 
 }  // namespace
+
+bool WorldImpl::AnyWheelDriven(const BodyEntry& b) const {
+    for (int s : b.members)
+        if (_colliders[s].role == Role::Wheel &&
+            static_cast<const WheelCollider&>(*_colliders[s].collider).motorTorque != 0)
+            return true;
+    return false;
+}
 
 void WorldImpl::SimulateWheels(float dt) {
     for (int i = 0; i < _bodies.size(); ++i) {
@@ -23,6 +36,24 @@ void WorldImpl::SimulateWheels(float dt) {
         for (int s : b.members) wheelCount += _colliders[s].role == Role::Wheel;
         if (wheelCount == 0) continue;
         btRigidBody& body = *b.body;
+        // A vehicle come to rest sleeps like any body: its wheels keep their last contact and
+        // wake it only to drive (waking it every step kept every parked vehicle simulated).
+        const bool driven = AnyWheelDriven(b);
+        if (!b.kinematic && body.getActivationState() == ISLAND_SLEEPING) {
+            if (!driven) continue;
+            body.activate(true);
+        }
+        b.wheelRest = !b.kinematic && !driven && body.getLinearVelocity().length() < kRestSpeed &&
+                              body.getAngularVelocity().length() < kRestTurn
+                          ? b.wheelRest + dt
+                          : 0.0f;
+        if (b.wheelRest > kRestSeconds) {
+            b.wheelRest = 0;
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.setActivationState(ISLAND_SLEEPING);
+            continue;
+        }
         // Each wheel stops at most its share of the body's motion in one step.
         const float share = (b.kinematic ? 0.0f : b.mass) / float(wheelCount);
         const btVector3 com = body.getWorldTransform().getOrigin();
@@ -84,7 +115,7 @@ void WorldImpl::SimulateWheels(float dt) {
 
                 if (!b.kinematic) {
                     body.applyForce(ToBt(up * load + forward * longitudinal + side * lateral), rel);
-                    body.activate(true);
+                    if (wheel.motorTorque != 0) body.activate(true);
                 }
                 omega = vf / radius;
                 hit = {point, normal, forward, side, load, 0, vs, nullptr};

@@ -163,6 +163,7 @@ struct BodyEntry {
     Vector3 writtenPosition{0, 0, 0};
     Quaternion writtenRotation{1, 0, 0, 0};
     Vector3 preStepVelocity{0, 0, 0};
+    float wheelRest = 0;  // seconds its wheels have stood undriven and (almost) still
 };
 
 struct JointSnapshot {
@@ -378,6 +379,8 @@ private:
     JointSnapshot SnapshotOf(JointEntry& j);
     // WheelSimulation.cpp
     void SimulateWheels(float dt);
+    /// Whether a wheel of the body has a motor torque on it (someone drives it).
+    bool AnyWheelDriven(const BodyEntry& b) const;
     // TriggerEvents.cpp
     void FindTriggerPairs();
     void DispatchTriggerEvents();
