@@ -67,6 +67,19 @@ void TolvaAdsManager::Start() {
     if (isUsedAdsSDK) InitAdsSDK();
 }
 
+void TolvaAdsManager::Update() {
+    ads::AdsSdk* sdk = Sdk();
+    const bool shown = holdGameTimeWhileShown && sdk && sdk->showing();
+    if (shown == _holdingGameTime) return;
+    _holdingGameTime = shown;
+    if (shown) {
+        _heldTimeScale = Time::timeScale();
+        Time::SetTimeScale(0);
+    } else if (Time::timeScale() == 0) {
+        Time::SetTimeScale(_heldTimeScale);  // unless the game set its own scale meanwhile
+    }
+}
+
 void TolvaAdsManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

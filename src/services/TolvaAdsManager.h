@@ -68,6 +68,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+
+    /// Game time stands while an advert covers the screen (a timed level's clock, a tow's knocks).
+    /// Set by the window, whose player closes the adverts; a headless run leaves them up unclosed.
+    static inline bool holdGameTimeWhileShown = false;
     void OnDestroy() override;
 
 private:
@@ -84,6 +89,8 @@ private:
     Ref<Text> fakeAdevertText;
     Ref<Button> fakeAdevertButton;
     static inline const void* _rewardAsker = nullptr;
+    bool _holdingGameTime = false;
+    float _heldTimeScale = 1;
     float _previousInterstitialTime = std::numeric_limits<float>::lowest();
     bool _sdkHandlersAdded = false;
 };
