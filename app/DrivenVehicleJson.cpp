@@ -1,16 +1,16 @@
 #include "DrivenVehicleJson.h"
 
-#include "game/CarView.h"
-#include "game/GameManager.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/CarView.h"
+#include "session/Session.h"
 
 namespace farm {
 
 nlohmann::json DrivenVehicleJson() {
-    GameManager* gm = GameManager::instance;
-    CarView* car = gm ? gm->playerCar.Get() : nullptr;
+    Session* session = Session::Current();
+    CarView* car = session ? session->car() : nullptr;
     if (!car) return nullptr;
     const Vector3 p = car->transform()->position();
     const VehicleController* controller = car->GetComponent<VehicleController>();

@@ -25,7 +25,7 @@ void BM_AutopilotCoveringAField(benchmark::State& state) {
         autopilot::Autopilot pilot(engine.Service<InputSystem>());
         VehicleController* car =
             GameManager::instance
-                ? GameManager::instance->playerTransform->sceneObject()->GetComponent<VehicleController>()
+                ? GameManager::instance->playerTransform()->sceneObject()->GetComponent<VehicleController>()
                 : nullptr;
         pilot.SetVehicle(car);
         const Vector3 at = car ? car->transform()->position() : Vector3{0, 0, 0};

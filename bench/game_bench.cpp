@@ -35,7 +35,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
     game.Play(state.range(0) ? GameRegime::Free : GameRegime::Missions, 2);
     Engine& engine = game.engine();
     GameManager* gm = GameManager::instance;
-    Transform* car = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* car = gm ? gm->playerTransform() : nullptr;
     if (!car) return state.SkipWithError("no vehicle to drive in the game scene");
     FieldsController* fields = gm->fieldsController.Get();
     if (Field* wheat = fields && !fields->farmFields.empty() ? fields->farmFields[0].Get() : nullptr) {
@@ -66,7 +66,7 @@ void BM_GameSceneFrameAutopilotDriving(benchmark::State& state) {
     bench::BenchGame game("farm_game_bench");
     game.Play(GameRegime::Free, 2);
     Engine& engine = game.engine();
-    Transform* car = GameManager::instance ? GameManager::instance->playerTransform.Get() : nullptr;
+    Transform* car = GameManager::instance ? GameManager::instance->playerTransform() : nullptr;
     auto* driving = car ? car->sceneObject()->GetComponent<VehicleController>() : nullptr;
     if (!driving) return state.SkipWithError("no vehicle to drive in the game scene");
     autopilot::Autopilot pilot(engine.Service<InputSystem>());
@@ -116,7 +116,7 @@ public:
     /// The harvester at the wheat field's edge, at rest, driving along it at full throttle.
     void HarvesterAtTheField() {
         Field* wheat = fields->farmFields[0].Get();
-        Transform* car = gm->playerTransform.Get();
+        Transform* car = gm->playerTransform();
         Vector3 p = wheat->transform()->TransformPoint(Vector3(-34, 0, 0));
         p.y = Field::GroundHeight(p) + 1.3f;
         car->SetPositionAndRotation(p, glm::quatLookAt(-wheat->transform()->right(), math::kUp));

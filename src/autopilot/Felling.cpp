@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/Session.h"
 #include "tasks/TaskController.h"
 #include "towing/ObjectBreaker.h"
 #include "towing/WinchLogic.h"
@@ -37,8 +37,7 @@ bool Felling::Wanted(const VehicleController& vehicle, const WinchLogic*& winch)
     if (_ringSeen || !vehicle.transform()->Find("PlayerWinch")) return false;
     winch = FindObjectOfType<WinchLogic>();
     if (!winch || !winch->isActiveAndEnabled()) return false;
-    const GameManager* game = GameManager::instance;
-    const TaskController* tasks = game ? game->taskController.Get() : nullptr;
+    const TaskController* tasks = Session::Controller<TaskController>();
     const Transform* target = tasks ? tasks->currentTask.position.Get() : nullptr;
     // The ring is (or was: a route's stop goes once passed) there: nothing to fell for.
     if (!target || target->sceneObject()->activeInHierarchy()) _ringSeen = true;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskGiver.h"
@@ -36,8 +36,7 @@ void FreeRidePlayer::Say(std::string what) {
 }
 
 bool FreeRidePlayer::BeforeFrame(VehicleController& vehicle, float dt) {
-    GameManager* game = GameManager::instance;
-    FreeRideTaskController* freeRide = game ? game->freeRideTaskController.Get() : nullptr;
+    FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>();
     if (!freeRide || PlayerData::GetGameRegime() != GameRegime::Free) return false;
     if (Time::timeScale() == 0) return PressOffered(dt);
     const Task* task = freeRide->CurrentTask();
@@ -100,8 +99,7 @@ bool FreeRidePlayer::PressOffered(float dt) {
     _pilot.hands().Drive(DriveCommand::Hold());
     _sincePress += dt > 0 ? dt : 1.0f / 60;
     if (_sincePress < kWindowPressEvery) return true;
-    const GameManager* game = GameManager::instance;
-    const FreeRideTaskController* freeRide = game ? game->freeRideTaskController.Get() : nullptr;
+    const FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>();
     const SceneObject* button = freeRide ? Offered(freeRide->startButton.Get()) : nullptr;
     if (!button) button = Offered(FindObject(kContinue));
     if (!button) button = Offered(FindObject(kTryAgain));

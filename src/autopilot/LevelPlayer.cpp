@@ -10,7 +10,6 @@
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
 #include "fields/TraktorInstrument.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/vehicle/VehicleController.h"
 #include "services/RateUsDialog.h"
+#include "session/CarView.h"
 #include "tasks/TaskController.h"
 #include "towing/CarEvacuation.h"
 #include "towing/TowController.h"
@@ -85,7 +85,7 @@ bool LevelPlayer::AnswerRating() {
 void LevelPlayer::BeforeFrame(float dt) {
     if (AnswerRating()) return;
     GameManager* game = GameManager::instance;
-    const CarView* car = game ? game->playerCar.Get() : nullptr;
+    const CarView* car = game ? game->playerCar() : nullptr;
     VehicleController* vehicle = car ? car->GetComponent<VehicleController>() : nullptr;
     _pilot.SetVehicle(vehicle);
     if (!vehicle) {

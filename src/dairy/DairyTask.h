@@ -2,7 +2,7 @@
 // How the dairy reaches the level: the mission counters it raises, and whether the level being
 // played asks for one of its actions (then the dairy starts in the state that action needs).
 
-#include "game/GameManager.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -10,7 +10,7 @@ namespace farm {
 
 /// The mission controller's counters, when the scene has them.
 inline TaskController* MissionCounters() {
-    return GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    return Session::Controller<TaskController>();
 }
 
 /// True in a level (not the free ride) whose task requires `action`.

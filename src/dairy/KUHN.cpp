@@ -9,6 +9,7 @@
 #include "dairy/PercentText.h"
 #include "economy/EventCounter.h"
 #include "fields/Package.h"
+#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"

@@ -2,6 +2,7 @@
 
 #include "dairy/DairyTask.h"
 #include "dairy/PercentText.h"
+#include "game/GameManager.h"
 #include "platform/ui/Text.h"
 
 namespace farm {

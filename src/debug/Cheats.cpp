@@ -87,7 +87,7 @@ void Cheats::BuildButton(const TeleportButton& destination, int index) {
 Routine Cheats::Teleport(Vector3 position, Quaternion rotation) {
     co_await Wait::Frames(1);
     GameManager* game = GameManager::instance;
-    Transform* vehicle = game ? game->playerTransform.Get() : nullptr;
+    Transform* vehicle = game ? game->playerTransform() : nullptr;
     if (vehicle) {
         vehicle->SetPositionAndRotation(position - Vector3(0, 1, 0), rotation);
         // It arrives at rest, whatever it was doing where it left.

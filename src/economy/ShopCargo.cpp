@@ -1,6 +1,6 @@
 #include "economy/ShopCargo.h"
 
-#include "game/GameManager.h"
+#include "session/Session.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
@@ -20,7 +20,7 @@ void ShopCargo::SetFertilizerBought(bool value) {
 }
 
 void ShopCargo::Start() {
-    TaskController* tasks = GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    TaskController* tasks = Session::Controller<TaskController>();
     _tasks = tasks;
     if (!tasks) return;
     _feedSeen = tasks->FeedBought();

@@ -1,12 +1,12 @@
 #include "economy/UpgradeController.h"
 
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "menu/MenuController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
+#include "session/CarView.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -57,7 +57,7 @@ void UpgradeController::OnEnable() {
     if (SceneManager::activeSceneName() == "menu") {
         if (MenuController* menu = MenuController::instance) SetUpInMenu(*menu);
     } else if (GameManager* gm = GameManager::instance; gm && pd) {
-        if (CarView* car = gm->playerCar.Get()) _plCarType = car->type;
+        if (CarView* car = gm->playerCar()) _plCarType = car->type;
     }
     Redraw();
     if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(this);

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/CarView.h"
-#include "game/GameManager.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/CarView.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -43,10 +43,9 @@ void Dashboard::LateUpdate() {
     ShowGauge(fuelGauge.Get(), Ratio(PlayerData::Fuel(), PlayerData::MaxFuel));
     ShowGauge(wearGauge.Get(), Ratio(PlayerData::Durability(), PlayerData::MaxDurability));
 
-    const GameManager* game = GameManager::instance;
-    CarView* car = game ? game->playerCar.Get() : nullptr;
-    const VehicleController* controller =
-        car ? car->sceneObject()->GetComponent<VehicleController>() : nullptr;
+    const Session* session = Session::Current();
+    CarView* car = session ? session->car() : nullptr;
+    const VehicleController* controller = session ? session->vehicleController() : nullptr;
     const float speed = controller ? std::abs(controller->speed()) : 0.0f;
     if (Image* dial = speedDial.Get())
         dial->fillAmount = dialSweep * std::clamp(speed / fullScaleSpeed, 0.0f, 1.0f);

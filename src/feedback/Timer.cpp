@@ -83,7 +83,7 @@ void Timer::OnTimeRunOut() {
         sceneObject()->SetActive(false);
         return;
     }
-    if (GameManager* gm = GameManager::instance) gm->GameOver();
+    if (GameManager* gm = GameManager::instance) gm->GameOver("The time ran out.");
 }
 
 }  // namespace farm

@@ -8,6 +8,7 @@
 #include "game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "tasks/TaskController.h"
 
@@ -25,8 +26,8 @@ void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
     // The tube's volume also meets the ground and the harvester itself: only a container's stay
     // decides the stream, or those would cut it off every step.
     if (!other.CompareTag(CONTAINER_TAG)) return;
-    GameManager* gm = GameManager::instance;
-    const PlayerCar* tank = gm ? gm->currentPlayerCarInfo() : nullptr;
+    const Session* session = Session::Current();
+    const PlayerCar* tank = session ? session->record() : nullptr;
     CargoContainer* target = container.Get();
     if (!target) {
         target = CargoContainer::Of(other);
@@ -56,11 +57,12 @@ void ContainerFillerInstrument::MoveLoad(CargoContainer& target, int tank) {
     locker = true;
     // The last load is what the tank still holds, or what the container still takes.
     const int load = std::min({kUnitsPerLoad, tank, target.MaxCapacity() - target.ContainerCapacity()});
-    GameManager* gm = GameManager::instance;
-    if (FieldsController* fields = gm->fieldsController.Get()) fields->Harvested(Agriculture::Wheat, -load);
+    if (FieldsController* fields = Session::Controller<FieldsController>())
+        fields->Harvested(Agriculture::Wheat, -load);
     target.SetContainerCapacity(target.ContainerCapacity() + load);
     StartRoutine(Unlock(), "Unlock");
-    if (TaskController* missions = gm->taskController.Get()) missions->SetTakeMilk(missions->TakeMilk() + 1);
+    if (TaskController* missions = Session::Controller<TaskController>())
+        missions->SetTakeMilk(missions->TakeMilk() + 1);
 }
 
 Routine ContainerFillerInstrument::Unlock() {

@@ -8,7 +8,6 @@
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
 #include "fields/Harvester.h"
-#include "game/GameManager.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -18,6 +17,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/terrain/Terrain.h"
 #include "services/TolvaAdsManager.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -30,8 +30,7 @@ constexpr float kGrowthStepSlow = 0.007f;
 constexpr double kGrowthPeriod = 2.0;  // seconds of game time between passes
 
 TaskController* MissionController() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->taskController.Get() : nullptr;
+    return Session::Controller<TaskController>();
 }
 
 void RequestInterstitial() {
@@ -131,8 +130,7 @@ Field::Geometry Field::GridGeometry() {
 }
 
 float Field::GroundHeight(const Vector3& worldPoint) {
-    GameManager* gm = GameManager::instance;
-    FieldsController* controller = gm ? gm->fieldsController.Get() : nullptr;
+    FieldsController* controller = Session::Controller<FieldsController>();
     Terrain* terrain = controller ? controller->terrain.Get() : nullptr;
     if (!terrain) return worldPoint.y;
     return terrain->GetPosition().y + terrain->SampleHeight(worldPoint);

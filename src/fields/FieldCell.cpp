@@ -5,9 +5,9 @@
 
 #include "fields/Field.h"
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -22,8 +22,7 @@ void Show(const Ref<SceneObject>& object, bool shown) {
 }
 
 FieldsController* Controller() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->fieldsController.Get() : nullptr;
+    return Session::Controller<FieldsController>();
 }
 
 }  // namespace

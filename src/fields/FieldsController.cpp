@@ -45,7 +45,7 @@ Text* FirstLabelUnder(const Ref<Transform>& panel) {
 
 Rigidbody* DrivenBody() {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     return driven ? driven->sceneObject()->GetComponent<Rigidbody>() : nullptr;
 }
 
@@ -117,7 +117,7 @@ void FieldsController::OnDestroy() {
 void FieldsController::Start() {
     if (!terrain) terrain = Terrain::activeTerrain();
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     if (driven)
         for (TraktorInstrument* carried :
              driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
@@ -127,7 +127,7 @@ void FieldsController::Start() {
                 break;
             }
     untilDestroyed += TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
-    if (gm) untilDestroyed += gm->CarChanged.Add([this] { OnCarChanged(); }, this);
+    if (gm) untilDestroyed += gm->CarChanged().Add([this] { OnCarChanged(); }, this);
 }
 
 // The joint outlives a change of vehicle: back in the tractor its instrument is in use again.
@@ -179,7 +179,7 @@ TraktorInstrument* FieldsController::GetInstrumentOfType(TraktorInstrumentType i
 
 TraktorInstrument* FieldsController::ClosestInstrument() const {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     if (_instruments.empty()) return nullptr;
     size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
@@ -208,14 +208,14 @@ void FieldsController::SetTraktorNearTrailer(bool value, TraktorInstrument* inst
 
 bool FieldsController::TractorDriven() const {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     return driven && driven->Find(TrailerZoneChecker::VEHICLE_NAME);
 }
 
 TraktorInstrument* FieldsController::CouplableInstrument() const {
     TraktorInstrument* near = _nearInstrument.Get();
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     // Only a towed instrument couples: the harvester's header has no joint and rides its machine.
     if (!near || !driven || !TractorDriven() || !near->GetComponent<ConfigurableJoint>()) return nullptr;
     return glm::dot(driven->forward(), near->transform()->forward()) > kSameWay ? near : nullptr;
@@ -287,7 +287,7 @@ void FieldsController::Uncouple(TraktorInstrument& instrument) {
 
 void FieldsController::Couple(TraktorInstrument& instrument) {
     GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* driven = gm ? gm->playerTransform() : nullptr;
     currentInstrument = &instrument;
     _hitched = &instrument;
     if (driven) instrument.transform()->SetRotation(driven->rotation());

@@ -3,17 +3,16 @@
 #include "fields/Field.h"
 #include "fields/FieldsController.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
 namespace {
 
 FieldsController* Controller() {
-    GameManager* gm = GameManager::instance;
-    return gm ? gm->fieldsController.Get() : nullptr;
+    return Session::Controller<FieldsController>();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "fields/TraktorInstrument.h"
 
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/physics/ConfigurableJoint.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -18,10 +18,10 @@ void TraktorInstrument::OnEnable() {
 // The harvester's own header becomes the instrument in use whenever the harvester is shown.
 Routine TraktorInstrument::SelectWhenCarried() {
     co_await Wait::NextFrame();
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     if (GetComponent<ConfigurableJoint>() || !driven || !transform()->IsChildOf(driven)) co_return;
-    if (FieldsController* controller = gm->fieldsController.Get()) controller->ChangeInstrument(type);
+    if (FieldsController* controller = session->Find<FieldsController>()) controller->ChangeInstrument(type);
 }
 
 }  // namespace farm

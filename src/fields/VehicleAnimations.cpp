@@ -4,27 +4,26 @@
 
 #include "fields/FieldsController.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/anim/Animator.h"
+#include "session/Session.h"
 
 namespace farm {
 
 void VehicleAnimations::Start() {
-    GameManager* gm = GameManager::instance;
-    if (FieldsController* controller = gm ? gm->fieldsController.Get() : nullptr)
+    if (FieldsController* controller = Session::Controller<FieldsController>())
         untilDestroyed += controller->FieldChangedByVehicle.Add(
             [this](TraktorInstrumentType type) { ApplyAnimation(type); }, this);
 }
 
 void VehicleAnimations::ApplyAnimation(TraktorInstrumentType type) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
+    Session* session = Session::Current();
+    if (!session) return;
     SceneObject* worker = nullptr;
     if (type != TraktorInstrumentType::Harvester) {
-        FieldsController* controller = gm->fieldsController.Get();
+        FieldsController* controller = session->Find<FieldsController>();
         if (TraktorInstrument* instrument = controller ? controller->currentInstrument.Get() : nullptr)
             worker = instrument->sceneObject();
-    } else if (Transform* driven = gm->playerTransform.Get()) {
+    } else if (Transform* driven = session->vehicleTransform()) {
         worker = driven->sceneObject();
     }
     Animator* animator = worker ? worker->GetComponent<Animator>() : nullptr;

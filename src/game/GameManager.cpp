@@ -1,11 +1,11 @@
 #include "game/GameManager.h"
 
+#include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
 #include "fields/FieldsController.h"
-#include "game/CarView.h"
 #include "game/HeadLights.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Find.h"
@@ -19,6 +19,8 @@
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
 #include "services/TolvaAdsManager.h"
+#include "session/CarView.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -81,12 +83,25 @@ void GameManager::SetShown(const Ref<Transform>& panel, bool shown) {
 
 void GameManager::Awake() {
     instance = this;
+    ProvideControllers();
     if (MonoPull* p = pull.Get()) p->Init();
     // The level's task names the vehicle to drive and where it starts.
     if (TaskController* missions = taskController.Get()) missions->Init();
     if (FreeRideTaskController* freeRide = freeRideTaskController.Get()) freeRide->Init();
     ChooseStartingVehicle();
     HookIntoSaving();
+}
+
+// The scene's controllers, for the parts that look them up by type.
+void GameManager::ProvideControllers() {
+    Session& s = *session();
+    s.Provide(fieldsController.Get());
+    s.Provide(taskController.Get());
+    s.Provide(freeRideTaskController.Get());
+    s.Provide(shop.Get());
+    s.Provide(pull.Get());
+    s.Provide(popupInfo.Get());
+    s.Provide(textManager.Get());
 }
 
 void GameManager::HookIntoSaving() {
@@ -134,14 +149,14 @@ void GameManager::Start() {
     SetUpFuelConsumption();
     SetUpBreaking();
     SetFuelInteractionButton(false, "", nullptr, true, false);
-    if (Transform* t = playerTransform.Get()) {
+    if (Transform* t = playerTransform()) {
         playerVehicleController = t->sceneObject()->GetComponent<VehicleController>();
         if (VehicleController* c = playerVehicleController.Get()) c->SetControl(true);
         if (Rigidbody* body = t->sceneObject()->GetComponent<Rigidbody>()) body->isKinematic = false;
     }
     FindContainerTexts();
-    untilDestroyed += CarChanged.Add(this, &GameManager::SetUpBreaking);
-    untilDestroyed += CarChanged.Add(this, &GameManager::SetUpFuelConsumption);
+    untilDestroyed += CarChanged().Add(this, &GameManager::SetUpBreaking);
+    untilDestroyed += CarChanged().Add(this, &GameManager::SetUpFuelConsumption);
     if (PlayerData::GetGameRegime() == GameRegime::Free) Preferences::SetInt("saveExist", 1);
 }
 
@@ -172,7 +187,7 @@ Routine GameManager::StartGame() {
 Routine GameManager::MovePlayerMark() {
     for (;;) {
         SceneObject* mark = playerMark.Get();
-        Transform* vehicle = playerTransform.Get();
+        Transform* vehicle = playerTransform();
         if (mark && vehicle)
             mark->transform()->SetPositionAndRotation(vehicle->position() + Vector3(0, 200, 0),
                                                       vehicle->rotation());

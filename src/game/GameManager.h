@@ -1,7 +1,7 @@
 #pragma once
-// The game scene's central controller: starts the scene's other controllers in order, picks the
-// vehicle the player drives, keeps the references other components reach through it, switches
-// vehicles, and owns the in-game panels and buttons.
+// The game scene's central controller: starts the scene's other controllers in order and hands
+// them to the session (session/Session.h, where other parts find them and the driven vehicle),
+// picks the vehicle the player drives, switches vehicles, and owns the in-game panels and buttons.
 
 #include <optional>
 #include <string>
@@ -24,6 +24,7 @@ class Button;
 class CarView;
 class HeadLights;
 class MonoPull;
+class Session;
 class Text;
 class VehicleController;
 struct PlayerCar;
@@ -59,8 +60,6 @@ public:
 
     // ---- vehicles ----
     std::vector<Ref<CarView>> cars;
-    Ref<CarView> playerCar;
-    Ref<Transform> playerTransform;
     Ref<Transform> playerPerson;
     std::vector<Ref<Transform>> resPoints;
     Ref<SceneObject> playerMark;
@@ -89,12 +88,17 @@ public:
     bool messageRepairNeededBlocker = false;
 
     Event<> YouLose;
-    Event<> CarChanged;
+    /// The session's driven vehicle and its change.
+    CarView* playerCar() const;
+    Transform* playerTransform() const;
+    Event<>& CarChanged();
 
     static void Describe(Fields<GameManager>& f);
 
     /// The record of the driven vehicle (owned by PlayerData), or nullptr.
     PlayerCar* currentPlayerCarInfo() const;
+    /// Where this scene's parts meet; null without an engine.
+    static Session* session();
 
     // ---- vehicle selection ----
     void ChooseCar(CarType type);
@@ -148,8 +152,8 @@ public:
     void ShowWinMenu();
     /// A free-ride task is completed: pays, saves and shows the task-completion window.
     void ShowTaskCompletionMenu();
-    /// The game is lost: nothing is paid and nothing is saved.
-    void GameOver();
+    /// The game is lost: nothing is paid and nothing is saved; the lose window names `reason`.
+    void GameOver(std::string_view reason = "The level is lost.");
     void Pause();
     void Play();
     void Restart();
@@ -181,6 +185,12 @@ private:
     void CheckTutorialComplition();
     Routine CompletedTutorialSubstitute();
     void DriveView(CarView& car);
+    /// One of `cars` (the free ride's save remembers it), or a level's own vehicle (the one left
+    /// behind is hidden).
+    enum class VehicleKind { OfTheFarm, OfTheLevel };
+    /// Leaves the driven vehicle for `next` and tells the session's listeners.
+    void SwitchTo(CarView& next, VehicleKind kind);
+    void ProvideControllers();
     void LeaveView(CarView& car);
     void ShowGold();
     void ShowSaveFailed();
@@ -207,7 +217,6 @@ private:
     Ref<HeadLights> playerHeadLights;
     Ref<Button> interactionButton, interactionRepairButton;
     Ref<Text> interactionButtonText, interactionRepairButtonText;
-    std::optional<CarType> _currentPlayerCarType;
     VehiclePlacementsPart _vehiclePlacements;
     SavePlug _vehiclePlacementsPlug;
     LevelOutcome _levelOutcome = LevelOutcome::Running;

@@ -47,7 +47,7 @@ void GameManager::SetUpFuelConsumption() {
     connections.Release(PlayerData::FuelChanged);
     StopRoutine("ConsumeFuelAndApplyCarWear");
     playerVehicleController =
-        playerTransform ? playerTransform->sceneObject()->GetComponent<VehicleController>() : nullptr;
+        playerTransform() ? playerTransform()->sceneObject()->GetComponent<VehicleController>() : nullptr;
     if (PlayerCar* record = currentPlayerCarInfo()) {
         PlayerData::SetFuel(record->tankVolume);
         PlayerData::MaxFuel = record->MAXTANKVOLUME != 0 ? record->MAXTANKVOLUME : 100;
@@ -136,7 +136,7 @@ Routine GameManager::ShowMessageRepairNeeded() {
 }
 
 Transform* GameManager::GetClosestResetPoint() const {
-    Transform* vehicle = playerTransform.Get();
+    Transform* vehicle = playerTransform();
     Transform* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const Ref<Transform>& point : resPoints) {
@@ -152,7 +152,7 @@ Transform* GameManager::GetClosestResetPoint() const {
 }
 
 void GameManager::RescueButton() {
-    Transform* vehicle = playerTransform.Get();
+    Transform* vehicle = playerTransform();
     if (!vehicle) return;
     Transform* point = GetClosestResetPoint();
     if (FuelRatio() < kRescueForFuelRatio && resPoints.size() > 1)
@@ -166,7 +166,7 @@ void GameManager::RescueButton() {
 
 Routine GameManager::FreezeCarRigidbody() {
     Ref<Rigidbody> body =
-        playerTransform ? playerTransform->sceneObject()->GetComponent<Rigidbody>() : nullptr;
+        playerTransform() ? playerTransform()->sceneObject()->GetComponent<Rigidbody>() : nullptr;
     if (!body) co_return;
     body->isKinematic = true;
     body->SetVelocity({0, 0, 0});  // it lands at rest, whatever it was doing
@@ -177,7 +177,7 @@ Routine GameManager::FreezeCarRigidbody() {
 
 void GameManager::Popup(const std::string& message) {
     MonoPull* pool = pull.Get();
-    Transform* vehicle = playerTransform.Get();
+    Transform* vehicle = playerTransform();
     if (!pool || !vehicle) return;
     SceneObject* object = pool->Pop("Popup");
     if (!object) return;

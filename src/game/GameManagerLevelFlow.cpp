@@ -76,8 +76,14 @@ void GameManager::ShowTaskCompletionMenu() {
     if (WinScreen* window = taskCompletionMenu.Get()) window->Show(reward);
 }
 
-void GameManager::GameOver() {
-    if (_levelOutcome == LevelOutcome::Running) _levelOutcome = LevelOutcome::Lost;
+void GameManager::GameOver(std::string_view reason) {
+    const bool first = _levelOutcome == LevelOutcome::Running;
+    if (first) _levelOutcome = LevelOutcome::Lost;
+    // The first cause is the one told: a second that follows it (the timer running out behind the
+    // window) does not overwrite it.
+    if (SceneObject* window = lose_screen.Get(); window && (first || !window->activeSelf()))
+        if (Transform* line = window->transform()->Find("Reason"))
+            if (Text* text = line->sceneObject()->GetComponent<Text>()) text->text = std::string(reason);
     Time::SetTimeScale(0);
     if (TaskController* missions = taskController.Get()) SetShown(missions->gameGUI, false);
     SetShown(commonGUI, false);

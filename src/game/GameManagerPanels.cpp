@@ -4,11 +4,11 @@
 
 #include "fields/FieldsController.h"
 #include "fields/TraktorInstrument.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "game/HeadLights.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "session/CarView.h"
 
 namespace farm {
 namespace {
@@ -44,7 +44,7 @@ void GameManager::TurnOffCarsGUI() {
 }
 
 void GameManager::SetActiveIndividualGUI() {
-    CarView* car = playerCar.Get();
+    CarView* car = playerCar();
     if (!car || !car->kindPanel) return;
     bool shown = false;
     for (const PanelRow& row : kPanels)

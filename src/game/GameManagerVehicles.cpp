@@ -1,6 +1,5 @@
 // The driven vehicle: the choice at the start, switching, steering type and the vehicle's record.
 
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "game/HeadLights.h"
 #include "platform/core/Find.h"
@@ -8,6 +7,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/ChaseCamera.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/CarView.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -17,9 +18,27 @@ VehicleController* GameManager::ControllerOf(const CarView* car) const {
     return car ? car->GetComponent<VehicleController>() : nullptr;
 }
 
+Session* GameManager::session() {
+    return Session::Current();
+}
+
 PlayerCar* GameManager::currentPlayerCarInfo() const {
-    PlayerData* pd = PlayerData::instance;
-    return pd && _currentPlayerCarType ? pd->GetCarOfType(*_currentPlayerCarType) : nullptr;
+    Session* s = session();
+    return s ? s->record() : nullptr;
+}
+
+CarView* GameManager::playerCar() const {
+    Session* s = session();
+    return s ? s->car() : nullptr;
+}
+
+Transform* GameManager::playerTransform() const {
+    Session* s = session();
+    return s ? s->vehicleTransform() : nullptr;
+}
+
+Event<>& GameManager::CarChanged() {
+    return Session::Current()->VehicleChanged;
 }
 
 void GameManager::ChooseStartingVehicle() {
@@ -35,14 +54,14 @@ void GameManager::ChooseStartingVehicle() {
             LeaveView(*car);
         }
     }
-    playerCar = cars.front();
+    CarView* first = cars.front().Get();
     // The free ride drives the vehicle chosen in the garage, or the one driven when last saved.
     PlayerData* pd = PlayerData::instance;
     if (const PlayerCar* chosen = pd ? pd->GetCurrentCar() : nullptr;
         chosen && PlayerData::GetGameRegime() == GameRegime::Free) {
         for (const Ref<CarView>& car : cars)
             if (car && car->type == chosen->type) {
-                playerCar = car;
+                first = car.Get();
                 break;
             }
     }
@@ -50,19 +69,18 @@ void GameManager::ChooseStartingVehicle() {
     if (PlayerData::GetGameRegime() == GameRegime::Missions && missions) {
         for (const Ref<CarView>& car : cars)
             if (car && car->type == missions->currentTask.carType) {
-                playerCar = car;
+                first = car.Get();
                 break;
             }
     }
-    DriveView(*playerCar);
-    if (CarView* car = playerCar.Get()) {
-        for (ParticleSystem* particles : car->sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
-            particles->sceneObject()->SetActive(true);
-    }
+    session()->SetDriven(first);
+    DriveView(*first);
+    for (ParticleSystem* particles : first->sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
+        particles->sceneObject()->SetActive(true);
     inDirt = false;
     if (PlayerData::GetGameRegime() == GameRegime::Missions && missions)
         if (Transform* start = missions->currentTask.startPosition.Get())
-            playerCar->transform()->SetPositionAndRotation(start->position(), start->rotation());
+            first->transform()->SetPositionAndRotation(start->position(), start->rotation());
 }
 
 // The vehicle left behind neither drives nor takes the player's input.
@@ -81,7 +99,6 @@ void GameManager::DriveView(CarView& car) {
         c->SetControl(true);
         playerVehicleController = c;
     }
-    playerTransform = car.transform();
     if (ChaseCamera* camera = FindObjectOfType<ChaseCamera>()) camera->SetTarget(car.transform());
     playerHeadLights = car.sceneObject()->GetComponentInChildren<HeadLights>(true);
     if (!playerHeadLights) Log::Warning("There's no headlights on player's car");
@@ -92,7 +109,7 @@ void GameManager::DriveView(CarView& car) {
 }
 
 void GameManager::ApplyUpgradeLevels() {
-    CarView* car = playerCar.Get();
+    CarView* car = playerCar();
     VehicleController* controller = ControllerOf(car);
     PlayerData* pd = PlayerData::instance;
     PlayerCar* record = pd && car ? pd->GetCarOfType(car->type) : nullptr;
@@ -102,7 +119,7 @@ void GameManager::ApplyUpgradeLevels() {
 
 void GameManager::SetCurrentPlayerCarInfo() {
     PlayerData* pd = PlayerData::instance;
-    _currentPlayerCarType.reset();
+    session()->SetRecordType(std::nullopt);
     if (!pd) return;
     PlayerCar* record = nullptr;
     if (PlayerData::GetGameRegime() == GameRegime::Free)
@@ -113,7 +130,7 @@ void GameManager::SetCurrentPlayerCarInfo() {
         Log::Debug("LoadDefault car");
         record = pd->GetCarOfType(CarType::Traktor);
     }
-    if (record) _currentPlayerCarType = record->type;
+    if (record) session()->SetRecordType(record->type);
 }
 
 void GameManager::ChooseCar(CarType type) {
@@ -127,32 +144,33 @@ void GameManager::ChooseCar(CarType type) {
         Log::Error("GameManager has no vehicle of the kind asked for");
         return;
     }
-    TurnOffCarsGUI();
-    if (CarView* left = playerCar.Get(); left && left != next) LeaveView(*left);
-    playerCar = next;
-    DriveView(*next);
-    _currentPlayerCarType = next->type;
-    KeepDrivenVehicleChosen();
-    CarChanged.Invoke();
+    SwitchTo(*next, VehicleKind::OfTheFarm);
 }
 
 // The free ride's save keeps which vehicle was driven, so Continue drives it again.
 void GameManager::KeepDrivenVehicleChosen() const {
     PlayerData* pd = PlayerData::instance;
-    if (!pd || PlayerData::GetGameRegime() != GameRegime::Free || !_currentPlayerCarType) return;
-    for (PlayerCar& record : pd->playerCars) record.current = record.type == *_currentPlayerCarType;
+    const std::optional<CarType> driven = session()->recordType();
+    if (!pd || PlayerData::GetGameRegime() != GameRegime::Free || !driven) return;
+    for (PlayerCar& record : pd->playerCars) record.current = record.type == *driven;
 }
 
 void GameManager::DriveLevelVehicle(CarView& car) {
+    SwitchTo(car, VehicleKind::OfTheLevel);
+}
+
+void GameManager::SwitchTo(CarView& next, VehicleKind kind) {
     TurnOffCarsGUI();
-    if (CarView* left = playerCar.Get(); left && left != &car) {
+    Session& s = *session();
+    if (CarView* left = s.car(); left && left != &next) {
         LeaveView(*left);
-        SetShown(left->view, false);
+        if (kind == VehicleKind::OfTheLevel) SetShown(left->view, false);
     }
-    playerCar = &car;
-    DriveView(car);
-    _currentPlayerCarType = car.type;
-    CarChanged.Invoke();
+    s.SetDriven(&next);
+    DriveView(next);
+    s.SetRecordType(next.type);
+    if (kind == VehicleKind::OfTheFarm) KeepDrivenVehicleChosen();
+    s.AnnounceVehicleChanged();
 }
 
 void GameManager::ChooseNextCar() {
@@ -160,21 +178,14 @@ void GameManager::ChooseNextCar() {
     if (cars.empty() || PlayerData::GetGameRegime() != GameRegime::Free) return;
     size_t at = 0;
     for (size_t i = 0; i < cars.size(); ++i)
-        if (cars[i].Get() == playerCar.Get()) at = i;
+        if (cars[i].Get() == playerCar()) at = i;
     CarView* next = cars[(at + 1) % cars.size()].Get();
-    if (!next) return;
-    TurnOffCarsGUI();
-    if (CarView* left = playerCar.Get(); left && left != next) LeaveView(*left);
-    playerCar = next;
-    DriveView(*next);
-    _currentPlayerCarType = next->type;
-    KeepDrivenVehicleChosen();
-    CarChanged.Invoke();
+    if (next) SwitchTo(*next, VehicleKind::OfTheFarm);
 }
 
 void GameManager::SetStereringType(int i) {
     PlayerData::steeringType = i;
-    Transform* t = playerTransform.Get();
+    Transform* t = playerTransform();
     VehicleController* c = t ? t->sceneObject()->GetComponent<VehicleController>() : nullptr;
     if (!c) return;
     Log::Debug(c->name());

@@ -6,19 +6,19 @@
 namespace farm {
 namespace {
 
-void EndGameIfPlayer(const Collider& other) {
+void EndGameIfPlayer(const Collider& other, std::string_view reason) {
     if (!other.CompareTag("Player")) return;
-    if (GameManager* gm = GameManager::instance) gm->GameOver();
+    if (GameManager* gm = GameManager::instance) gm->GameOver(reason);
 }
 
 }  // namespace
 
 void GameOver::OnTriggerEnter(Collider& other) {
-    EndGameIfPlayer(other);
+    EndGameIfPlayer(other, reason);
 }
 
 void LoseTrigger::OnTriggerEnter(Collider& other) {
-    EndGameIfPlayer(other);
+    EndGameIfPlayer(other, reason);
 }
 
 }  // namespace farm

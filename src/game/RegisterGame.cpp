@@ -1,12 +1,12 @@
 #include "game/RegisterGame.h"
 
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "game/HeadLights.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
 #include "game/Rescue.h"
 #include "platform/core/ComponentRegistry.h"
+#include "session/CarView.h"
 
 namespace farm {
 

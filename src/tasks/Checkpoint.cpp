@@ -1,8 +1,8 @@
 #include "tasks/Checkpoint.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -11,7 +11,7 @@ namespace farm {
 namespace {
 
 TaskController* Missions() {
-    return GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    return Session::Controller<TaskController>();
 }
 
 }  // namespace
@@ -40,8 +40,7 @@ void FinishMission::OnTriggerEnter(Collider& other) {
         if (TaskController* missions = Missions()) missions->FinishReached();
         return;
     }
-    GameManager* gm = GameManager::instance;
-    if (FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr)
+    if (FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>())
         freeRide->FinishReached();
 }
 

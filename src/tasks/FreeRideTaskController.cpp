@@ -56,7 +56,7 @@ void FreeRideTaskController::Init() {
     connections += TaskCompleted.Add(this, &FreeRideTaskController::StopMission);
     if (GameManager* gm = GameManager::instance) {
         connections += gm->YouLose.Add(this, &FreeRideTaskController::LoseTask);
-        connections += gm->CarChanged.Add(this, &FreeRideTaskController::OnVehicleChanged);
+        connections += gm->CarChanged().Add(this, &FreeRideTaskController::OnVehicleChanged);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tasks/LoggingTruckSpawnLogs.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 
@@ -21,8 +21,7 @@ void LoggingTruckSpawnLogs::Start() {
         _logs.push_back(log ? Placement{log->localPosition(), log->localRotation()} : Placement{});
     }
     _cached = true;
-    GameManager* gm = GameManager::instance;
-    if (FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr) {
+    if (FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>()) {
         connections += freeRide->TaskStarted.Add(this, &LoggingTruckSpawnLogs::LogsOn);
         connections += freeRide->TaskCompleted.Add(this, &LoggingTruckSpawnLogs::LogsOff);
     }

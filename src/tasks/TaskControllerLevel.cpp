@@ -137,7 +137,7 @@ void TaskController::AimArrow(const Vector3& target) {
     Transform* a = arrow.Get();
     if (!a) return;
     if (GameManager* gm = GameManager::instance)
-        if (Transform* vehicle = gm->playerTransform.Get())
+        if (Transform* vehicle = gm->playerTransform())
             a->SetPosition(vehicle->position() + Vector3(0, arrowHeight, 0));
     a->LookAt(target);
     const Vector3 angles = a->eulerAngles();

@@ -1,11 +1,11 @@
 #include "tasks/TaskGiver.h"
 
-#include "game/CarView.h"
-#include "game/GameManager.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "session/CarView.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "state/PlayerData.h"
 
@@ -17,8 +17,8 @@ void TaskGiver::Describe(Fields<TaskGiver>& f) {
 
 bool TaskGiver::Drives(CarType kind) {
     // The vehicle being driven; the player's record of the current car before one is chosen.
-    if (GameManager* gm = GameManager::instance)
-        if (const CarView* car = gm->playerCar.Get()) return car->type == kind;
+    if (Session* session = Session::Current())
+        if (const CarView* car = session->car()) return car->type == kind;
     PlayerData* pd = PlayerData::instance;
     PlayerCar* car = pd ? pd->GetCurrentCar() : nullptr;
     return car && car->type == kind;

@@ -46,7 +46,7 @@ void DamageController::OnCarKnocked() {
     if (gm) gm->Popup("Damaged");
     --durability;
     ShowDurability();
-    if (durability <= 0 && gm) gm->GameOver();
+    if (durability <= 0 && gm) gm->GameOver("The towed car was wrecked.");
     // One crash rattles the car against the truck and the wall several times over a second: it
     // costs one knock, as a knock of the truck itself costs its penalty once in five seconds.
     if (CarEvacuation* car = _carEv.Get()) car->DamageBlocker();

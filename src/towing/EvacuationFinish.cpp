@@ -1,8 +1,8 @@
 #include "towing/EvacuationFinish.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -24,15 +24,14 @@ void EvacuationFinish::CheckCar(Collider& other) {
     if (_done || !other.CompareTag(Tow::kCarTag)) return;
     const CarEvacuation* car = other.sceneObject()->GetComponentInParent<CarEvacuation>();
     if (!car || car->State() != EvacuationState::Coupled) return;
-    GameManager* gm = GameManager::instance;
     if (PlayerData::GetGameRegime() == GameRegime::Free) {
         // A free-ride tow task: the controller ends it once, however long the car stays.
-        if (FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr)
+        if (FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>())
             freeRide->FinishReached();
         return;
     }
     if (PlayerData::GetGameRegime() != GameRegime::Missions) return;
-    TaskController* missions = gm ? gm->taskController.Get() : nullptr;
+    TaskController* missions = Session::Controller<TaskController>();
     if (!missions) return;
     _done = true;
     missions->CompleteMission();

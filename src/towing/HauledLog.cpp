@@ -20,7 +20,7 @@ void HauledLog::OnCollisionEnter(const Collision& collision) {
     if (!other || (other->name() != kGroundName && other->layer() != Layers::NameToLayer(kGroundName)))
         return;
     if (GameManager* gm = GameManager::instance) {
-        gm->GameOver();
+        gm->GameOver("A log fell off the load.");
         if (SceneObject* message = gm->lostLogMessage.Get()) message->SetActive(true);
     }
     for (Rope* rope : FindObjectsOfType<Rope>()) rope->Hide();
@@ -77,7 +77,7 @@ void LogTrigger::OnTriggerEnter(Collider& other) {
 void LogTrigger::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Cargo")) return;
     GameManager* gm = GameManager::instance;
-    Transform* player = gm ? gm->playerTransform.Get() : nullptr;
+    Transform* player = gm ? gm->playerTransform() : nullptr;
     other.transform()->SetParent(player ? player->parent() : nullptr);
 }
 

@@ -1,9 +1,9 @@
 #include "towing/LevelVehicle.h"
 
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "session/CarView.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -29,7 +29,7 @@ void LevelVehicle::OnEnable() {
     GameManager* gm = GameManager::instance;
     CarView* view = GetComponent<CarView>();
     if (!gm || !view || PlayerData::GetGameRegime() != GameRegime::Free) return;
-    CarView* driven = gm->playerCar.Get();
+    CarView* driven = gm->playerCar();
     if (!driven || driven == view) return;
     const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
     const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
@@ -43,7 +43,7 @@ void LevelVehicle::OnDisable() {
     GameManager* gm = GameManager::instance;
     CarView* back = _handedOver.Get();
     _handedOver = nullptr;
-    if (!gm || !back || gm->playerCar.Get() != GetComponent<CarView>()) return;
+    if (!gm || !back || gm->playerCar() != GetComponent<CarView>()) return;
     gm->DriveLevelVehicle(*back);
 }
 

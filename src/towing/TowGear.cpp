@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "feedback/AudioManager.h"
-#include "game/GameManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -22,13 +22,13 @@ int TowGear::LeverPosition(float value) {
 
 void TowGear::Start() {
     SetUp();
-    if (GameManager* gm = GameManager::instance) untilDestroyed += gm->CarChanged.Add(this, &TowGear::SetUp);
+    if (Session* session = Session::Current())
+        untilDestroyed += session->VehicleChanged.Add(this, &TowGear::SetUp);
 }
 
 void TowGear::SetUp() {
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform.Get() : nullptr;
-    vehicleController = driven ? driven->sceneObject()->GetComponent<VehicleController>() : nullptr;
+    Session* session = Session::Current();
+    vehicleController = session ? session->vehicleController() : nullptr;
     if (Button* b = gearBoxButton.Get()) {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(this, &TowGear::Flip);

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "feedback/AudioManager.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -26,8 +26,8 @@ void WinchLogic::Describe(Fields<WinchLogic>& f) {
 void WinchLogic::Start() {
     FindPlayerWinch();
     // A level's own vehicle may take over after this first frame: look again when it does.
-    if (GameManager* gm = GameManager::instance)
-        untilDestroyed += gm->CarChanged.Add(this, &WinchLogic::FindPlayerWinch);
+    if (Session* session = Session::Current())
+        untilDestroyed += session->VehicleChanged.Add(this, &WinchLogic::FindPlayerWinch);
     _lineRenderer = GetComponent<LineRenderer>();
     _attached = _updateDrag = _canAttach = false;
     DragButtonLogic();
@@ -38,8 +38,8 @@ void WinchLogic::Start() {
 void WinchLogic::FindPlayerWinch() {
     _playerWinchPoint = nullptr;
     _playerBody = nullptr;
-    if (GameManager* gm = GameManager::instance)
-        if (Transform* player = gm->playerTransform.Get()) {
+    if (Session* session = Session::Current())
+        if (Transform* player = session->vehicleTransform()) {
             _playerWinchPoint = player->Find("PlayerWinch");
             _playerBody = player->sceneObject()->GetComponent<Rigidbody>();
         }

@@ -27,7 +27,7 @@ protected:
         return true;
     }
     std::optional<double> start;
-    CarType Driven() const { return gm->playerCar->type; }
+    CarType Driven() const { return gm->playerCar()->type; }
 };
 
 TEST_F(InputScriptTest, APressClicksTheButtonAtItsTime) {
@@ -77,10 +77,10 @@ TEST_F(InputScriptTest, AHeldKeyDrivesThroughTheInputLayerAndIsLetGo) {
     InputScript script({}, {{"W", 0.5, 3.5}});
     ASSERT_TRUE(Play(script, 1.0, error)) << error;
     EXPECT_TRUE(Input::GetKey("w"));
-    const Vector3 from = gm->playerTransform->position();
+    const Vector3 from = gm->playerTransform()->position();
     ASSERT_TRUE(Play(script, 4.0, error)) << error;
     EXPECT_FALSE(Input::GetKey("w"));
-    EXPECT_GT(glm::length(gm->playerTransform->position() - from), 5.0f);
+    EXPECT_GT(glm::length(gm->playerTransform()->position() - from), 5.0f);
 }
 
 TEST_F(InputScriptTest, TheDrivenVehicleIsDumpedWithItsPlaceAndSpeed) {
@@ -89,7 +89,7 @@ TEST_F(InputScriptTest, TheDrivenVehicleIsDumpedWithItsPlaceAndSpeed) {
     gm->ChooseCar(CarType::JCB);
     const nlohmann::json driven = DrivenVehicleJson();
     EXPECT_EQ(driven["type"], "JCB");
-    const Vector3 p = gm->playerTransform->position();
+    const Vector3 p = gm->playerTransform()->position();
     EXPECT_EQ(driven["position"], nlohmann::json({p.x, p.y, p.z}));
     EXPECT_TRUE(driven["speed"].is_number());
 }

@@ -267,5 +267,32 @@ TEST_F(GlRendererTest, LampsWhoseReachMissesTheViewAreLeftOut) {
     }
 }
 
+// Only what a lamp can reach draws with the per-pixel lamp programs: a box out of a lamp's range,
+// or outside a spot's cone, keeps the cheaper ones.
+TEST(LampReachTest, RangeAndConeDecideWhatALampMayLight) {
+    gl::LightUniforms lights;
+    lights.pointCount = 2;
+    lights.pointPositionRange[0] = {0, 0, 0, 10};  // a point lamp at the origin, 10 m
+    lights.pointSpot[0] = {0, 0, 1, -2};
+    lights.pointPositionRange[1] = {100, 0, 0, 40};  // a spot 100 m east shining north, 70 degrees
+    lights.pointSpot[1] = {0, 0, 1, std::cos(glm::radians(35.0f))};
+    struct Case {
+        const char* what;
+        Vector3 centre, halfSize;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"inside the point lamp's range", {5, 0, 0}, {1, 1, 1}, true},
+        {"its edge inside the range", {0, 0, 11.5f}, {1, 1, 1}, true},
+        {"beyond every range", {50, 0, 50}, {1, 1, 1}, false},
+        {"in the spot's cone", {100, 0, 30}, {1, 1, 1}, true},
+        {"behind the spot", {100, 0, -20}, {1, 1, 1}, false},
+        {"beside the cone, within its range", {130, 0, 10}, {1, 1, 1}, false},
+        {"beside the cone but big enough to reach into it", {130, 0, 10}, {15, 15, 15}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gl::LampsReach(lights, Aabb{c.centre, c.halfSize}), c.reached) << c.what;
+}
+
 }  // namespace
 }  // namespace farm

@@ -18,7 +18,7 @@ TEST_P(FarmDriveTest, TheTractorGetsThere) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(2);
     autopilot::Autopilot pilot(engine.Service<InputSystem>());
-    VehicleController* car = gm->playerTransform->sceneObject()->GetComponent<VehicleController>();
+    VehicleController* car = gm->playerTransform()->sceneObject()->GetComponent<VehicleController>();
     ASSERT_NE(car, nullptr);
     pilot.SetVehicle(car);
     pilot.DriveTo(GetParam().goal, 2.0f);

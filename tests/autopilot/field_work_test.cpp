@@ -30,7 +30,7 @@ TEST_F(GameSceneTest, TheHarvesterCoversTheWheatFieldInHeaderWidePassesUntilItIs
     const int before = tasks->Harvested();
 
     autopilot::Autopilot pilot(engine.Service<InputSystem>());
-    VehicleController* harvester = gm->playerTransform->sceneObject()->GetComponent<VehicleController>();
+    VehicleController* harvester = gm->playerTransform()->sceneObject()->GetComponent<VehicleController>();
     pilot.SetVehicle(harvester);
     pilot.BeforeFrame(1.0f / 60);  // a first look at the vehicle
     autopilot::Tool header;

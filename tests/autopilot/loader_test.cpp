@@ -28,7 +28,7 @@ TEST_P(LoaderApproachTest, LiftsTheBaleAndDropsItIntoTheMixer) {
     engine.Step(1.0 / 60);  // the level's start place taken
     const SceneObject* bale = FindObject("LooseBale0");
     ASSERT_NE(bale, nullptr);
-    Transform* loader = gm->playerTransform.Get();
+    Transform* loader = gm->playerTransform();
     ASSERT_NE(loader, nullptr);
     const Vector3 at = bale->transform()->position() + GetParam().offset;
     loader->SetPositionAndRotation({at.x, loader->position().y, at.z},

@@ -29,7 +29,7 @@ TEST_P(TrailerHitchTest, TheTractorBacksUpToTheDrawbarAndCouplesThroughTheButton
     ASSERT_EQ(fields->currentInstrument.Get(), nullptr);
 
     autopilot::Autopilot pilot(engine.Service<InputSystem>());
-    pilot.SetVehicle(gm->playerTransform->sceneObject()->GetComponent<VehicleController>());
+    pilot.SetVehicle(gm->playerTransform()->sceneObject()->GetComponent<VehicleController>());
     pilot.BeforeFrame(1.0f / 60);
     autopilot::TrailerHitch hitch;
     int frames = 0;

@@ -56,7 +56,7 @@ TEST_F(CheatsTest, AButtonTakesTheVehicleWhereItsMarkerWasWhenTheMenuWasBuilt) {
     dairy->sceneObject()->GetComponent<Button>()->Press();
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
-    const Vector3 at = gm->playerTransform->position();
+    const Vector3 at = gm->playerTransform()->position();
     EXPECT_NEAR(at.x, destination.x, 0.5);
     EXPECT_NEAR(at.z, destination.z, 0.5);
     EXPECT_LT(at.y, destination.y);

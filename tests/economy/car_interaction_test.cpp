@@ -34,7 +34,7 @@ TEST_P(ServicePointTest, OffersItsServiceBelow80PercentAndOnlyPressableWith100Go
     else
         PlayerData::SetDurability(PlayerData::MaxDurability * GetParam().percent / 100);
     PlayerData::SetGold(GetParam().gold);
-    Collider& vehicle = *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    Collider& vehicle = *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     point->OnTriggerEnter(vehicle);
     SceneObject* offered = (refill ? gm->interactionButtonGO : gm->interactionRepairButtonGO).Get();
     EXPECT_EQ(offered->activeSelf(), GetParam().offered);
@@ -82,7 +82,7 @@ TEST_P(ServiceKindTest, TheOfferedButtonFollowsTheGoldInTheZone) {
     else
         PlayerData::SetDurability(PlayerData::MaxDurability / 10);
     PlayerData::SetGold(40);
-    Collider& vehicle = *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+    Collider& vehicle = *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     point->OnTriggerEnter(vehicle);
     SceneObject* offered = (refill ? gm->interactionButtonGO : gm->interactionRepairButtonGO).Get();
     Button* button = offered->GetComponent<Button>();

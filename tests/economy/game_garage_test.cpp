@@ -24,7 +24,7 @@ TEST_F(GameSceneTest, TheGarageInTheGameSwitchesToAnOwnedVehicle) {
     ButtonAt(std::string(kGameGarage) + "/Right")->Press();
     EXPECT_EQ(FindObject(std::string(kGameGarage) + "/Buy/Cost")->GetComponent<Text>()->text, "GO     ");
     ButtonAt(std::string(kGameGarage) + "/Buy")->Press();
-    EXPECT_EQ(gm->playerCar->type, CarType::JCB);
+    EXPECT_EQ(gm->playerCar()->type, CarType::JCB);
     EXPECT_FALSE(FindObject(kGameGarage));
     EXPECT_TRUE(FindObject("DashboardCanvas"));
 }

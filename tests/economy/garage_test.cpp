@@ -2,9 +2,9 @@
 #include "economy/GarageMenu.h"
 #include "economy/GarageTrailerMenu.h"
 #include "economy/UpgradeController.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "menu/MenuSceneFixture.h"
+#include "session/CarView.h"
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ui/Image.h"
@@ -105,7 +105,7 @@ TEST_F(GarageTest, GoDrivesTheChosenVehicleInTheFreeRide) {
     ASSERT_EQ(engine.activeScene().name(), "game");
     engine.Step(1.0 / 60);
     EXPECT_EQ(PlayerData::GetGameRegime(), GameRegime::Free);
-    EXPECT_EQ(GameManager::instance->playerCar->type, CarType::MilkTruck);
+    EXPECT_EQ(GameManager::instance->playerCar()->type, CarType::MilkTruck);
     EXPECT_EQ(GameManager::instance->currentPlayerCarInfo()->type, CarType::MilkTruck);
 }
 

@@ -30,7 +30,7 @@ protected:
             if (p->carStat == kind) return p;
         return nullptr;
     }
-    Collider& Vehicle() { return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>(); }
+    Collider& Vehicle() { return *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>(); }
     ads::AdsSdk& Sdk() { return engine.Service<ads::AdsSdk>(); }
     /// Interstitials may show at every call from now on; the one of the first frame is closed.
     void AdvertsWithoutSpacing() {
@@ -57,7 +57,7 @@ protected:
         engine.StepFrames(2);
         SceneObject* towed = FindObject(instrument);
         ASSERT_NE(towed, nullptr) << instrument;
-        Transform* tractor = gm->playerTransform.Get();
+        Transform* tractor = gm->playerTransform();
         const Quaternion facing = towed->transform()->rotation();
         const Vector3 hitch = tractor->Find("HeadTracktor")->localPosition();
         tractor->SetPositionAndRotation(towed->transform()->Find("Zone")->position() - facing * hitch,
@@ -270,7 +270,7 @@ TEST_P(MilkExchangeTest, TakesOrSellsTheMilk) {
     const int events = EventCounter::instance->Counter();
 
     Collider& vehicle =
-        x.byTruck ? TruckCollider() : *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+        x.byTruck ? TruckCollider() : *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     point->OnTriggerEnter(vehicle);
 
     EXPECT_EQ(Popup(), x.popup ? x.popup : "before");

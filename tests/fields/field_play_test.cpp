@@ -46,7 +46,7 @@ protected:
     }
     /// Steers the driven vehicle towards a world point through the input axes.
     void SteerTowards(const Vector3& target, float throttle = 1) {
-        Transform* car = gm->playerTransform.Get();
+        Transform* car = gm->playerTransform();
         const Vector3 local = car->InverseTransformPoint(target);
         const float angle = std::atan2(local.x, local.z);
         Input::SetVirtualAxis("Horizontal", std::clamp(angle / 0.4f, -1.0f, 1.0f));
@@ -55,7 +55,7 @@ protected:
     /// Puts the harvester at a place, facing a direction, at rest, and drives it.
     void DriveHarvesterFrom(const Vector3& at, const Vector3& facing) {
         gm->ChooseCar(CarType::Harvester);
-        Transform* car = gm->playerTransform.Get();
+        Transform* car = gm->playerTransform();
         Vector3 p = at;
         p.y = Field::GroundHeight(p) + 1.3f;
         car->SetPositionAndRotation(p, glm::quatLookAt(-glm::normalize(facing), math::kUp));
@@ -80,7 +80,7 @@ TEST_F(FieldPlayTest, TheTractorPullsTheBalerOnItsJointThroughATurnAndLeavesItWh
     SceneObject* baler = FindObject("Baler");
     ASSERT_NE(baler, nullptr);
     // The tractor backed up to the drawbar, facing the way the baler does.
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     tractor->SetPositionAndRotation(baler->transform()->TransformPoint(Vector3(0, 0.5f, 6.2f)),
                                     baler->transform()->rotation());
     Frames(5);
@@ -128,7 +128,7 @@ TEST_F(FieldPlayTest, TheTractorPullsTheBalerOnItsJointThroughATurnAndLeavesItWh
 TEST_F(FieldPlayTest, ACouplingOutlastsAChangeOfVehicleAndIsOfferedOnlyAtTheDrawbar) {
     SceneObject* baler = FindObject("Baler");
     auto* balerTool = baler->GetComponent<TraktorInstrument>();
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     Button* couple = fields->plugUnplugInstrument.Get();
     auto standAt = [&](const Vector3& local) {
         tractor->SetPositionAndRotation(baler->transform()->TransformPoint(local),
@@ -188,7 +188,7 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
     const BoxCollider* box = header->sceneObject()->GetComponent<BoxCollider>();
     std::vector<char> passed(size_t(field->countX() * field->countZ()), 0);
     float speedOnField = 1e9f;
-    Rigidbody* body = gm->playerTransform->sceneObject()->GetComponent<Rigidbody>();
+    Rigidbody* body = gm->playerTransform()->sceneObject()->GetComponent<Rigidbody>();
     Frames(60 * 14, [&] {
         Input::SetVirtualAxis("Vertical", 1);
         const Vector3 onField = field->transform()->InverseTransformPoint(header->position());
@@ -214,7 +214,7 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
         }
     EXPECT_GT(under, 50);  // a straight pass sweeps about 120, a turning one leaves the field sooner
     const float topSpeed =
-        gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->maxSpeed / 3.6f;
+        gm->playerTransform()->sceneObject()->GetComponent<VehicleController>()->maxSpeed / 3.6f;
     EXPECT_GT(speedOnField, 0.85f * topSpeed) << "the harvester crossed the field at its top speed";
 }
 
@@ -234,7 +234,7 @@ TEST_F(FieldPlayTest, CuttingAStripOfWheatPutsGrainInTheHarvestersTank) {
     tank->SetCapacity(0);
     const Vector3 end = f->TransformPoint(Vector3(45, 0, 0));
     int frames = 0;
-    while (f->InverseTransformPoint(gm->playerTransform->position()).x < 40 && frames++ < 60 * 30)
+    while (f->InverseTransformPoint(gm->playerTransform()->position()).x < 40 && frames++ < 60 * 30)
         Frames(1, [&] { SteerTowards(end, 0.8f); });
     ASSERT_LT(frames, 60 * 30) << "the harvester reached the far end";
     Input::SetVirtualAxis("Vertical", 0);
@@ -263,7 +263,7 @@ TEST_F(FieldPlayTest, DrivingTheHarvesterOverARipeFieldCountsTheHarvestOnce) {
         DriveHarvesterFrom(f->TransformPoint(Vector3(-50 * way, 0, z)), f->right() * way);
         const Vector3 end = f->TransformPoint(Vector3(45 * way, 0, z));
         int frames = 0;
-        while (f->InverseTransformPoint(gm->playerTransform->position()).x * way < 40 && frames++ < 60 * 30)
+        while (f->InverseTransformPoint(gm->playerTransform()->position()).x * way < 40 && frames++ < 60 * 30)
             Frames(1, [&] { SteerTowards(end, 0.8f); });
         ASSERT_LT(frames, 60 * 30) << "pass " << lane << " reached the far end";
         Input::SetVirtualAxis("Vertical", 0);

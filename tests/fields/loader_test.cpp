@@ -16,7 +16,7 @@ namespace {
 class LoaderTest : public GameSceneTest {
 protected:
     void TearDown() override { Input::SetVirtualAxis("Vertical", 0); }
-    Rigidbody* LoaderBody() const { return gm->playerTransform->sceneObject()->GetComponent<Rigidbody>(); }
+    Rigidbody* LoaderBody() const { return gm->playerTransform()->sceneObject()->GetComponent<Rigidbody>(); }
     /// Straight on at about `speed` metres a second through the throttle.
     void Drive(float speed) {
         const float now = glm::length(LoaderBody()->velocity());
@@ -28,7 +28,7 @@ TEST_F(LoaderTest, ABaleLiftedInTheBucketRidesFiftyMetresAndFallsOutWhenTheArmGo
     StartGame(GameRegime::Free);
     gm->ChooseCar(CarType::JCB);
     // On the open wheat field, facing east along its length.
-    Transform* loader = gm->playerTransform.Get();
+    Transform* loader = gm->playerTransform();
     Vector3 start(-40, 0, -44);
     start.y = Field::GroundHeight(start) + 1.0f;
     loader->SetPositionAndRotation(start, glm::angleAxis(glm::radians(90.0f), math::kUp));

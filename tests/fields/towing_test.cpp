@@ -25,7 +25,7 @@ protected:
     }
     /// Steers for a world point through the input axes, holding a speed in metres a second.
     void SteerTowards(const Vector3& target, float speed) {
-        Transform* car = gm->playerTransform.Get();
+        Transform* car = gm->playerTransform();
         const Vector3 local = car->InverseTransformPoint(target);
         Input::SetVirtualAxis("Horizontal", std::clamp(std::atan2(local.x, local.z) / 0.4f, -1.0f, 1.0f));
         const float now = glm::length(car->sceneObject()->GetComponent<Rigidbody>()->velocity());
@@ -33,7 +33,7 @@ protected:
     }
     /// Within 3 m, or gone by on the side of it.
     bool Passed(const Vector3& point) const {
-        const Vector3 local = gm->playerTransform->InverseTransformPoint(point);
+        const Vector3 local = gm->playerTransform()->InverseTransformPoint(point);
         return std::hypot(local.x, local.z) < 3.0f || (local.z < 0 && std::abs(local.x) < 4.0f);
     }
 };
@@ -51,7 +51,7 @@ TEST_P(TowingCourseTest, TheTrailerGoesRoundACourseOfFourTurnsOnItsCoupling) {
     place.y = Field::GroundHeight(place) + 0.5f;
     towed->transform()->SetPositionAndRotation(place, Quaternion(1, 0, 0, 0));
     engine.StepFrames(2);
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     const Vector3 hitch = towed->transform()->TransformPoint(joint->anchor);
     tractor->SetPositionAndRotation(hitch - towed->transform()->rotation() * joint->connectedAnchor,
                                     towed->transform()->rotation());

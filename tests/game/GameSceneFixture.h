@@ -7,7 +7,6 @@
 
 #include "RegisterComponents.h"
 #include "TestSandbox.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "services/TolvaAdsManager.h"
+#include "session/CarView.h"
 #include "state/PlayerData.h"
 
 namespace farm::test {

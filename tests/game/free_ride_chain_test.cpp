@@ -62,7 +62,7 @@ protected:
     bool DriveAlong(Transform* field, float endX, float throttle) {
         const Vector3 end = field->TransformPoint(Vector3(endX + 10, 0, 0));
         for (int frames = 0; frames < 60 * 40; ++frames) {
-            Transform* car = gm->playerTransform.Get();
+            Transform* car = gm->playerTransform();
             if (field->InverseTransformPoint(car->position()).x >= endX) {
                 Input::SetVirtualAxis("Vertical", 0);
                 return true;
@@ -72,8 +72,8 @@ protected:
             Input::SetVirtualAxis("Vertical", throttle);
             engine.Step(1.0 / 60);
         }
-        ADD_FAILURE() << "stuck at " << glm::to_string(gm->playerTransform->position()) << ", field x "
-                      << field->InverseTransformPoint(gm->playerTransform->position()).x;
+        ADD_FAILURE() << "stuck at " << glm::to_string(gm->playerTransform()->position()) << ", field x "
+                      << field->InverseTransformPoint(gm->playerTransform()->position()).x;
         return false;
     }
     /// The children of the field with that name: its piles ("cell_for_harvesting ") or bales ("tuk ").
@@ -105,7 +105,7 @@ TEST_F(FreeRideChainTest, CutBaleFeedMilkAndSellEarnsTheGrainAndTheMilk) {
     // Cut: a strip the length of the ripe field fills the harvester's tank.
     fields->SetAllCellsTo(FieldState::ReadyToCutting, Agriculture::Wheat);
     gm->ChooseCar(CarType::Harvester);
-    Place(gm->playerTransform.Get(), OnTheLine(f, -50, 1.3f), along);
+    Place(gm->playerTransform(), OnTheLine(f, -50, 1.3f), along);
     HarvesterController* reel = FindObjectOfType<HarvesterController>();
     reel->setReelToWorkStateButton->onClick.Invoke();
     ASSERT_TRUE(DriveAlong(f, 40, 0.8f)) << "the harvester crossed the field";
@@ -117,9 +117,9 @@ TEST_F(FreeRideChainTest, CutBaleFeedMilkAndSellEarnsTheGrainAndTheMilk) {
     // The tube empties the tank into the container standing under it; the granary buys it.
     auto* container = FindObject("PricepContainer")->GetComponent<CargoContainer>();
     Transform* tube = FindObject("PlayerHarvester/UnloadingTube")->transform();
-    Still(gm->playerTransform.Get());  // the harvester has stopped at the field's end
+    Still(gm->playerTransform());  // the harvester has stopped at the field's end
     Frames(30);
-    Place(container->transform(), tube->position() - Vector3(0, 0.8f, 0), gm->playerTransform->rotation());
+    Place(container->transform(), tube->position() - Vector3(0, 0.8f, 0), gm->playerTransform()->rotation());
     Frames(60 * 40);
     EXPECT_EQ(tank->Capacity(), 0);
     EXPECT_EQ(container->ContainerCapacity(), container->MaxCapacity()) << "one tank, one full container";
@@ -139,7 +139,7 @@ TEST_F(FreeRideChainTest, CutBaleFeedMilkAndSellEarnsTheGrainAndTheMilk) {
     Place(baler->transform(), OnTheLine(f, -45, 0.45f), along);
     gm->ChooseCar(CarType::Traktor);
     Frames(2);
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     const Vector3 hitch = tractor->Find("HeadTracktor")->localPosition();
     Place(tractor, baler->transform()->Find("Zone")->position() - along * hitch, along);
     Button* couple = fields->plugUnplugInstrument.Get();

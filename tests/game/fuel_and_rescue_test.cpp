@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "world/MonoPull.h"
 
 namespace farm::test {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         StartGame(GameRegime::Free);
         engine.StepSeconds(1.2);  // settled, game time running
-        controller = gm->playerTransform->sceneObject()->GetComponent<VehicleController>();
+        controller = gm->playerTransform()->sceneObject()->GetComponent<VehicleController>();
         label = gm->popupInfo.Get();
         ASSERT_NE(label, nullptr);
     }
@@ -106,7 +107,7 @@ TEST_F(FuelTest, APopupWithoutAVehicleTakesNothingFromThePool) {
     };
     ASSERT_NE(gm->pull->Nodes("Popup"), nullptr);
     const int before = handedOut();
-    gm->playerTransform = nullptr;
+    GameManager::session()->SetDriven(nullptr);
     gm->Popup("+10");
     EXPECT_EQ(handedOut(), before);
 }
@@ -169,8 +170,8 @@ TEST_P(RescueTest, GoesToThePointThatSuitsTheVehicle) {
     PlayerData::SetDurability(c.durability * PlayerData::MaxDurability);
     gm->RescueButton();
     Transform* expected = c.expectedPoint < 0 ? nearest : gm->resPoints[size_t(c.expectedPoint)].Get();
-    EXPECT_TRUE(math::NearlyEqual(gm->playerTransform->position(), expected->position()));
-    auto* body = gm->playerTransform->sceneObject()->GetComponent<Rigidbody>();
+    EXPECT_TRUE(math::NearlyEqual(gm->playerTransform()->position(), expected->position()));
+    auto* body = gm->playerTransform()->sceneObject()->GetComponent<Rigidbody>();
     EXPECT_TRUE(body->isKinematic);
     engine.StepSeconds(0.6);
     EXPECT_FALSE(body->isKinematic);
@@ -191,14 +192,14 @@ TEST_F(FuelTest, SwitchingBackRestoresTheRecordsFuel) {
 }
 
 TEST_F(FuelTest, AnythingFallingIntoAResetVolumeRescuesThePlayer) {
-    gm->playerTransform->SetPosition({200, 5, 200});
+    gm->playerTransform()->SetPosition({200, 5, 200});
     engine.StepSeconds(0.1);
     SceneObject* crate = SceneObject::Create("crate");
     crate->transform()->SetPosition({50, -20, 50});
     crate->AddComponent<BoxCollider>();
     crate->AddComponent<Rigidbody>();
     engine.StepSeconds(2);
-    EXPECT_LT(glm::length(gm->playerTransform->position() - gm->GetClosestResetPoint()->position()), 2.0f);
+    EXPECT_LT(glm::length(gm->playerTransform()->position() - gm->GetClosestResetPoint()->position()), 2.0f);
 }
 
 }  // namespace

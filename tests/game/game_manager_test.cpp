@@ -16,8 +16,8 @@ TEST_F(GameSceneTest, AFreeStartShowsEveryVehicleAndDrivesTheFirst) {
     StartGame(GameRegime::Free);
     ASSERT_EQ(gm->cars.size(), 4u);
     for (const Ref<CarView>& car : gm->cars) EXPECT_TRUE(car->sceneObject()->activeInHierarchy());
-    EXPECT_EQ(gm->playerCar.Get(), gm->cars[0].Get());
-    EXPECT_EQ(gm->playerTransform.Get(), gm->cars[0]->transform());
+    EXPECT_EQ(gm->playerCar(), gm->cars[0].Get());
+    EXPECT_EQ(gm->playerTransform(), gm->cars[0]->transform());
     EXPECT_TRUE(gm->cars[0]->GetComponent<VehicleController>()->enabled());
     EXPECT_TRUE(gm->cars[0]->GetComponent<VehicleController>()->controlEnabled);
     EXPECT_FALSE(gm->cars[1]->GetComponent<VehicleController>()->enabled());
@@ -38,14 +38,14 @@ TEST_F(GameSceneTest, AMissionsStartShowsOnlyTheDrivenVehicle) {
 TEST_F(GameSceneTest, TheNextVehicleWrapsAndTheOldOneStaysPut) {
     StartGame(GameRegime::Free);
     int changes = 0;
-    Connection watch = gm->CarChanged.Add([&] { ++changes; });
+    Connection watch = gm->CarChanged().Add([&] { ++changes; });
     engine.StepSeconds(1.5);  // settle
     const Vector3 tractorAt = gm->cars[0]->transform()->position();
     for (int i = 0; i < 3; ++i) gm->ChooseNextCar();
-    EXPECT_EQ(gm->playerCar.Get(), gm->cars[3].Get());
+    EXPECT_EQ(gm->playerCar(), gm->cars[3].Get());
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, CarType::MilkTruck);
     gm->ChooseNextCar();
-    EXPECT_EQ(gm->playerCar.Get(), gm->cars[0].Get());
+    EXPECT_EQ(gm->playerCar(), gm->cars[0].Get());
     EXPECT_EQ(changes, 4);
     gm->ChooseCar(CarType::JCB);
     engine.StepSeconds(1);
@@ -68,9 +68,9 @@ class VehicleSwitchTest : public GameSceneTest, public ::testing::WithParamInter
 TEST_P(VehicleSwitchTest, TheKeysDriveTheNewVehicleAndNotTheOldOne) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(1.5);  // settle
-    CarView* left = gm->playerCar.Get();
+    CarView* left = gm->playerCar();
     GetParam().choose(*gm);
-    CarView* driven = gm->playerCar.Get();
+    CarView* driven = gm->playerCar();
     ASSERT_NE(driven, left);
     const Vector3 leftAt = left->transform()->position();
     const Vector3 drivenAt = driven->transform()->position();
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, VehicleSwitchTest,
 
 TEST_F(GameSceneTest, SteeringTypeZeroLeavesTheControllerAlone) {
     StartGame(GameRegime::Free);
-    auto* controller = gm->playerTransform->sceneObject()->GetComponent<VehicleController>();
+    auto* controller = gm->playerTransform()->sceneObject()->GetComponent<VehicleController>();
     controller->useTiltSteering = true;
     gm->SetStereringType(0);
     EXPECT_TRUE(controller->useTiltSteering);
@@ -127,15 +127,15 @@ TEST_F(GameSceneTest, TheStartRoutineWaitsForGameTime) {
 TEST_F(GameSceneTest, VehiclesLandOnTheirWheelsAndDrive) {
     StartGame(GameRegime::Free);
     // Dropped from well above (a rescue point, a hard landing): it must end up on its wheels.
-    gm->playerTransform->SetPosition(gm->playerTransform->position() + Vector3(0, 2.5f, 0));
+    gm->playerTransform()->SetPosition(gm->playerTransform()->position() + Vector3(0, 2.5f, 0));
     engine.StepSeconds(3);
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     const Vector3 rest = tractor->position();
     Terrain* terrain = Terrain::activeTerrain();
     ASSERT_NE(terrain, nullptr);
     const float ground = terrain->GetPosition().y + terrain->SampleHeight(rest);
     EXPECT_NEAR(rest.y, ground, 1.5f);
-    gm->playerTransform->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1, 0, false);
+    gm->playerTransform()->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1, 0, false);
     engine.StepSeconds(3);
     EXPECT_GT(glm::length(tractor->position() - rest), 4.0f);
 }
@@ -144,7 +144,7 @@ TEST_F(GameSceneTest, TheMarkFollowsTheVehicleHighAbove) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(1.1);
     const Vector3 mark = gm->playerMark->transform()->position();
-    const Vector3 car = gm->playerTransform->position();
+    const Vector3 car = gm->playerTransform()->position();
     EXPECT_NEAR(mark.y - car.y, 200, 1);
 }
 
@@ -153,7 +153,8 @@ TEST_F(GameSceneTest, TheHeadlightsCycleNearFarOff) {
     std::vector<LightStates> seen;
     for (int i = 0; i < 3; ++i) {
         gm->ChangeLight();
-        seen.push_back(gm->playerTransform->sceneObject()->GetComponentInChildren<HeadLights>()->lightState);
+        seen.push_back(
+            gm->playerTransform()->sceneObject()->GetComponentInChildren<HeadLights>()->lightState);
     }
     EXPECT_EQ(seen, (std::vector<LightStates>{LightStates::NEAR, LightStates::FAR, LightStates::OFF}));
     EXPECT_TRUE(gm->lightOff->activeSelf());

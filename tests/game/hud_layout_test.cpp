@@ -147,7 +147,7 @@ TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
     gm->ChooseNextCar();
     engine.Step(1.0 / 60);
     EXPECT_EQ(name->sceneObject()->GetComponent<Text>()->text,
-              Dashboard::DisplayName(int(gm->playerCar->type)));
+              Dashboard::DisplayName(int(gm->playerCar()->type)));
 }
 
 // Backing up, the gauge shows an "R" with the speed; driving on again, the "R" goes.
@@ -157,7 +157,7 @@ TEST_F(GameSceneTest, TheSpeedometerShowsAnRInReverse) {
     const Transform* dashboard = FindObject("Dashboard")->transform();
     const Text* gear = dashboard->Find("Gear")->sceneObject()->GetComponent<Text>();
     const Text* speed = dashboard->Find("Speed")->sceneObject()->GetComponent<Text>();
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
     EXPECT_EQ(gear->text, "");
     controller->SetInputOverride(-1, 0, false);
     engine.StepSeconds(2);

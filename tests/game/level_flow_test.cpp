@@ -30,15 +30,18 @@ protected:
         ASSERT_NE(missions, nullptr);
     }
     SceneObject* Window(const Ref<WinScreen>& w) const { return w->sceneObject(); }
+    std::string LoseReason() const {
+        return gm->lose_screen->transform()->Find("Reason")->sceneObject()->GetComponent<Text>()->text;
+    }
     Collider& PlayerCollider() const {
-        return *gm->playerTransform->sceneObject()->GetComponent<BoxCollider>();
+        return *gm->playerTransform()->sceneObject()->GetComponent<BoxCollider>();
     }
 
     /// Drives as a player would, through the input axes: steer for the target, slow for bends.
     void DriveTowardsTheTarget(const std::function<bool()>& done, int maxFrames = 60 * 120) {
         InputSystem* input = InputSystem::Current();
         for (int frame = 0; frame < maxFrames && !done(); ++frame) {
-            const Transform* car = gm->playerTransform.Get();
+            const Transform* car = gm->playerTransform();
             const Vector3 toTarget = missions->transform()->position() - car->position();
             const Vector3 forward = car->forward();
             const float angle = std::atan2(glm::dot(glm::cross(forward, toTarget), Vector3(0, 1, 0)),
@@ -107,6 +110,17 @@ TEST_F(LevelTest, LosingPaysNothingAndSavesNothing) {
     EXPECT_TRUE(gm->lose_screen->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_EQ(gm->levelOutcome(), GameManager::LevelOutcome::Lost);
+    EXPECT_EQ(LoseReason(), "You drove into the water.");
+}
+
+// The lose window says why; a second cause behind the open window does not change what it says.
+TEST_F(LevelTest, TheLoseWindowNamesTheFirstReason) {
+    Play(2);
+    EXPECT_FALSE(gm->lose_screen->activeSelf());
+    gm->GameOver("The time ran out.");
+    EXPECT_EQ(LoseReason(), "The time ran out.");
+    gm->GameOver("The towed car was wrecked.");
+    EXPECT_EQ(LoseReason(), "The time ran out.");
 }
 
 TEST_F(LevelTest, LevelOneHoldsItsTextBackUntilTheTutorialSubstituteEndsIt) {
@@ -156,9 +170,9 @@ TEST_F(LevelTest, AStoredLevelWithoutATaskPlaysTheHighestOneBelowIt) {
 
 TEST_F(LevelTest, TheTaskPicksTheVehicleAndItsStart) {
     Play(4);
-    EXPECT_EQ(gm->playerCar->type, CarType::Harvester);
+    EXPECT_EQ(gm->playerCar()->type, CarType::Harvester);
     const Transform* start = missions->currentTask.startPosition.Get();
-    EXPECT_LT(glm::length(gm->playerTransform->position() - start->position()), 1.0f);
+    EXPECT_LT(glm::length(gm->playerTransform()->position() - start->position()), 1.0f);
     EXPECT_TRUE(missions->arrow->sceneObject()->activeSelf());
     EXPECT_TRUE(missions->targetMarker->activeSelf());
 }
@@ -271,7 +285,7 @@ TEST_F(LevelTest, NoLevelStartsWithAMessage) {
 TEST_F(GameSceneTest, ThePauseWindowSavesTheFarmForTheNextRide) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(1.2);
-    Transform* tractor = gm->playerTransform.Get();
+    Transform* tractor = gm->playerTransform();
     ASSERT_NE(tractor, nullptr);
     const Vector3 moved = tractor->position() + Vector3(6, 0, 9);
     tractor->SetPosition(moved);
@@ -288,7 +302,7 @@ TEST_F(GameSceneTest, ThePauseWindowSavesTheFarmForTheNextRide) {
     ASSERT_TRUE(engine.LoadSceneNow("game"));
     gm = GameManager::instance;
     engine.Step(1.0 / 60);
-    const Vector3 again = gm->playerTransform->position();
+    const Vector3 again = gm->playerTransform()->position();
     EXPECT_NEAR(again.x, parked.x, 0.1f);
     EXPECT_NEAR(again.z, parked.z, 0.1f);
 }
@@ -363,10 +377,10 @@ TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
 
 TEST_F(LevelTest, AMissionLevelKeepsItsOwnVehicle) {
     Play(2);
-    const CarType driven = gm->playerCar->type;
+    const CarType driven = gm->playerCar()->type;
     EXPECT_FALSE(gm->chooseNextCarButton->sceneObject()->activeInHierarchy());
     gm->ChooseNextCar();
-    EXPECT_EQ(gm->playerCar->type, driven);
+    EXPECT_EQ(gm->playerCar()->type, driven);
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
 }
 

@@ -21,8 +21,8 @@ protected:
         PlayerCar* record = PlayerData::instance->GetCarOfType(CarType::Traktor);
         record->*c.level = level;
         gm->ApplyUpgradeLevels();
-        auto* controller = gm->playerCar->GetComponent<VehicleController>();
-        Transform* t = gm->playerTransform.Get();
+        auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+        Transform* t = gm->playerTransform();
         engine.StepSeconds(1.5);  // settle on the wheels
         const Vector3 from = t->position();
         const Vector3 heading = t->forward();
@@ -63,7 +63,7 @@ TEST_P(UpgradeDriveTest, EachLevelIsFeltOnTheRoad) {
 
 TEST_F(GameSceneTest, TheUpgradesAreBoundedAndLevelOneIsTheVehicleAsBuilt) {
     StartGame(GameRegime::Free);
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
     EXPECT_FLOAT_EQ(controller->motorTorqueLimit(), controller->maxMotorTorque);
     EXPECT_FLOAT_EQ(controller->brakeTorqueLimit(), controller->maxBrakeTorque);
     EXPECT_FLOAT_EQ(controller->steerAngleLimit(), controller->maxSteerAngle);

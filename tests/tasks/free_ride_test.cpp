@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(FreeRideTest, OnlyTheDrivenVehiclesGiversStandOnTheMapWithTheirMarkers) {
-    ASSERT_EQ(gm->playerCar->type, CarType::Traktor);
+    ASSERT_EQ(gm->playerCar()->type, CarType::Traktor);
     int tractorGivers = 0;
     for (const Ref<TaskGiver>& g : freeRide->taskGivers) {
         const bool tractor = g->task.carType == CarType::Traktor;
@@ -184,8 +184,8 @@ TEST_F(FreeRideTest, LosingEndsTheTaskWithoutPayAndKeepsTimeStopped) {
 
 TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
     PlayerData::SetGold(1000);
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    Transform* car = gm->playerTransform.Get();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
     TaskGiver* yard = Giver("TractorYard");
     const int reward = yard->task.reward;
     // Steers towards a point through the vehicle's own axes, as a player's stick would.
@@ -213,8 +213,8 @@ TEST_F(FreeRideTest, ATaskIsDrivenToItsFinishWithTheThrottleAndTheWheel) {
 // Driven into a giver at speed, the vehicle stands while the offer is open and after Go; the
 // pedal held all the while does not drive it on until it has been let go and pressed again.
 TEST_F(FreeRideTest, AnOfferStopsTheVehicleAndAPedalHeldAcrossItIsNotReplayed) {
-    auto* controller = gm->playerCar->GetComponent<VehicleController>();
-    Transform* car = gm->playerTransform.Get();
+    auto* controller = gm->playerCar()->GetComponent<VehicleController>();
+    Transform* car = gm->playerTransform();
     TaskGiver* yard = Giver("TractorYard");
     for (int frame = 0; frame < 900 && !freeRide->CurrentTask(); ++frame) {
         const Vector3 local =
@@ -279,7 +279,7 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
     TaskGiver* yard = Giver("TractorYard");
     Take(*yard);
     PressGo();
-    Transform* car = gm->playerTransform.Get();
+    Transform* car = gm->playerTransform();
     Rigidbody* body = car->sceneObject()->GetComponent<Rigidbody>();
     const Vector3 finish = freeRide->CurrentTask()->position->position();
     body->MovePosition(finish + Vector3(0, 1, 0));
@@ -293,7 +293,7 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
 
     StartGame(GameRegime::Free);
     freeRide = gm->freeRideTaskController.Get();
-    EXPECT_LT(glm::distance(gm->playerTransform->position(), finish), 8.0f);
+    EXPECT_LT(glm::distance(gm->playerTransform()->position(), finish), 8.0f);
     engine.StepSeconds(3);
     EXPECT_EQ(PlayerData::Gold(), gold);
     EXPECT_EQ(freeRide->CurrentTask(), nullptr);
@@ -307,11 +307,11 @@ namespace {
 
 TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
     gm->ChooseNextCar();
-    const CarType driven = gm->playerCar->type;
+    const CarType driven = gm->playerCar()->type;
     ASSERT_NE(driven, CarType::Traktor);
     gm->Save();
     StartGame(GameRegime::Free);
-    EXPECT_EQ(gm->playerCar->type, driven);
+    EXPECT_EQ(gm->playerCar()->type, driven);
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
 }
 
@@ -335,7 +335,7 @@ TEST_F(FreeRideTest, AVehicleChangedDuringATaskLeavesNoGiverOfTheOldOneBehind) {
     // A giver of another vehicle that is met anyway keeps its marker and starts nothing.
     TaskGiver* fuel = Giver("TractorFuel");
     fuel->sceneObject()->SetActive(true);
-    fuel->OnTriggerEnter(*gm->playerTransform->sceneObject()->GetComponent<Collider>());
+    fuel->OnTriggerEnter(*gm->playerTransform()->sceneObject()->GetComponent<Collider>());
     EXPECT_EQ(freeRide->CurrentTask(), nullptr);
     EXPECT_TRUE(MarkerShown(*fuel));
 }

@@ -23,9 +23,9 @@ protected:
         StartGame(GameRegime::Free);
         freeRide = gm->freeRideTaskController.Get();
         ASSERT_NE(freeRide, nullptr);
-        for (int i = 0; i < 4 && gm->playerCar->type != kind; ++i) gm->ChooseNextCar();
-        ASSERT_EQ(gm->playerCar->type, kind);
-        took = gm->playerCar.Get();
+        for (int i = 0; i < 4 && gm->playerCar()->type != kind; ++i) gm->ChooseNextCar();
+        ASSERT_EQ(gm->playerCar()->type, kind);
+        took = gm->playerCar();
         engine.Step(1.0 / 60);
         for (const Ref<TaskGiver>& g : freeRide->taskGivers)
             if (g && g->name() == giverName) giver = g.Get();
@@ -48,7 +48,7 @@ TEST_F(FreeRideTowTest, TheTowTruckTakesOverAtItsStartAndHandsTheMilkTruckBackAt
     Start(CarType::MilkTruck, "VillageTow");
     SceneObject* truck = FindObject("PlayerTowTruck");
     ASSERT_NE(truck, nullptr);
-    EXPECT_EQ(gm->playerTransform.Get(), truck->transform());
+    EXPECT_EQ(gm->playerTransform(), truck->transform());
     const Transform* start = freeRide->CurrentTask()->startPosition.Get();
     ASSERT_NE(start, nullptr);
     EXPECT_LT(glm::distance(truck->transform()->position(), start->position()), 1.0f);
@@ -56,8 +56,8 @@ TEST_F(FreeRideTowTest, TheTowTruckTakesOverAtItsStartAndHandsTheMilkTruckBackAt
     gm->Play();
     Frames(2);
     EXPECT_FALSE(truck->activeSelf());
-    EXPECT_EQ(gm->playerCar.Get(), took);
-    EXPECT_EQ(gm->playerTransform.Get(), took->transform());
+    EXPECT_EQ(gm->playerCar(), took);
+    EXPECT_EQ(gm->playerTransform(), took->transform());
 }
 
 TEST_F(FreeRideTowTest, TheAutopilotTowsTheCarToTheYardWhichEndsTheTaskAndTheCarWaitsAgainForTheNext) {
@@ -77,7 +77,7 @@ TEST_F(FreeRideTowTest, TheAutopilotTowsTheCarToTheYardWhichEndsTheTaskAndTheCar
     gm->Play();
     Frames(3);
     EXPECT_FALSE(FindObject("PlayerTowTruck"));
-    EXPECT_EQ(gm->playerCar.Get(), took);
+    EXPECT_EQ(gm->playerCar(), took);
     // Let go by the truck and put back where it waited, decoupled, for the giver's next task.
     EXPECT_LT(glm::distance(car->transform()->position(), waiting), 0.5f);
     EXPECT_EQ(car->GetComponent<CarEvacuation>()->State(), EvacuationState::Decoupled);
@@ -85,19 +85,19 @@ TEST_F(FreeRideTowTest, TheAutopilotTowsTheCarToTheYardWhichEndsTheTaskAndTheCar
 
 TEST_F(FreeRideTowTest, LeavingForTheMenuWhileDrivingTheTowTruckLoadsTheMenuAndTheFreeRideAgain) {
     Start(CarType::MilkTruck, "VillageTow");
-    ASSERT_EQ(gm->playerTransform.Get(), FindObject("PlayerTowTruck")->transform());
+    ASSERT_EQ(gm->playerTransform(), FindObject("PlayerTowTruck")->transform());
     ASSERT_TRUE(engine.LoadSceneNow("menu"));
     engine.Step(1.0 / 60);
     StartGame(GameRegime::Free);
     EXPECT_FALSE(FindObject("PlayerTowTruck"));
-    EXPECT_NE(gm->playerCar.Get(), nullptr);
+    EXPECT_NE(gm->playerCar(), nullptr);
 }
 
 TEST_F(FreeRideTowTest, TheTimberTasksLogsShowForTheTaskAndGoOnceItIsDone) {
     Start(CarType::Traktor, "ForestTimber");
     SceneObject* logging = FindObject("PlayerLoggingVehicle");
     ASSERT_NE(logging, nullptr);
-    EXPECT_EQ(gm->playerTransform.Get(), logging->transform());
+    EXPECT_EQ(gm->playerTransform(), logging->transform());
     Transform* bed = logging->transform()->Find("LoadBed");
     ASSERT_NE(bed, nullptr);
     for (const char* name : {"Log0", "Log1", "Log2"}) {
@@ -109,7 +109,7 @@ TEST_F(FreeRideTowTest, TheTimberTasksLogsShowForTheTaskAndGoOnceItIsDone) {
     Frames(2);
     for (const char* name : {"Log0", "Log1", "Log2"})
         EXPECT_FALSE(bed->Find(name)->sceneObject()->activeSelf()) << name;
-    EXPECT_EQ(gm->playerCar.Get(), took);
+    EXPECT_EQ(gm->playerCar(), took);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
 
 TEST_F(TowLevelTest, TheTowTruckIsDrivenAndTheCarWaitsWithItsHalo) {
     Play(kTowLevel);
-    EXPECT_EQ(gm->playerTransform.Get(), truck->transform());
+    EXPECT_EQ(gm->playerTransform(), truck->transform());
     EXPECT_FALSE(Car(CarType::MilkTruck)->sceneObject()->activeSelf());
     CarEvacuation* car = FindObject("BrokenUAZ")->GetComponent<CarEvacuation>();
     ASSERT_NE(car, nullptr);

@@ -167,7 +167,7 @@ def level_objects(n, level):
     hazards = [{"name": hazard_name(i), "active": False, "position": ground(hx, hz, 0.08), "components":
                 mesh("plane", [0.15, 0.35, 0.75], width=w, depth=d) +
                 [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w, 2, d]},
-                 {"type": "GameOver"}]}
+                 {"type": "GameOver", "reason": "You drove into the water."}]}
                for i, (hx, hz, w, d) in enumerate(level.get("hazards", []))]
     start = {"name": "Start", "position": ground(x, z, 1.2), "rotation": [0, heading, 0]}
     if level.get("felling"):

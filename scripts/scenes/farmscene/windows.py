@@ -101,7 +101,9 @@ def windows():
             with_key(row_button("ContinueButton", "Continue", 0.5, [gm("Play"), show("TaskCompletionMenu", False)]),
                      "return", "Enter")]),
         window("LoseScreen", "You lost", [
-            text("Hint", "Nothing was paid and nothing was saved.", rect((0, 0.5), (1, 0.65)), size=24),
+            # Why: set by what ended the level.
+            text("Reason", "The level is lost.", rect((0, 0.62), (1, 0.74)), size=30, color=(1, 0.85, 0.4, 1)),
+            text("Hint", "Nothing was paid and nothing was saved.", rect((0, 0.5), (1, 0.6)), size=22),
             with_key(row_button("RestartButton", "Try again", 0.2, [gm("Restart")]), "return", "Enter"),
             # The menu opens on the upgrades; the game runs again first, as the scene change expects.
             row_button("UpgradesButton", "Upgrades", 0.5, [gm("Play"), gm("UpgradeFlag")],

@@ -6,7 +6,6 @@
 
 #include "RegisterComponents.h"
 #include "TestSandbox.h"
-#include "game/CarView.h"
 #include "game/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
@@ -14,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/WorldLimits.h"
 #include "platform/nrbf/NrbfReader.h"
+#include "session/CarView.h"
 #include "state/GameData.h"
 #include "state/PlayerData.h"
 #include "state/SaveParts.h"

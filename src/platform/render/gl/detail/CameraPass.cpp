@@ -158,7 +158,8 @@ void CameraPass::DrawScreenTriangle() const {
 void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     if (!_ready) return;
     _drawCalls = 0;
-    const LightUniforms lights = GatherLights(camera);
+    _lights = GatherLights(camera);
+    const LightUniforms& lights = _lights;
     bool shadows = false;
     if (lights.sun && _shadowReady && camera.clearFlags != CameraClearFlags::Depth &&
         camera.clearFlags != CameraClearFlags::Nothing) {
@@ -264,10 +265,11 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
     _dynamicProgram.Set("uTexture", 0);
     Apply(_dynamicProgram, GatherFog(false));
     const FogUniforms fog = GatherFog(true);
-    _lamps = lights.pointCount > 0 ? 1 : 0;
-    _terrainProgram = &_terrainPrograms[_lamps];
     _boundMesh = nullptr;
-    for (GlProgram* program : {_terrainProgram, &_meshPrograms[_lamps][0], &_meshPrograms[_lamps][1]}) {
+    // Only what a lamp reaches draws with the lamps: the rest keeps the cheaper programs.
+    for (GlProgram* program : {&_terrainPrograms[0], &_meshPrograms[0][0], &_meshPrograms[0][1],
+                               &_terrainPrograms[1], &_meshPrograms[1][0], &_meshPrograms[1][1]}) {
+        if (lights.pointCount == 0 && program == &_terrainPrograms[1]) break;
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uCameraPosition", eye);
@@ -310,7 +312,7 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
         // A text's bounds are its anchor only: its glyphs may reach into view from outside.
         if (r->kind() != RendererKind::Text && !Visible(planes, box)) continue;
         if (filter)
-            CollectMesh(*r, *filter, glm::distance(box.center, _basis.position));
+            CollectMesh(*r, *filter, glm::distance(box.center, _basis.position), box);
         else
             CollectDynamic(*r, glm::distance(box.center, _basis.position), camera);
     }
@@ -321,6 +323,7 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
         if (a.lit != b.lit) return a.lit < b.lit;
+        if (a.lamps != b.lamps) return a.lamps < b.lamps;
         for (int i = 0; i < 4; ++i)
             if (a.uvScaleOffset[i] != b.uvScaleOffset[i]) return a.uvScaleOffset[i] < b.uvScaleOffset[i];
         return a.distance < b.distance;
@@ -333,13 +336,15 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
     });
 }
 
-void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance) {
+void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance,
+                             const Aabb& box) {
     const GlMesh* mesh = _meshes.Get(filter.mesh);
     if (!mesh) return;
     const Material* material = renderer.sharedMaterial().get();
     MeshItem item;
     item.mesh = mesh;
     item.lit = IsLit(material);
+    item.lamps = item.lit && _lights.pointCount > 0 && LampsReach(_lights, box);
     item.texture = _textures.Texture(material ? material->mainTexture().get() : nullptr);
     if (material && material->HasProperty("_MainTex_ST"))
         item.uvScaleOffset = material->GetVector("_MainTex_ST");
@@ -406,7 +411,7 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
 
 void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count) {
     glBindTexture(GL_TEXTURE_2D, first.texture);
-    GlProgram& program = BindMeshProgram(first.texture != _textures.white());
+    GlProgram& program = BindMeshProgram(first.texture != _textures.white(), first.lamps);
     program.Set("uLit", first.lit ? 1 : 0);
     program.Set("uUvScaleOffset", first.uvScaleOffset);
     glBindVertexArray(first.mesh->vao);
@@ -421,8 +426,8 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
     ++_drawCalls;
 }
 
-GlProgram& CameraPass::BindMeshProgram(bool textured) {
-    GlProgram* program = &_meshPrograms[_lamps][textured ? 1 : 0];
+GlProgram& CameraPass::BindMeshProgram(bool textured, bool lamps) {
+    GlProgram* program = &_meshPrograms[lamps ? 1 : 0][textured ? 1 : 0];
     if (program != _boundMesh) program->Use(), _boundMesh = program;
     return *program;
 }
@@ -431,7 +436,6 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
     const RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;
     const Planes planes = FrustumPlanes(viewProj);
-    _terrainProgram->Use();
     for (const Terrain* terrain : registry->terrains()) {
         if (((camera.cullingMask >> terrain->sceneObject()->layer()) & 1u) == 0) continue;
         const GlMesh* mesh = _meshes.Get(*terrain);
@@ -440,7 +444,6 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
         item.mesh = mesh;
         item.texture = _textures.white();
         item.instance = {glm::translate(Matrix4(1.0f), terrain->GetPosition()), Color::White()};
-        BindTerrainLook(*terrain);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         glBufferData(GL_ARRAY_BUFFER, sizeof(Instance), &item.instance, GL_STREAM_DRAW);
         glBindVertexArray(mesh->vao);
@@ -462,19 +465,26 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
             ++_drawCalls;
             runCount = 0;
         };
-        for (const GlTerrainChunk& chunk : mesh->chunks) {
-            const Aabb box = Aabb::FromMinMax(corner + chunk.min, corner + chunk.max);
-            if (!Visible(planes, box) || DistanceTo(box, _basis.position) > farthest) continue;
-            if (runCount > 0 && runFirst + runCount != chunk.firstIndex) drawRun();
-            if (runCount == 0) runFirst = chunk.firstIndex;
-            runCount += chunk.indexCount;
+        // The pieces no lamp reaches first, with the program without lamps, then the others.
+        for (int lamps = 0; lamps < (_lights.pointCount > 0 ? 2 : 1); ++lamps) {
+            GlProgram& program = _terrainPrograms[lamps];
+            program.Use();
+            BindTerrainLook(*terrain, program);
+            for (const GlTerrainChunk& chunk : mesh->chunks) {
+                const Aabb box = Aabb::FromMinMax(corner + chunk.min, corner + chunk.max);
+                if (!Visible(planes, box) || DistanceTo(box, _basis.position) > farthest) continue;
+                if ((_lights.pointCount > 0 && LampsReach(_lights, box)) != (lamps == 1)) continue;
+                if (runCount > 0 && runFirst + runCount != chunk.firstIndex) drawRun();
+                if (runCount == 0) runFirst = chunk.firstIndex;
+                runCount += chunk.indexCount;
+            }
+            drawRun();
         }
-        drawRun();
     }
     glActiveTexture(GL_TEXTURE0);
 }
 
-void CameraPass::BindTerrainLook(const Terrain& terrain) {
+void CameraPass::BindTerrainLook(const Terrain& terrain, GlProgram& program) {
     RenderAssets* assets = RenderAssets::Current();
     // A terrain is painted when its splat map and all four layers load; else it keeps its grass.
     std::shared_ptr<Texture2D> splat;
@@ -488,15 +498,15 @@ void CameraPass::BindTerrainLook(const Terrain& terrain) {
     }
     const TerrainDetail* detail = painted ? &DetailFor(layers) : nullptr;
     painted = detail && detail->texture;
-    _terrainProgram->Set("uPainted", painted ? 1 : 0);
-    _terrainProgram->Set("uTileSize", std::max(terrain.layerTileSize, 0.1f));
-    if (painted) glUniform3fv(_terrainProgram->Location("uLayerMean"), 4, glm::value_ptr(detail->means[0]));
+    program.Set("uPainted", painted ? 1 : 0);
+    program.Set("uTileSize", std::max(terrain.layerTileSize, 0.1f));
+    if (painted) glUniform3fv(program.Location("uLayerMean"), 4, glm::value_ptr(detail->means[0]));
     glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit));
     glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(splat.get()) : _textures.white());
-    _terrainProgram->Set("uSplat", kTerrainUnit);
+    program.Set("uSplat", kTerrainUnit);
     glActiveTexture(GLenum(GL_TEXTURE0 + kTerrainUnit + 1));
     glBindTexture(GL_TEXTURE_2D, painted ? _textures.Texture(detail->texture.get()) : _textures.white());
-    _terrainProgram->Set("uDetail", kTerrainUnit + 1);
+    program.Set("uDetail", kTerrainUnit + 1);
 }
 
 const TerrainDetail& CameraPass::DetailFor(const std::array<std::shared_ptr<Texture2D>, 4>& layers) {
@@ -602,7 +612,7 @@ void CameraPass::DrawOpaque() {
         const MeshItem& a = _opaque[start];
         const bool runEnds = i == _opaque.size() || _opaque[i].mesh != a.mesh ||
                              _opaque[i].texture != a.texture || _opaque[i].lit != a.lit ||
-                             _opaque[i].uvScaleOffset != a.uvScaleOffset;
+                             _opaque[i].lamps != a.lamps || _opaque[i].uvScaleOffset != a.uvScaleOffset;
         if (!runEnds) continue;
         DrawMeshRun(a, start, i - start);
         if (profiling()) _profile->Mark(a.mesh->name.empty() ? std::string_view("meshes") : a.mesh->name);

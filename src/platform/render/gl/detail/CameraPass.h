@@ -70,6 +70,7 @@ private:
         GLuint texture = 0;
         Vector4 uvScaleOffset{1, 1, 0, 0};
         bool lit = true;
+        bool lamps = false;  // a lamp may reach it: drawn with the program that has them
         Instance instance;
         float distance = 0;
         int queue = 0;
@@ -90,26 +91,25 @@ private:
     void Clear(const Camera& camera);
     void DrawSky(const Matrix4& viewProj);
     void Collect(const Camera& camera, const Matrix4& viewProj);
-    void CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance);
+    void CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance, const Aabb& box);
     void CollectDynamic(const Renderer& renderer, float distance, const Camera& camera);
     void DrawTerrains(const Camera& camera, const Matrix4& viewProj);
     /// Renders the sun's depth around the camera's view; false when nothing casts shadows.
     bool DrawShadowMap(const Camera& camera, const Vector3& towardsSun);
-    void BindTerrainLook(const Terrain& terrain);
+    void BindTerrainLook(const Terrain& terrain, GlProgram& program);
     /// The layers' packed picture, baked again only when a layer changes.
     const TerrainDetail& DetailFor(const std::array<std::shared_ptr<Texture2D>, 4>& layers);
     void DrawOpaque();
     void DrawBlended();
     void DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count);
     /// The mesh program for this frame's lamps and the look, put in use.
-    GlProgram& BindMeshProgram(bool textured);
+    GlProgram& BindMeshProgram(bool textured, bool lamps);
     void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                         bool shadows);
 
-    GlProgram _meshPrograms[2][2];  // [with lamps][with a picture]
-    GlProgram _terrainPrograms[2];  // [with lamps]
-    int _lamps = 0;                 // this frame's
-    GlProgram* _terrainProgram = &_terrainPrograms[0];
+    GlProgram _meshPrograms[2][2];    // [with lamps][with a picture]
+    GlProgram _terrainPrograms[2];    // [with lamps]
+    LightUniforms _lights;            // this camera's
     GlProgram* _boundMesh = nullptr;  // the mesh program in use, if one is
     GlProgram _dynamicProgram;
     GlProgram _skyProgram;

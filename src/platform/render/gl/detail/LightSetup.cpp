@@ -82,6 +82,23 @@ LightUniforms GatherLights(const Camera& camera) {
     return out;
 }
 
+bool LampsReach(const LightUniforms& lights, const Aabb& box) {
+    const float radius = glm::length(box.extents);
+    for (int i = 0; i < lights.pointCount; ++i) {
+        const Vector4& lamp = lights.pointPositionRange[size_t(i)];
+        const Vector3 toBox = box.center - Vector3(lamp);
+        const float distance = glm::length(toBox);
+        if (distance - radius > lamp.w) continue;
+        const Vector4& spot = lights.pointSpot[size_t(i)];
+        if (spot.w < -1.5f || distance <= radius) return true;
+        // The cone's half angle widened by the angle the sphere fills seen from the lamp.
+        const float toCentre = std::acos(std::clamp(glm::dot(Vector3(spot), toBox / distance), -1.0f, 1.0f));
+        if (toCentre <= std::acos(std::clamp(spot.w, -1.0f, 1.0f)) + std::asin(radius / distance))
+            return true;
+    }
+    return false;
+}
+
 FogUniforms GatherFog(bool linear) {
     const RenderSettingsData& s = RenderSettings::data();
     FogUniforms fog;

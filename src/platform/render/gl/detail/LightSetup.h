@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Math.h"
+#include "platform/render/Aabb.h"
 
 namespace farm {
 class Camera;
@@ -41,6 +42,9 @@ struct FogUniforms {
 
 /// Lights that shine on `layerMask` as seen from `camera`.
 LightUniforms GatherLights(const Camera& camera);
+/// Whether any of the gathered lamps may light some point of the box (its bounding sphere
+/// against each lamp's range and, for a spot, its cone).
+bool LampsReach(const LightUniforms& lights, const Aabb& box);
 /// `linear`: for the lit programs, which mix fog in linear space.
 FogUniforms GatherFog(bool linear);
 
