@@ -41,6 +41,10 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
         if (!ParseUnsigned(v, seed))
             return refuse("--seed wants a whole number from 0 to 4294967295, got '" + v + "'");
         o.seed = seed;
+    } else if (arg == "--replay") {
+        if (!reader.Value(v, error)) return OptionRead::Refused;
+        if (v.empty()) return refuse("--replay needs a file");
+        o.replay = v;
     } else if (arg == "--regime") {
         if (!reader.Value(v, error)) return OptionRead::Refused;
         if (v != "missions" && v != "free") return refuse("--regime wants missions or free, got '" + v + "'");
@@ -65,6 +69,8 @@ std::string GameOptionsUsage() {
            "  --autopilot   the autopilot plays the level (or the free ride), through the input only\n"
            "  --seed        seed of the game's random draws (which task a giver offers, ...);\n"
            "                the same seed and input play the same run\n"
+           "  --replay      play a recorded run (its scene, regime, level, seed and input) from a file;\n"
+           "                a replay from another version of the game is refused\n"
            "  --data-dir    folder for the save file and preferences\n"
            "  --assets      folder holding scenes/ and config/ (default: $FARM_ASSETS, else farm-data\n"
            "                next to the program, else the installed data folder)\n"

@@ -19,6 +19,7 @@ struct GameOptions {
     int level = 1;
     bool autopilot = false;             // the autopilot plays the level instead of a person
     std::optional<std::uint32_t> seed;  // of the random draws; the window picks one when not given
+    std::optional<std::string> replay;  // a recorded run to play instead of a person's input
     bool help = false;
 };
 

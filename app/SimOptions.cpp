@@ -71,6 +71,12 @@ const SimOption kSimOptions[] = {
          o.holds.push_back(std::move(hold));
          return true;
      }},
+    {"--record", "FILE", "write a replay of the run (its start, seed and input, frame by frame) to FILE",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         if (v.empty()) return Refuse(error, "--record needs a file");
+         o.record = v;
+         return true;
+     }},
     {"--until", "won|lost|ended",
      "stop once the mission level is won, lost or either (free ride: a task done, or the game lost), within "
      "the run's time",
@@ -131,6 +137,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         std::string value;
         if (*option->value && !reader.Value(value, error)) return std::nullopt;
         if (!option->read(value, o, error)) return std::nullopt;
+    }
+    if (o.replay && (o.autopilot || o.record || !o.presses.empty() || !o.holds.empty() || o.seconds ||
+                     o.frames || o.seed || o.regime || !o.prefs.empty())) {
+        error =
+            "--replay plays the recorded run as it was: give it no input, start, seed or length of its own";
+        return std::nullopt;
     }
     if (o.seconds && o.frames) {
         error = "give --seconds or --frames, not both";

@@ -32,6 +32,7 @@ struct SimOptions : GameOptions {
     std::optional<int> frames;
     double frameTime = 1.0 / 60.0;
     bool dumpState = false;
+    std::optional<std::string> record;               // write the run's replay to this file
     std::optional<std::string> until;                // "won", "lost" or "ended": stop when the level does
     std::vector<std::pair<std::string, int>> prefs;  // integer preference entries set before the run
     std::vector<ScriptedPress> presses;

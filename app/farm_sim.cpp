@@ -11,9 +11,11 @@
 #include "InputScript.h"
 #include "LevelStateJson.h"
 #include "RegisterComponents.h"
+#include "ReplaySession.h"
 #include "SimOptions.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -21,6 +23,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
 #include "state/PlayerData.h"
 #include "state/PlayerStateJson.h"
@@ -56,8 +59,8 @@ int UntilStatus(const std::string& wanted) {
 }
 
 /// Plays the run frame by frame, feeding the scripted input due before each frame, and the
-/// autopilot's when it plays.
-bool Play(Engine& engine, const SimOptions& options, std::string& error) {
+/// autopilot's when it plays; a recorder keeps each frame's input.
+bool Play(Engine& engine, const SimOptions& options, ReplayRecorder* recorder, std::string& error) {
     InputScript script(options.presses, options.holds);
     InputSystem& input = engine.Service<InputSystem>();
     std::optional<autopilot::LevelPlayer> player;
@@ -72,8 +75,20 @@ bool Play(Engine& engine, const SimOptions& options, std::string& error) {
         if (!script.Feed(engine.clock().unscaledTime - start, input, error)) return false;
         if (player) player->BeforeFrame(float(options.frameTime * engine.clock().timeScale));
         engine.Step(options.frameTime);
+        if (recorder) recorder->EndFrame(engine.clock().unscaledDeltaTime);
     }
     return true;
+}
+
+/// Plays a replay's frames: its input fed before each, stepped by its frame times.
+void PlayBack(Engine& engine, const Replay& replay, const SimOptions& options) {
+    InputSystem& input = engine.Service<InputSystem>();
+    EventSystem::current();
+    for (const ReplayFrame& frame : replay.frames) {
+        if (engine.quitRequested() || (options.until && LevelEnded())) break;
+        for (const InputEvent& event : frame.events) input.Apply(event);
+        engine.Step(frame.frameTime);
+    }
 }
 
 }  // namespace
@@ -89,17 +104,50 @@ int main(int argc, char** argv) {
     Log::SetLevel(options->logLevel);
     RegisterComponents();
 
+    // A replay plays in a folder of its own, from its copies of the save and the preferences.
+    std::optional<Replay> replay;
+    PlaybackDataFolder playbackFolder;
+    if (options->replay) {
+        replay = ReadPlayableReplay(*options->replay, error);
+        if (!replay || !TakeReplayStart(*replay, *options->replay, *options, error) ||
+            !playbackFolder.Create(*replay, error))
+            return Refuse(error);
+        options->dataDir = playbackFolder.path();
+    }
+
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
     if (options->seed) engine.Service<RandomSource>().Seed(*options->seed);
 
     for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
 
+    if (replay && !files::IsPlainFile(engine.ScenePath(options->scene)))
+        return Refuse(ReplaySceneMissing(*options->replay, options->scene, "there is no such scene"));
+
+    std::optional<ReplayRecorder> recorder;
+    if (options->record) {
+        Preferences::Save();  // the --pref entries go into the copy
+        Replay start;
+        if (!BeginRecording(*options, engine.Service<RandomSource>().seed(), start, error))
+            return Refuse("can't record: " + error);
+        recorder.emplace(engine.Service<InputSystem>(), std::move(start));
+    }
+
     if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
-        return Refuse(error);
+        return Refuse(replay ? ReplaySceneMissing(*options->replay, "menu", error) : error);
     if (!options->regime) PlayerData::missionLevel = options->level;  // a scene given alone plays level 1 too
-    if (!engine.LoadSceneNow(options->scene, &error)) return Refuse("bad scene data: " + error);
-    if (!Play(engine, *options, error)) return Refuse(error);
+    if (!engine.LoadSceneNow(options->scene, &error))
+        return Refuse(replay ? ReplaySceneMissing(*options->replay, options->scene, error)
+                             : "bad scene data: " + error);
+    if (replay) {
+        PlayBack(engine, *replay, *options);
+    } else if (!Play(engine, *options, recorder ? &*recorder : nullptr, error)) {
+        return Refuse(error);
+    }
+    if (recorder && !WriteReplayFile(*options->record, recorder->replay(), error)) {
+        std::fprintf(stderr, "farm-sim: the replay could not be written: %s\n", error.c_str());
+        return 3;
+    }
     engine.Quit();
     Preferences::Save();  // at once, whatever back-off an earlier failure started
     Log::Info("farm-sim: played " + std::to_string(engine.clock().frameCount) + " frames of scene '" +

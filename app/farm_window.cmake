@@ -9,6 +9,7 @@ if(TARGET farm_render_gl)
     GameOptions.cpp
     GameWindow.cpp
     InputScript.cpp
+    ReplaySession.cpp
     ScriptedInputOptions.cpp
     SdlAudio.cpp
     SdlInput.cpp
@@ -18,4 +19,5 @@ if(TARGET farm_render_gl)
     WindowOptions.cpp
   )
   target_link_libraries(farm PRIVATE farm_game_all farm_render_gl farm_warnings SDL2::SDL2 PkgConfig::IMGUI)
+  target_compile_definitions(farm PRIVATE FARM_GAME_VERSION="${PROJECT_VERSION}")
 endif()

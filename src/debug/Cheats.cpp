@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "game/GameManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -86,9 +86,8 @@ void Cheats::BuildButton(const TeleportButton& destination, int index) {
 
 Routine Cheats::Teleport(Vector3 position, Quaternion rotation) {
     co_await Wait::Frames(1);
-    GameManager* game = GameManager::instance;
-    Transform* vehicle = game ? game->playerTransform() : nullptr;
-    if (vehicle) {
+    Session* session = Session::Current();
+    if (Transform* vehicle = session ? session->vehicleTransform() : nullptr) {
         vehicle->SetPositionAndRotation(position - Vector3(0, 1, 0), rotation);
         // It arrives at rest, whatever it was doing where it left.
         if (Rigidbody* body = vehicle->sceneObject()->GetComponent<Rigidbody>()) {

@@ -43,6 +43,7 @@ bool InputSystem::PressKey(std::string_view name) {
     if (!_feedEnabled) return false;
     const int key = KeyOrReport(name);
     if (key < 0) return false;
+    Tell(InputEventKind::KeyPress, 0, {}, name);
     if (!_held[static_cast<size_t>(key)]) _down.set(static_cast<size_t>(key));
     _held.set(static_cast<size_t>(key));
     return true;
@@ -52,6 +53,7 @@ bool InputSystem::ReleaseKey(std::string_view name) {
     if (!_feedEnabled) return false;
     const int key = KeyOrReport(name);
     if (key < 0) return false;
+    Tell(InputEventKind::KeyRelease, 0, {}, name);
     if (_held[static_cast<size_t>(key)]) _up.set(static_cast<size_t>(key));
     _held.reset(static_cast<size_t>(key));
     return true;
@@ -89,6 +91,7 @@ void InputSystem::BeginTouch(int fingerId, Vector2 position) {
         MoveTouch(fingerId, position);
         return;
     }
+    Tell(InputEventKind::TouchBegin, fingerId, {position, 0});
     _touches.push_back({fingerId, TouchPhase::Began, position, {0, 0}, 1});
     pointerChanged.Invoke(PointerSample{fingerId, PointerAction::Press, position, {0, 0}, true});
     if (simulateMouseWithTouches && _mouseFollowsFinger == -2 && !(_mouseHeld & 1u)) {
@@ -103,6 +106,7 @@ void InputSystem::MoveTouch(int fingerId, Vector2 position) {
     if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;  // a finger we never saw begin: nothing to move
+    Tell(InputEventKind::TouchMove, fingerId, {position, 0});
     const Vector2 delta = position - t->position;
     t->deltaPosition += delta;
     t->position = position;
@@ -118,6 +122,7 @@ void InputSystem::EndTouch(int fingerId, Vector2 position) {
     if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;
+    Tell(InputEventKind::TouchEnd, fingerId, {position, 0});
     t->deltaPosition += position - t->position;
     t->position = position;
     t->phase = TouchPhase::Ended;
@@ -133,6 +138,7 @@ void InputSystem::CancelTouch(int fingerId) {
     if (!_feedEnabled) return;
     Touch* t = FindTouch(fingerId);
     if (!t) return;
+    Tell(InputEventKind::TouchCancel, fingerId);
     t->phase = TouchPhase::Canceled;
     pointerChanged.Invoke(PointerSample{fingerId, PointerAction::Cancel, t->position, {0, 0}, false});
     if (_mouseFollowsFinger == fingerId) {
@@ -156,6 +162,7 @@ Touch InputSystem::GetTouch(int index) const {
 
 void InputSystem::MoveMouse(Vector2 position) {
     if (!_feedEnabled) return;
+    Tell(InputEventKind::MouseMove, 0, {position, 0});
     const Vector2 delta = position - _mousePosition;
     _mouseDelta += delta;
     _mousePosition = position;
@@ -199,14 +206,17 @@ void InputSystem::SetMouseButton(int button, bool pressed, bool fromTouch) {
 
 void InputSystem::PressMouseButton(int button) {
     if (!_feedEnabled) return;
+    Tell(InputEventKind::MousePress, button);
     SetMouseButton(button, true, false);
 }
 void InputSystem::ReleaseMouseButton(int button) {
     if (!_feedEnabled) return;
+    Tell(InputEventKind::MouseRelease, button);
     SetMouseButton(button, false, false);
 }
 void InputSystem::ScrollMouse(float delta) {
     if (!_feedEnabled) return;
+    Tell(InputEventKind::MouseScroll, 0, {delta, 0, 0});
     _scroll += delta;
 }
 
@@ -242,7 +252,14 @@ float InputSystem::AxisIn(const std::vector<NamedAxis>& list, std::string_view a
 
 void InputSystem::SetDeviceAxis(std::string_view axis, float value) {
     if (!_feedEnabled) return;
+    Tell(InputEventKind::DeviceAxis, 0, {value, 0, 0}, axis);
     SetAxisIn(_deviceAxes, axis, value);
+}
+
+void InputSystem::SetAcceleration(Vector3 acceleration) {
+    if (!_feedEnabled) return;
+    Tell(InputEventKind::Acceleration, 0, acceleration);
+    _acceleration = acceleration;
 }
 void InputSystem::SetVirtualAxis(std::string_view axis, float value) {
     SetAxisIn(_virtualAxes, axis, value);
@@ -291,8 +308,56 @@ void InputSystem::SetScreenSize(int width, int height) {
                    std::to_string(height) + ")");
         return;
     }
+    Tell(InputEventKind::ScreenSize, 0, {float(width), float(height), 0});
     _screenWidth = width;
     _screenHeight = height;
+}
+
+void InputSystem::Apply(const InputEvent& e) {
+    const Vector2 at{e.value.x, e.value.y};
+    switch (e.kind) {
+        case InputEventKind::KeyPress:
+            PressKey(e.name);
+            break;
+        case InputEventKind::KeyRelease:
+            ReleaseKey(e.name);
+            break;
+        case InputEventKind::TouchBegin:
+            BeginTouch(e.code, at);
+            break;
+        case InputEventKind::TouchMove:
+            MoveTouch(e.code, at);
+            break;
+        case InputEventKind::TouchEnd:
+            EndTouch(e.code, at);
+            break;
+        case InputEventKind::TouchCancel:
+            CancelTouch(e.code);
+            break;
+        case InputEventKind::MouseMove:
+            MoveMouse(at);
+            break;
+        case InputEventKind::MousePress:
+            PressMouseButton(e.code);
+            break;
+        case InputEventKind::MouseRelease:
+            ReleaseMouseButton(e.code);
+            break;
+        case InputEventKind::MouseScroll:
+            ScrollMouse(e.value.x);
+            break;
+        case InputEventKind::DeviceAxis:
+            SetDeviceAxis(e.name, e.value.x);
+            break;
+        case InputEventKind::Acceleration:
+            SetAcceleration(e.value);
+            break;
+        case InputEventKind::ScreenSize:
+            SetScreenSize(int(e.value.x), int(e.value.y));
+            break;
+        case InputEventKind::Count:
+            break;
+    }
 }
 
 void InputSystem::OnEndOfFrame() {

@@ -11,6 +11,7 @@
 
 #include "platform/core/EngineService.h"
 #include "platform/core/Event.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/KeyNames.h"
 #include "platform/input/Touch.h"
 
@@ -27,6 +28,11 @@ public:
     /// input (a check that a scripted player acts through input and nothing else). On by default.
     void SetFeedEnabled(bool enabled) { _feedEnabled = enabled; }
     bool feedEnabled() const { return _feedEnabled; }
+
+    /// Told of every feeding call that reaches the game (nullptr: nobody); not owned.
+    void SetListener(InputListener* listener) { _listener = listener; }
+    /// Makes the feeding call an event stands for (a replay playing).
+    void Apply(const InputEvent& event);
 
     // ---- feeding: keys ----
     /// False (with an error in the log) for a name that is no key.
@@ -50,9 +56,7 @@ public:
     /// A gamepad or other device axis by axis name ("Horizontal"), -1..1.
     void SetDeviceAxis(std::string_view axis, float value);
     /// Device tilt in g; x to the right, y up the screen, z out of the screen.
-    void SetAcceleration(Vector3 acceleration) {
-        if (_feedEnabled) _acceleration = acceleration;
-    }
+    void SetAcceleration(Vector3 acceleration);
     void SetScreenSize(int width, int height);
 
     /// Raised for every finger or mouse change as it is fed; the UI hit-tests from it.
@@ -106,7 +110,12 @@ private:
     static float AxisIn(const std::vector<NamedAxis>& list, std::string_view axis, bool* found);
     void SetMouseButton(int button, bool pressed, bool fromTouch);
 
+    void Tell(InputEventKind kind, std::int32_t code, Vector3 value = {0, 0, 0}, std::string_view name = {}) {
+        if (_listener) _listener->Fed({kind, code, value, std::string(name)});
+    }
+
     bool _feedEnabled = true;
+    InputListener* _listener = nullptr;
     std::bitset<kKeyCount> _held, _down, _up;
     std::vector<Touch> _touches;
     Touch _mouseTouch;
