@@ -1,4 +1,5 @@
 #include "platform/audio/WavReader.h"
+#include "platform/core/AtomicFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,7 @@ std::shared_ptr<AudioClip> ParseWav(std::span<const uint8_t> bytes, const std::s
 }
 
 std::shared_ptr<AudioClip> LoadWavFile(const std::string& path, std::string* error) {
+    if (!files::AbsentOrPlain(path, error)) return nullptr;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = path + ": cannot be opened";

@@ -1,5 +1,6 @@
 #include "platform/core/Application.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/ProcessState.h"
 
 #include <cstdlib>
@@ -60,6 +61,7 @@ bool Application::isDebugBuild() {
 }
 
 bool Application::LoadConfig(const std::string& path, std::string* error) {
+    if (!files::AbsentOrPlain(path, error)) return false;
     std::ifstream in(path);
     if (!in) return true;
     Json j = Json::parse(in, nullptr, false);

@@ -109,6 +109,12 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
+bool AbsentOrPlain(const std::string& path, std::string* error) {
+    if (!Exists(path) || IsPlainFile(path)) return true;
+    if (error) *error = path + ": not a plain file";
+    return false;
+}
+
 bool IsPlainFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);

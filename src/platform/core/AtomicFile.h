@@ -17,6 +17,9 @@ void SetBeforeReplaceHook(void (*hook)(const std::string& path));
 bool ReadAll(const std::string& path, std::string& bytes, std::string* error = nullptr);
 bool Exists(const std::string& path);
 bool IsPlainFile(const std::string& path);
+/// False, with ERROR naming PATH, when something other than a plain file stands there (a FIFO, a
+/// device, a folder), which a read would block on for ever; true when PATH is missing or plain.
+bool AbsentOrPlain(const std::string& path, std::string* error = nullptr);
 /// Deletes a file; false when it could not be deleted (a missing file is not deleted).
 bool Remove(const std::string& path);
 

@@ -1,5 +1,6 @@
 #include "platform/core/Layers.h"
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/ProcessState.h"
 
 #include <array>
@@ -50,6 +51,7 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 bool Layers::LoadFile(const std::string& path, std::string* error) {
+    if (!files::AbsentOrPlain(path, error)) return false;
     std::ifstream in(path);
     if (!in) return true;
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);

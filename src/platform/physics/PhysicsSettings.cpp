@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Layers.h"
 #include "platform/core/ProcessState.h"
 #include "platform/physics/Physics.h"
@@ -68,6 +69,7 @@ int LayerOf(const nlohmann::json& j) {
 }  // namespace
 
 bool Physics::LoadSettingsFile(const std::string& path, std::string* error) {
+    if (!files::AbsentOrPlain(path, error)) return false;
     std::ifstream in(path);
     if (!in) return true;
     auto fail = [&](const std::string& why) {

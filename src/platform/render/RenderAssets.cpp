@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Log.h"
@@ -62,6 +63,7 @@ std::shared_ptr<Material> RenderAssets::FindMaterial(std::string_view name, std:
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.front() == '.')
         return fail("\"" + std::string(name) + "\" is not a material name");
     const std::string path = AssetDir() + "/scenes/materials/" + std::string(name) + ".json";
+    if (std::string why; !files::AbsentOrPlain(path, &why)) return fail(why);
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("no material named \"" + std::string(name) + "\" (" + path + ")");
     auto material = std::make_shared<Material>();

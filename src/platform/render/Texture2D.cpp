@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/detail/PngDecode.h"
@@ -109,6 +110,10 @@ bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string* error, int 
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
+    if (std::string why; !files::AbsentOrPlain(path, &why)) {
+        Report("Texture file " + why, error);
+        return nullptr;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Report("Texture file '" + path + "' can't be opened", error);
