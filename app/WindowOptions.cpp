@@ -41,6 +41,8 @@ std::string WindowUsage() {
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
            "  --press PATH@T      at second T, click the button at a scene path (may repeat)\n"
            "  --hold KEY@T0-T1    hold a key (W, A, S, D, arrows, Space) from second T0 to T1 (may repeat)\n"
+           "Every run is recorded into replays/ in the data folder (the last ten are kept); --replay\n"
+           "plays one back and closes the window at its end.\n"
            "Keys: arrows or WASD drive, space brakes; a game controller's left stick and triggers drive "
            "too.\n";
 }
@@ -110,6 +112,10 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
         if (shared == OptionRead::Refused) return std::nullopt;
         if (shared == OptionRead::NotShared && !ReadWindowOption(reader, o, secondsGiven, error))
             return std::nullopt;
+    }
+    if (o.replay && (o.autopilot || !o.presses.empty() || !o.holds.empty() || o.seed || o.regime)) {
+        error = "--replay plays the recorded run as it was: give it no input, start or seed of its own";
+        return std::nullopt;
     }
     if (!o.screenshot.empty() && !secondsGiven) o.seconds = 1;
     // A player starts at the menu; a regime given on the command line goes straight into the game.

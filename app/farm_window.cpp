@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AdPanel.h"
@@ -18,18 +19,21 @@
 #include "GameWindow.h"
 #include "InputScript.h"
 #include "RegisterComponents.h"
+#include "ReplaySession.h"
 #include "SdlAudio.h"
 #include "SdlInput.h"
 #include "UiPainter.h"
 #include "WindowOptions.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/RandomSource.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ReplayRecorder.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -79,6 +83,9 @@ public:
         return written;
     }
 
+    /// While a replay plays, the player's keys, pointers and window size don't reach the game.
+    void TakePlayerInput(bool take) { _playerInput = take; }
+
     /// RunRealTime's top of frame; false once the window is closed.
     bool BeforeFrame() {
         if (_framesStepped++ > 0 && !Present()) _screenshotFailed = true;
@@ -96,7 +103,7 @@ public:
             if (_advertShown && ImGui::GetIO().WantCaptureMouse &&
                 (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN))
                 continue;
-            _sdlInput.Handle(e, _input);
+            if (_playerInput) _sdlInput.Handle(e, _input);
         }
         // A full-screen toggle may change the size without an event saying so (the window manager
         // confirms the size SDL already assumed): compare every frame, or only the old corner is drawn.
@@ -111,7 +118,7 @@ public:
         const int w = _window.pixelWidth(), h = _window.pixelHeight();
         _appliedSize = {w, h, _window.windowWidth(), _window.windowHeight()};
         _sdlInput.SetSizes(_window.windowWidth(), _window.windowHeight(), w, h);
-        _input.SetScreenSize(w, h);
+        if (_playerInput) _input.SetScreenSize(w, h);
         Camera::SetScreenSize(w, h);
         _renderer.SetScreenSize(w, h);
     }
@@ -130,9 +137,41 @@ private:
     AdPanel _ads;
     std::array<int, 4> _appliedSize{};  // drawable width, height; window width, height
     bool _advertShown = false;
+    bool _playerInput = true;
     bool _screenshotFailed = false;
     uint64_t _framesStepped = 0;
 };
+
+/// Plays a replay's frames at the pace they were recorded, until its end, `seconds` of real time
+/// (0: no limit) or the window is closed.
+void PlayReplay(Engine& engine, const Replay& replay, FrameLoop& loop, double seconds) {
+    InputSystem& input = engine.Service<InputSystem>();
+    const auto start = std::chrono::steady_clock::now();
+    double recordedTime = 0;
+    for (const ReplayFrame& frame : replay.frames) {
+        if (engine.quitRequested() || !loop.BeforeFrame()) return;
+        for (const InputEvent& event : frame.events) input.Apply(event);
+        engine.Step(frame.frameTime);
+        recordedTime += frame.frameTime;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(recordedTime));
+        if (seconds > 0 && std::chrono::steady_clock::now() - start >= std::chrono::duration<double>(seconds))
+            return;
+    }
+    Log::Info("farm: the replay has ended");
+}
+
+/// The run's replay into the data folder's replays/, which keeps the newest ten.
+void KeepRecording(const Replay& replay) {
+    const std::string dataDir = Application::persistentDataPath();
+    const std::string path = NewRecordingPath(dataDir);
+    std::string error;
+    if (!WriteReplayFile(path, replay, error)) {
+        Log::Warning("farm: the run's replay could not be written: " + error);
+        return;
+    }
+    KeepNewestRecordings(dataDir, 10);
+    Log::Info("farm: this run's replay is " + path);
+}
 
 }  // namespace
 
@@ -160,6 +199,17 @@ int main(int argc, char** argv) {
     // Links go to the desktop's handler through SDL: no shell, no command line made from them.
     UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
+    // A replay plays in a folder of its own, from its copies of the save and the preferences.
+    std::optional<Replay> replay;
+    PlaybackDataFolder playbackFolder;
+    if (options->replay) {
+        replay = ReadPlayableReplay(*options->replay, error);
+        if (!replay || !TakeReplayStart(*replay, *options->replay, *options, error) ||
+            !playbackFolder.Create(*replay, error))
+            return Refuse(error);
+        options->dataDir = playbackFolder.path();
+    }
+
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
     // A player meets the tasks in a new order each run; --seed plays one run again.
@@ -174,6 +224,17 @@ int main(int argc, char** argv) {
     InputSystem& input = engine.Service<InputSystem>();
     EventSystem::current();  // listens to the pointers from the first touch on
     FrameLoop loop(window, renderer, input, audio);
+    std::optional<ReplayRecorder> recorder;
+    if (replay) {
+        loop.TakePlayerInput(false);
+        loop.CloseAdvertsOnceWatched();  // nobody is there to close them
+        if (!files::IsPlainFile(engine.ScenePath(options->scene)))
+            return Refuse(ReplaySceneMissing(*options->replay, options->scene, "there is no such scene"));
+    } else if (Replay start; BeginRecording(*options, seed, start, error)) {
+        recorder.emplace(input, std::move(start));
+    } else {
+        Log::Warning("farm: this run is not recorded: " + error);
+    }
     loop.Resize();
 
     if (options->regime && !StartFromMenu(engine, *options->regime, options->level, error))
@@ -193,15 +254,27 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();
     const double scriptStart = engine.clock().unscaledTime;
-    engine.RunRealTime(options->seconds, [&] {
-        if (!loop.BeforeFrame()) return false;
-        if (!script.Feed(engine.clock().unscaledTime - scriptStart, input, error)) {
-            Log::Error("farm: " + error);
-            return false;
-        }
-        if (player) player->BeforeFrame(float(engine.clock().deltaTime));
-        return true;
-    });
+    const uint64_t firstFrame = engine.clock().frameCount;
+    // The input fed before a step is kept once the step is done, with its frame time.
+    const auto recordStep = [&] {
+        if (recorder && recorder->replay().frames.size() < engine.clock().frameCount - firstFrame)
+            recorder->EndFrame(engine.clock().unscaledDeltaTime);
+    };
+    if (replay)
+        PlayReplay(engine, *replay, loop, options->seconds);
+    else
+        engine.RunRealTime(options->seconds, [&] {
+            recordStep();
+            if (!loop.BeforeFrame()) return false;
+            if (!script.Feed(engine.clock().unscaledTime - scriptStart, input, error)) {
+                Log::Error("farm: " + error);
+                return false;
+            }
+            if (player) player->BeforeFrame(float(engine.clock().deltaTime));
+            return true;
+        });
+    recordStep();
+    if (recorder) KeepRecording(recorder->replay());
     const double played = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const uint64_t frames = engine.clock().frameCount;
     const double processor = ProcessorSeconds() - processorStart;

@@ -23,7 +23,7 @@ constexpr std::uint32_t kMaxDataFiles = 8;
 constexpr std::uint32_t kMaxDataFileBytes = 16u << 20;
 constexpr std::uint32_t kMaxFrames = 10'000'000;
 constexpr std::uint16_t kMaxEventsPerFrame = 4096;
-constexpr double kMaxFrameTime = 10.0;
+constexpr double kMaxFrameTime = 3600.0;  // a window held up (suspended, dragged) steps once by that much
 constexpr std::size_t kFrameBytes = 8 + 2;
 constexpr std::size_t kEventBytes = 1 + 4 + 12 + 1;
 
@@ -129,7 +129,7 @@ bool GetFrame(Reader& r, ReplayFrame& frame) {
     const std::size_t start = r.at();
     if (!r.Get(frame.frameTime, "a frame")) return false;
     if (!(frame.frameTime >= 0 && frame.frameTime <= kMaxFrameTime))
-        return r.FailAt(start, "a frame time that is not 0 to 10 seconds");
+        return r.FailAt(start, "a frame time that is not 0 to 3600 seconds");
     std::uint16_t count = 0;
     if (!r.GetCount(count, kMaxEventsPerFrame, kEventBytes, "a frame's event count")) return false;
     frame.events.resize(count);
