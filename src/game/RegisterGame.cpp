@@ -5,6 +5,7 @@
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
 #include "game/Rescue.h"
+#include "game/WaterRescue.h"
 #include "platform/core/ComponentRegistry.h"
 #include "session/CarView.h"
 
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     r.Register<LoseTrigger>();
     r.Register<LoseLog>();
     r.Register<PauseKey>();
+    r.Register<WaterRescue>();
 }
 
 }  // namespace farm

@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -30,6 +31,30 @@ protected:
     VehicleController* controller = nullptr;
     PopupInfo* label = nullptr;
 };
+
+// Driven into the pond, the vehicle is set on the shore at rest, facing away from the water, and
+// the player reads why.
+TEST_F(FuelTest, DrivingIntoThePondPullsTheVehicleOutAndSaysSo) {
+    const Vector3 pond(-125, 0, 65);
+    Transform* car = gm->playerTransform();
+    const Terrain* terrain = Terrain::activeTerrain();
+    auto ground = [&](Vector3 p) { return terrain->GetPosition().y + terrain->SampleHeight(p); };
+    Vector3 start = pond + Vector3(36, 0, 0);
+    start.y = ground(start) + 1;
+    car->SetPositionAndRotation(start, math::LookRotation(Vector3(-1, 0, 0)));
+    car->sceneObject()->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+    controller->SetInputOverride(1, 0, false);
+    for (int frame = 0; frame < 60 * 15 && !LabelSays("Pulled out of the water"); ++frame)
+        engine.Step(1.0 / 60);
+    ASSERT_TRUE(LabelSays("Pulled out of the water"));
+    controller->SetInputOverride(0, 0, false);
+    engine.StepSeconds(2);  // it lands and stays, on a bank too
+    const Vector3 at = car->position();
+    EXPECT_GT(ground(at), -1.2f + 0.3f) << "on dry ground";
+    EXPECT_LT(std::abs(controller->speed()), 1.0f);
+    EXPECT_GT(glm::dot(glm::normalize(Vector3(at.x - pond.x, 0, at.z - pond.z)), car->forward()), 0.7f)
+        << "facing away from the water";
+}
 
 TEST_F(FuelTest, NothingIsUsedStandingOrWithTheEngineOff) {
     const float fuel = PlayerData::Fuel();

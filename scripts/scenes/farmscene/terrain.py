@@ -28,6 +28,8 @@ def sun():
 def water():
     pieces = [{"name": "Pond", "position": [POND[0], WATER_LEVEL, POND[1]],
                "components": mesh("plane", WATER, width=POND[2] * 2.4, depth=POND[2] * 2.4)}]
+    # Where a vehicle that drives in is pulled out: the same rectangles as the water's planes.
+    areas = [{"center": [POND[0], POND[1]], "halfSize": [POND[2] * 1.2, POND[2] * 1.2], "yaw": 0, "round": True}]
     # The river in straight pieces following its bends.
     step = 25.0
     z = ORIGIN[1]
@@ -41,9 +43,12 @@ def water():
         pieces.append({"name": "River%d" % i, "position": [round((x0 + x1) / 2, 2), WATER_LEVEL, round(z + step / 2, 2)],
                        "rotation": [0, angle, 0],
                        "components": mesh("plane", WATER, width=22, depth=round(length, 2))})
+        areas.append({"center": [round((x0 + x1) / 2, 2), round(z + step / 2, 2)], "halfSize": [11, round(length / 2, 2)],
+                      "yaw": angle})
         z = z1
         i += 1
-    return {"name": "Water", "children": pieces}
+    return {"name": "Water", "components": [{"type": "WaterRescue", "surface": WATER_LEVEL, "areas": areas}],
+            "children": pieces}
 
 
 def ground():
