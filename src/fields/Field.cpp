@@ -56,6 +56,7 @@ void Field::Describe(Fields<Field>& f) {
     f("fertilizeSprite", &Field::fertilizeSprite)("rawSprite", &Field::rawSprite);
     f("harviestSprite", &Field::harviestSprite);
     f("onCutGrassDropped", &Field::onCutGrassDropped);
+    f("ripeMarker", &Field::ripeMarker)("harvestedMarker", &Field::harvestedMarker);
 }
 
 bool Field::CheckSceneData(std::string& field, std::string& reason) const {
@@ -111,6 +112,17 @@ void Field::Start() {
 void Field::SetInitialState() {
     SpriteRenderer* marker = spriteRenderer.Get();
     if (marker && fieldInfo.cutCells > 0 && rawSprite) marker->sprite = rawSprite;
+    if (fieldInfo.cutCells > 0) ShowHarvestedMarker(true);
+}
+
+// The marker tells from the road what the field asks for: cut wheat (a full pass) shows the
+// bale board until a plant of the field is ripe again.
+void Field::ShowHarvestedMarker(bool harvested) {
+    SceneObject* ripe = ripeMarker.Get();
+    SceneObject* cut = harvestedMarker.Get();
+    if (!ripe || !cut || cut->activeSelf() == harvested) return;
+    cut->SetActive(harvested);
+    ripe->SetActive(!harvested);
 }
 
 Field::Geometry Field::GridGeometry() {
@@ -233,6 +245,7 @@ void Field::SetCutCells(int value) {
     if (value == fieldInfo.grownCells) {
         MakeCellForTukMaker();
         CalculateCurrentState();
+        ShowHarvestedMarker(true);
         fieldInfo.cutCells = 0;
         RequestInterstitial();
     }
@@ -338,8 +351,10 @@ void Field::GrowOnce() {
         if (!cell) continue;
         const float height = cell->Growth();
         if (height >= 1) {
-            if (cell->cellInfo.state != FieldState::ReadyToCutting)
+            if (cell->cellInfo.state != FieldState::ReadyToCutting) {
                 cell->ChangeStateTo(FieldState::ReadyToCutting);
+                ShowHarvestedMarker(false);  // wheat to cut again
+            }
             ripened = true;
         } else if (cell->cellInfo.state == FieldState::PlantGrow) {
             cell->SetGrowth(height + step);

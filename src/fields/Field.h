@@ -38,6 +38,8 @@ public:
     /// Raised after each cut-grass pile the harvester drops: the scene binds what the cut yields
     /// (the grain in the harvester's tank) to it.
     UiEvent<> onCutGrassDropped;
+    /// The marker's two boards: wheat standing, and the field cut (the baler's turn). Optional.
+    Ref<SceneObject> ripeMarker, harvestedMarker;
 
     static void Describe(Fields<Field>& f);
     /// Scene data a grid can't be built from: a step of 0 or less, no box collider.
@@ -100,6 +102,7 @@ private:
     void SetUpField(const FieldInformation& saved);
     void MakeGrids();
     void SetInitialState();
+    void ShowHarvestedMarker(bool harvested);
     bool GrowsHere() const;
     Routine GrowPlant();
     void PlayFieldClip(Collider& other);

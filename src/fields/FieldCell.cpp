@@ -21,10 +21,6 @@ void Show(const Ref<SceneObject>& object, bool shown) {
     if (SceneObject* o = object.Get(); o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
-FieldsController* Controller() {
-    return Session::Controller<FieldsController>();
-}
-
 }  // namespace
 
 void FieldCell::Describe(Fields<FieldCell>& f) {
@@ -80,7 +76,7 @@ void FieldCell::ChooseSeed(Agriculture seedType) {
 
 void FieldCell::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(TAG_INSTRUMENT)) return;
-    FieldsController* controller = Controller();
+    FieldsController* controller = Session::Controller<FieldsController>();
     Field* field = fieldRef.Get();
     if (!controller || !field) return;
     if (controller->type == TraktorInstrumentType::Harvester && cellInfo.state == FieldState::ReadyToCutting)

@@ -9,21 +9,13 @@
 #include "state/PlayerData.h"
 
 namespace farm {
-namespace {
-
-FieldsController* Controller() {
-    return Session::Controller<FieldsController>();
-}
-
-}  // namespace
-
 void TrailerZoneChecker::Start() {
     if (SceneObject* marker = trailerSprite.Get()) _sr = marker->GetComponent<SpriteRenderer>();
     if (SceneObject* parent = sceneObject()->parent())
         _instrument = parent->GetComponent<TraktorInstrument>();
     if (Transform* highlight = transform()->Find("HighlightTrailer"))
         _highlightObj = highlight->sceneObject();
-    if (FieldsController* controller = Controller()) {
+    if (FieldsController* controller = Session::Controller<FieldsController>()) {
         untilDestroyed += controller->TrailerPluged.Add([this] { Coupled(); }, this);
         untilDestroyed += controller->TrailerUnpluged.Add([this] { Uncoupled(); }, this);
     }
@@ -46,7 +38,7 @@ void TrailerZoneChecker::Coupled() {
 void TrailerZoneChecker::Uncoupled() {
     bool lit = PlayerData::GetGameRegime() == GameRegime::Free;
     if (!lit) {
-        FieldsController* controller = Controller();
+        FieldsController* controller = Session::Controller<FieldsController>();
         Field* first =
             controller && !controller->farmFields.empty() ? controller->farmFields[0].Get() : nullptr;
         TraktorInstrument* instrument = _instrument.Get();
@@ -60,13 +52,13 @@ void TrailerZoneChecker::Uncoupled() {
 
 void TrailerZoneChecker::OnTriggerStay(Collider& other) {
     if (other.sceneObject()->name() != VEHICLE_NAME) return;
-    if (FieldsController* controller = Controller())
+    if (FieldsController* controller = Session::Controller<FieldsController>())
         controller->SetTraktorNearTrailer(true, _instrument.Get());
 }
 
 void TrailerZoneChecker::OnTriggerExit(Collider& other) {
     if (other.sceneObject()->name() != VEHICLE_NAME) return;
-    if (FieldsController* controller = Controller())
+    if (FieldsController* controller = Session::Controller<FieldsController>())
         controller->SetTraktorNearTrailer(false, _instrument.Get());
 }
 

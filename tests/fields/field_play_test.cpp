@@ -170,6 +170,25 @@ TEST_F(FieldPlayTest, ACouplingOutlastsAChangeOfVehicleAndIsOfferedOnlyAtTheDraw
     EXPECT_TRUE(baler->GetComponent<Rigidbody>()->isKinematic);
 }
 
+TEST_F(FieldPlayTest, AFieldsMarkerShowsItsBaleBoardFromAFullPassUntilItsWheatIsRipeAgain) {
+    Field* field = FieldNamed("WheatField");
+    ASSERT_NE(field, nullptr);
+    SceneObject* ripe = field->ripeMarker.Get();
+    SceneObject* cut = field->harvestedMarker.Get();
+    ASSERT_TRUE(ripe && cut) << "the game's field has both boards";
+    EXPECT_TRUE(ripe->activeSelf());
+    EXPECT_FALSE(cut->activeSelf());
+    field->SetCutCells(field->GrownCells());  // the last cut of a full pass
+    EXPECT_FALSE(ripe->activeSelf());
+    EXPECT_TRUE(cut->activeSelf()) << "the field asks for the baler now";
+    FieldCell* regrown = field->CellAt(0, 0);
+    regrown->ChangeStateTo(FieldState::PlantGrow);
+    regrown->SetGrowth(1);
+    field->GrowOnce();
+    EXPECT_TRUE(ripe->activeSelf()) << "wheat to cut again";
+    EXPECT_FALSE(cut->activeSelf());
+}
+
 struct SweepCase {
     const char* name;
     float steer;  // held through the pass

@@ -197,10 +197,10 @@ def cut_grass():
     return root
 
 
-def field_marker():
+def _marker_post_and_board(name):
     """A field's marker by its corner: a wooden post with a red pennant at the top and a green
-    board showing a gold wheat ear, readable from the road (the board faces -z)."""
-    root = Node("FieldMarker")
+    board readable from the road (the board faces -z); returns the root and the board's mesh."""
+    root = Node(name)
     post = root.child("Post").mesh
     post.cylinder((0, 1.4, 0), 0.07, 2.8, WOOD, axis="y", segments=6)
     post.cylinder((0, 2.86, 0), 0.07, 0.12, (0.42, 0.28, 0.16), axis="y", segments=6, radius2=0.0)
@@ -211,6 +211,12 @@ def field_marker():
     board = root.child("Board", (0, 1.45, -0.1)).mesh
     board.box((0, 0, 0), (1.1, 0.7, 0.06), (0.18, 0.42, 0.18), front=(0.16, 0.38, 0.16))
     board.box((0, 0, -0.04), (1.0, 0.6, 0.02), (0.2, 0.46, 0.2))
+    return root, board
+
+
+def field_marker():
+    """The marker of a field standing in wheat: a gold wheat ear on its board."""
+    root, board = _marker_post_and_board("FieldMarker")
     gold = (0.95, 0.78, 0.28)
     board.box((0, -0.07, -0.06), (0.05, 0.36, 0.02), (0.75, 0.6, 0.2))  # the stalk
     for i in range(3):
@@ -221,9 +227,17 @@ def field_marker():
     return root
 
 
+def field_marker_harvested():
+    """The same marker once the field is cut: a round bale on its board, the baler's turn."""
+    root, board = _marker_post_and_board("FieldMarkerHarvested")
+    board.cylinder((0, 0, -0.07), 0.2, 0.03, HAY, axis="z", segments=12, cap=(0.8, 0.66, 0.3))
+    board.cylinder((0, 0, -0.09), 0.1, 0.01, (0.7, 0.56, 0.24), axis="z", segments=12)
+    return root
+
+
 MODELS = {
     "green_wheat": green_wheat, "ripe_wheat": ripe_wheat, "stubble": stubble, "cut_grass": cut_grass,
-    "field_marker": field_marker,
+    "field_marker": field_marker, "field_marker_harvested": field_marker_harvested,
     "fence": fence, "tree": tree, "pine": pine, "rock": rock, "road_sign": road_sign,
     "hay_bale": hay_bale, "feed_sack": feed_sack, "cow": cow,
 }

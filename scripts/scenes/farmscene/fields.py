@@ -79,12 +79,15 @@ TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template, "RipeFieldCel
 
 def marker(centre, yaw, size):
     """The field's marker a metre out from its near corner, standing on the ground there (the
-    field's own height is its centre's, and a field may lie on a slope)."""
+    field's own height is its centre's, and a field may lie on a slope): its wheat board, and its
+    bale board shown once the field is cut."""
     lx, lz = -size[0] / 2 - 1, -size[1] / 2 - 1
     a = math.radians(yaw)
     wx = centre[0] + lx * math.cos(a) + lz * math.sin(a)
     wz = centre[2] - lx * math.sin(a) + lz * math.cos(a)
-    return model("field_marker", (lx, round(height(wx, wz) - centre[1], 3), lz), name="Marker")
+    at = (lx, round(height(wx, wz) - centre[1], 3), lz)
+    return [model("field_marker", at, name="Marker"),
+            model("field_marker_harvested", at, name="HarvestedMarker", active=False)]
 
 
 def field(name, x, z, yaw, size):
@@ -94,11 +97,11 @@ def field(name, x, z, yaw, size):
         # The box is the grid, and tall enough to hold the vehicles on a hillside; cells sit on the terrain.
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 0], "size": [sx, 16, sz]},
         {"type": "Field", "fieldInfo": {"cellStep": CELL_STEP}, "cellPrefab": {"template": "FieldCell"},
-         "tukPrefab": {"template": "HayBale"},
+         "tukPrefab": {"template": "HayBale"}, "ripeMarker": "./Marker", "harvestedMarker": "./HarvestedMarker",
          # Each pile the harvester drops (every tenth cut cell) puts 100 units of grain in its tank.
          "onCutGrassDropped": [{"target": "/FieldsController", "component": "FieldsController",
                                 "method": "AddHarvestedUnits"}]}],
-        "children": [marker(centre, yaw, size)]}
+        "children": marker(centre, yaw, size)}
 
 
 def header():
