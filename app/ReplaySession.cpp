@@ -12,6 +12,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 
 namespace farm {
 namespace {
@@ -75,6 +77,22 @@ bool TakeReplayStart(const Replay& replay, const std::string& path, GameOptions&
     options.seed = replay.seed;
     options.autopilot = false;
     return true;
+}
+
+void FeedReplayFrame(const ReplayFrame& frame, InputSystem& input) {
+    for (const InputEvent& event : frame.events) {
+        input.Apply(event);
+        if (event.kind == InputEventKind::ScreenSize)
+            Camera::SetScreenSize(input.screenWidth(), input.screenHeight());
+    }
+}
+
+std::optional<std::pair<int, int>> RecordedScreenSize(const Replay& replay) {
+    for (const ReplayFrame& frame : replay.frames)
+        for (const InputEvent& event : frame.events)
+            if (event.kind == InputEventKind::ScreenSize)
+                return std::pair{int(event.value.x), int(event.value.y)};
+    return std::nullopt;
 }
 
 std::string ReplaySceneMissing(const std::string& path, const std::string& scene, const std::string& why) {

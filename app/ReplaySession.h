@@ -6,11 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "GameOptions.h"
 #include "platform/input/Replay.h"
 
 namespace farm {
+
+class InputSystem;
 
 /// This build's version, as replays record it.
 std::string GameVersion();
@@ -25,6 +28,14 @@ std::optional<Replay> ReadPlayableReplay(const std::string& path, std::string& e
 /// The replay's start (scene, regime, level, seed) in place of the command line's; false with
 /// `error` set when the replay names no regime or level this game has.
 bool TakeReplayStart(const Replay& replay, const std::string& path, GameOptions& options, std::string& error);
+
+/// Feeds a frame's recorded input; the recorded screen size goes to the cameras too, so rays from
+/// the screen (the winch's aim) meet the world as they did in the recorded run.
+void FeedReplayFrame(const ReplayFrame& frame, InputSystem& input);
+
+/// The screen size the replay's run first had, if it says: a window plays it back at that size,
+/// so the widgets are where the recorded clicks went.
+std::optional<std::pair<int, int>> RecordedScreenSize(const Replay& replay);
 
 /// The one-line error for a replay whose scene can't be loaded.
 std::string ReplaySceneMissing(const std::string& path, const std::string& scene, const std::string& why);

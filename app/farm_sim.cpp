@@ -86,7 +86,7 @@ void PlayBack(Engine& engine, const Replay& replay, const SimOptions& options) {
     EventSystem::current();
     for (const ReplayFrame& frame : replay.frames) {
         if (engine.quitRequested() || (options.until && LevelEnded())) break;
-        for (const InputEvent& event : frame.events) input.Apply(event);
+        FeedReplayFrame(frame, input);
         engine.Step(frame.frameTime);
     }
 }

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "AdPanel.h"
@@ -117,8 +118,10 @@ public:
         const int w = _window.pixelWidth(), h = _window.pixelHeight();
         _appliedSize = {w, h, _window.windowWidth(), _window.windowHeight()};
         _sdlInput.SetSizes(_window.windowWidth(), _window.windowHeight(), w, h);
-        if (_playerInput) _input.SetScreenSize(w, h);
-        Camera::SetScreenSize(w, h);
+        if (_playerInput) {  // a replay gives the game the recorded size
+            _input.SetScreenSize(w, h);
+            Camera::SetScreenSize(w, h);
+        }
         _renderer.SetScreenSize(w, h);
     }
 
@@ -149,7 +152,7 @@ void PlayReplay(Engine& engine, const Replay& replay, FrameLoop& loop, double se
     double recordedTime = 0;
     for (const ReplayFrame& frame : replay.frames) {
         if (engine.quitRequested() || !loop.BeforeFrame()) return;
-        for (const InputEvent& event : frame.events) input.Apply(event);
+        FeedReplayFrame(frame, input);
         engine.Step(frame.frameTime);
         recordedTime += frame.frameTime;
         std::this_thread::sleep_until(start + std::chrono::duration<double>(recordedTime));
@@ -185,6 +188,18 @@ int main(int argc, char** argv) {
     Log::SetLevel(options->logLevel);
     RegisterComponents();
 
+    // A replay plays in a folder of its own, from its copies of the save and the preferences.
+    std::optional<Replay> replay;
+    PlaybackDataFolder playbackFolder;
+    if (options->replay) {
+        replay = ReadPlayableReplay(*options->replay, error);
+        if (!replay || !TakeReplayStart(*replay, *options->replay, *options, error) ||
+            !playbackFolder.Create(*replay, error))
+            return Refuse(error);
+        options->dataDir = playbackFolder.path();
+        if (const auto size = RecordedScreenSize(*replay)) std::tie(options->width, options->height) = *size;
+    }
+
     if (const std::string missing = MissingDisplay(); !missing.empty()) return Fail(missing);
     UseOnlyARunningSessionBus();
     QuietAlsa();
@@ -197,17 +212,6 @@ int main(int argc, char** argv) {
     audio.Open();
     // Links go to the desktop's handler through SDL: no shell, no command line made from them.
     UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-
-    // A replay plays in a folder of its own, from its copies of the save and the preferences.
-    std::optional<Replay> replay;
-    PlaybackDataFolder playbackFolder;
-    if (options->replay) {
-        replay = ReadPlayableReplay(*options->replay, error);
-        if (!replay || !TakeReplayStart(*replay, *options->replay, *options, error) ||
-            !playbackFolder.Create(*replay, error))
-            return Refuse(error);
-        options->dataDir = playbackFolder.path();
-    }
 
     Engine engine(EngineOptions{options->assetDir});
     if (!PrepareEngine(engine, options->dataDir, error)) return Refuse(error);
