@@ -84,6 +84,11 @@ TEST(SimOptions, RefusesBadArgumentsWithAReason) {
         {{"--hold", "W@5-2"}, "--hold wants KEY@FROM-TO seconds, got 'W@5-2'"},
         {{"--hold", "W@5"}, "--hold wants KEY@FROM-TO seconds, got 'W@5'"},
         {{"--hold", "Warp@1-2"}, "--hold: no key is named 'Warp'"},
+        {{"--replay", "run.farmreplay", "--autopilot"},
+         "--replay plays the recorded run as it was: give it no input, start, seed or length of its own"},
+        {{"--replay", "run.farmreplay", "--seconds", "3"},
+         "--replay plays the recorded run as it was: give it no input, start, seed or length of its own"},
+        {{"--record", ""}, "--record needs a file"},
     };
     for (const Bad& c : cases) {
         std::string error;

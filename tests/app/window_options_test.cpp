@@ -86,6 +86,8 @@ TEST(WindowOptions, RefusesBadArgumentsWithAReason) {
          "--screenshot writes PNG files only: give a name ending in .png, got '.png'"},
         {{"--regime", "career"}, "--regime wants missions or free, got 'career'"},
         {{"--level", "31"}, "--level wants a level from 1 to 30, got '31'"},
+        {{"--replay", "run.farmreplay", "--level", "2"},
+         "--replay plays the recorded run as it was: give it no input, start or seed of its own"},
         {{"--fullscreen"}, "unknown argument '--fullscreen' (try --help)"},
     };
     for (const auto& [args, reason] : cases) {
