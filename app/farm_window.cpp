@@ -39,6 +39,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
+#include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
 
 using namespace farm;
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
         player.emplace(input);
         loop.CloseAdvertsOnceWatched();
     }
+    // A player closes the adverts, and game time waits for it; a timed run (shots, measurements)
+    // and the autopilot's run go on under them as the headless runner does.
+    TolvaAdsManager::holdGameTimeWhileShown = options->seconds == 0 && !options->autopilot;
     InputScript script(options->presses, options->holds);
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();

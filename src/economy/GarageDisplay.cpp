@@ -45,8 +45,8 @@ void PayReward(const Ref<Text>& moneyText) {
     SetLabel(moneyText, std::to_string(PlayerData::Gold()));
 }
 
-void ShowRewardedAdvert() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+void ShowRewardedAdvert(const void* asker) {
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(asker);
 }
 
 }  // namespace farm::garage

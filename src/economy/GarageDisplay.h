@@ -32,7 +32,7 @@ std::optional<int> Step(int current, int direction, int last);
 void AddCheatGold();
 /// A rewarded advert's pay-out in a garage: 50 gold, saved, and the gold line redrawn.
 void PayReward(const Ref<Text>& moneyText);
-void ShowRewardedAdvert();
+void ShowRewardedAdvert(const void* asker);
 
 }  // namespace garage
 }  // namespace farm

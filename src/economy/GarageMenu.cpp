@@ -43,7 +43,7 @@ PlayerCar* GarageMenu::playerCurrentCar() const {
 
 void GarageMenu::Start() {
     countCar = PlayerData::instance ? static_cast<int>(PlayerData::instance->playerCars.size()) : 0;
-    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GarageMenu::GiveReward);
+    untilDestroyed += TolvaAdsManager::AddRewardFor(this, &GarageMenu::GiveReward);
 }
 
 void GarageMenu::OnEnable() {
@@ -150,7 +150,7 @@ void GarageMenu::ClickButtonCheat() {
 }
 
 void GarageMenu::EarnButton() {
-    garage::ShowRewardedAdvert();
+    garage::ShowRewardedAdvert(this);
 }
 
 void GarageMenu::GiveReward() {

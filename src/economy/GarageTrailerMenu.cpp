@@ -51,7 +51,7 @@ void GarageTrailerMenu::FindButtons() {
         b->onClick.AddListener([this] { ClickButtonCheat(); }, this);
         b->sceneObject()->SetActive(Application::isDebugBuild());
     }
-    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GarageTrailerMenu::GiveReward);
+    untilDestroyed += TolvaAdsManager::AddRewardFor(this, &GarageTrailerMenu::GiveReward);
 }
 
 PlayerTrailer* GarageTrailerMenu::playerCurrentTrailer() const {
@@ -71,7 +71,7 @@ void GarageTrailerMenu::OnEnable() {
     FindCurrent();
     Select(numberCar);
     Redraw();
-    garage::ShowRewardedAdvert();
+    garage::ShowRewardedAdvert(this);
 }
 
 void GarageTrailerMenu::OnDisable() {
@@ -145,7 +145,7 @@ void GarageTrailerMenu::ClickButtonCheat() {
 }
 
 void GarageTrailerMenu::EarnButton() {
-    garage::ShowRewardedAdvert();
+    garage::ShowRewardedAdvert(this);
 }
 
 void GarageTrailerMenu::GiveReward() {

@@ -20,8 +20,8 @@
 namespace farm {
 namespace {
 
-void AskRewarded() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+void AskRewarded(const Shop* shop) {
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(shop);
 }
 
 void Bind(const Ref<Button>& button, const Object* owner, std::function<void()> action) {
@@ -41,17 +41,17 @@ void Shop::Describe(Fields<Shop>& f) {
 
 void Shop::Start() {
     // Kept while the menu is closed, so an advert watched from it still pays.
-    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &Shop::GiveReward);
+    untilDestroyed += TolvaAdsManager::AddRewardFor(this, &Shop::GiveReward);
     Bind(homeButton, this, [this] { Close(); });
     Bind(feedButton, this, [this] { BuyFeed(); });
-    AskRewarded();
+    AskRewarded(this);
 }
 
 void Shop::OnEnable() {
     _sold = false;
     if (Button* b = feedButton.Get()) b->SetInteractable(true);
     Bind(earnButton, this, [this] { EarnButton(); });
-    AskRewarded();
+    AskRewarded(this);
     connections += PlayerData::GoldChanged.Add(this, &Shop::RefreshMoney);
     RefreshMoney();
 }
@@ -71,7 +71,7 @@ void Shop::GiveReward() {
 }
 
 void Shop::EarnButton() {
-    AskRewarded();
+    AskRewarded(this);
 }
 
 void Shop::BuyFeed() {

@@ -51,7 +51,7 @@ PlayerCar* UpgradeController::plCar() const {
 }
 
 void UpgradeController::OnEnable() {
-    _reward = TolvaAdsManager::IncentivizedComplited.Add(this, &UpgradeController::GiveReward);
+    _reward = TolvaAdsManager::AddRewardFor(this, &UpgradeController::GiveReward);
     PlayerData* pd = PlayerData::instance;
     _plCarType.reset();
     if (SceneManager::activeSceneName() == "menu") {
@@ -60,7 +60,7 @@ void UpgradeController::OnEnable() {
         if (CarView* car = gm->playerCar()) _plCarType = car->type;
     }
     Redraw();
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(this);
 }
 
 void UpgradeController::SetUpInMenu(const MenuController& menu) {
@@ -143,7 +143,7 @@ void UpgradeController::UpgradeSteering() {
 }
 
 void UpgradeController::EarnButton() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(this);
 }
 
 void UpgradeController::GiveReward() {

@@ -126,7 +126,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::Start() {
     if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowInterstitial();
-    untilDestroyed += TolvaAdsManager::IncentivizedComplited.Add(this, &GameManager::GiveReward);
+    untilDestroyed += TolvaAdsManager::AddRewardFor(this, &GameManager::GiveReward);
     if (Button* next = chooseNextCarButton.Get()) {
         next->onClick.RemoveAllListeners();
         next->onClick.AddListener(this, &GameManager::ChooseNextCar);

@@ -130,7 +130,7 @@ void GameManager::EnableElementsForPlayerGUI(bool enable) {
 }
 
 void GameManager::EarnButton() {
-    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded();
+    if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(this);
 }
 
 void GameManager::GiveReward() {

@@ -21,7 +21,8 @@ void TolvaAdsManager::Describe(Fields<TolvaAdsManager>& f) {
     f("interstitialUnitId", &T::interstitialUnitId)("rewardedUnitId", &T::rewardedUnitId);
     f("bannerUnitId", &T::bannerUnitId)("isUsedAdsSDK", &T::isUsedAdsSDK)("isUsedOtherSDK",
                                                                           &T::isUsedOtherSDK);
-    f.Action("ShowInterstitial", &T::ShowInterstitial).Action("ShowRewarded", &T::ShowRewarded);
+    f.Action("ShowInterstitial", &T::ShowInterstitial)
+        .Action("ShowRewarded", static_cast<void (T::*)()>(&T::ShowRewarded));
     f.Action("CloseFakeAd", &T::CloseFakeAd).Action("LoadInterstitialAdsTest", &T::LoadInterstitialAdsTest);
     f.Action("LoadRewardAdsTest", &T::LoadRewardAdsTest);
 }
@@ -48,6 +49,7 @@ void TolvaAdsManager::Awake() {
     }
     DontDestroyOnLoad(sceneObject());
     Instance = this;
+    _rewardAsker = nullptr;
     if (!EventSystem::current()) Log::Error("It seems that the scene doesn't have EventSystem.");
     if (Transform* canvas = transform()->Find("AdCanvas")) {
         adCanvasGO = canvas->sceneObject();
@@ -63,6 +65,19 @@ void TolvaAdsManager::Awake() {
 
 void TolvaAdsManager::Start() {
     if (isUsedAdsSDK) InitAdsSDK();
+}
+
+void TolvaAdsManager::Update() {
+    ads::AdsSdk* sdk = Sdk();
+    const bool shown = holdGameTimeWhileShown && sdk && sdk->showing();
+    if (shown == _holdingGameTime) return;
+    _holdingGameTime = shown;
+    if (shown) {
+        _heldTimeScale = Time::timeScale();
+        Time::SetTimeScale(0);
+    } else if (Time::timeScale() == 0) {
+        Time::SetTimeScale(_heldTimeScale);  // unless the game set its own scale meanwhile
+    }
 }
 
 void TolvaAdsManager::OnDestroy() {
@@ -112,6 +127,7 @@ void TolvaAdsManager::SetUpRewarded() {
     untilDestroyed += sdk.RewardReceived.Add(
         [this](const std::string&) {
             IncentivizedComplited.Invoke();
+            _rewardAsker = nullptr;  // paid: the next advert is asked for anew
             LoadRewardedAd();
         },
         this);
@@ -145,7 +161,8 @@ void TolvaAdsManager::ShowInterstitial() {
     if (ads::AdsSdk* sdk = Sdk()) sdk->ShowInterstitial(interstitialUnitId);
 }
 
-void TolvaAdsManager::ShowRewarded() {
+void TolvaAdsManager::ShowRewarded(const void* asker) {
+    _rewardAsker = asker;
     if (isDebugAds) {
         ShowFakeAd("Incentivized");
         return;

@@ -43,7 +43,22 @@ public:
     static bool IsAvailableInterstitial();
 
     void ShowInterstitial();
-    void ShowRewarded();
+    /// Shows a rewarded advert asked for by `asker`: its reward is for that asker alone.
+    void ShowRewarded(const void* asker);
+    /// One asked for by no button: it pays no one.
+    void ShowRewarded() { ShowRewarded(nullptr); }
+    /// While IncentivizedComplited is raised: whether the advert paying out was asked for by `who`.
+    /// Every menu listens to the one event; only the one whose button asked pays.
+    static bool RewardIsFor(const void* who) { return who && who == _rewardAsker; }
+    /// Runs `pay` on `owner` for each reward of an advert that `owner` asked for.
+    template <class T>
+    static Connection AddRewardFor(T* owner, void (T::*pay)()) {
+        return IncentivizedComplited.Add(
+            [owner, pay] {
+                if (RewardIsFor(owner)) (owner->*pay)();
+            },
+            owner);
+    }
     void ShowBanner();
     void HideBanner();
     void LoadInterstitialAdsTest();
@@ -53,6 +68,11 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+
+    /// Game time stands while an advert covers the screen (a timed level's clock, a tow's knocks).
+    /// Set by the window, whose player closes the adverts; a headless run leaves them up unclosed.
+    static inline bool holdGameTimeWhileShown = false;
     void OnDestroy() override;
 
 private:
@@ -68,6 +88,9 @@ private:
     Ref<SceneObject> adCanvasGO;
     Ref<Text> fakeAdevertText;
     Ref<Button> fakeAdevertButton;
+    static inline const void* _rewardAsker = nullptr;
+    bool _holdingGameTime = false;
+    float _heldTimeScale = 1;
     float _previousInterstitialTime = std::numeric_limits<float>::lowest();
     bool _sdkHandlersAdded = false;
 };

@@ -6,6 +6,7 @@
 #include "menu/MenuSceneFixture.h"
 #include "session/CarView.h"
 
+#include "platform/ads/AdsSdk.h"
 #include "platform/ui/Image.h"
 
 namespace farm::test {
@@ -106,6 +107,31 @@ TEST_F(GarageTest, GoDrivesTheChosenVehicleInTheFreeRide) {
     EXPECT_EQ(PlayerData::GetGameRegime(), GameRegime::Free);
     EXPECT_EQ(GameManager::instance->playerCar()->type, CarType::MilkTruck);
     EXPECT_EQ(GameManager::instance->currentPlayerCarInfo()->type, CarType::MilkTruck);
+}
+
+// After visiting the garages and the upgrades, each listening, one advert pays its asker once.
+TEST_F(GarageTest, AnAdvertPaysTheMenuThatAskedForItOnce) {
+    OpenMenu();
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    ads::AdsSdk& sdk = engine.Service<ads::AdsSdk>();
+    const std::pair<const char*, std::string> visits[] = {
+        {"Garage", kGarage}, {"Trailers", kTrailers}, {"Upgrades", kUpgrades}};
+    for (const auto& [button, page] : visits) {
+        Click(std::string("/MenuCanvas/ModePage/") + button);
+        if (sdk.showing()) sdk.CloseAd();  // the page's own advert, closed at once: no pay
+        Click(page + "/Back");
+    }
+    Click("/MenuCanvas/ModePage/Upgrades");
+    if (sdk.showing()) sdk.CloseAd();
+    engine.StepSeconds(2);  // the next rewarded advert loads
+    const int gold = PlayerData::Gold();
+    Click(kUpgrades + "/Earn");
+    ASSERT_NE(sdk.showing(), nullptr);
+    engine.StepSeconds(6);
+    sdk.CloseAd();
+    EXPECT_EQ(PlayerData::Gold(), gold + 50);
+    EXPECT_EQ(TextAt(kUpgrades + "/Gold/Money"), std::to_string(gold + 50));
 }
 
 TEST_F(GarageTest, TheCheatButtonOnlyInADebugBuild) {

@@ -357,7 +357,7 @@ TEST_F(ShopTest, ClosingTheShopUnboughtGivesTheDashboardBack) {
     EXPECT_TRUE(shop->sceneObject()->activeSelf());
 }
 
-TEST_F(ShopTest, TheEarnButtonsAdvertPaysTheShopsFiftyBesidesTheGames) {
+TEST_F(ShopTest, TheEarnButtonsAdvertPaysTheShopsFiftyAlone) {
     StartGame(GameRegime::Free);
     Shop* shop = OpenShop();
     ASSERT_NE(shop, nullptr);
@@ -370,7 +370,7 @@ TEST_F(ShopTest, TheEarnButtonsAdvertPaysTheShopsFiftyBesidesTheGames) {
     EXPECT_EQ(Sdk().showing()->kind, ads::AdKind::Rewarded);
     engine.StepSeconds(30);  // watched to the end
     Sdk().CloseAd();
-    EXPECT_EQ(PlayerData::Gold(), gold + Shop::kReward + 50);  // the shop's and the game's
+    EXPECT_EQ(PlayerData::Gold(), gold + Shop::kReward);  // not the game's earn button's too
     EXPECT_EQ(shop->moneyText->text, std::to_string(PlayerData::Gold()));
 }
 

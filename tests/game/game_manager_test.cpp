@@ -2,6 +2,7 @@
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
 #include "game/HeadLights.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/input/InputSystem.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
@@ -241,7 +242,12 @@ TEST_F(HudTest, TheEarnButtonFollowsTheAdvertsAvailabilityAndPays) {
     engine.StepSeconds(3);
     EXPECT_TRUE(gm->Earn->interactable());
     const int gold = PlayerData::Gold();
-    TolvaAdsManager::IncentivizedComplited.Invoke();
+    ads::AdsSdk& sdk = engine.Service<ads::AdsSdk>();
+    if (sdk.showing()) sdk.CloseAd();  // the start's interstitial
+    gm->Earn->Press();
+    ASSERT_NE(sdk.showing(), nullptr);
+    engine.StepSeconds(6);  // watched to the end
+    sdk.CloseAd();
     EXPECT_EQ(PlayerData::Gold(), gold + 50);
     EXPECT_EQ(gm->moneyText->text, std::to_string(gold + 50));
 }

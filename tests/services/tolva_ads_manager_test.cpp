@@ -1,3 +1,4 @@
+#include "platform/core/Time.h"
 #include "services/TolvaAdsManager.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,52 @@ TEST_F(AdsManagerTest, ARewardedAdvertPaysOnceThenReportsItsClose) {
     EXPECT_FALSE(TolvaAdsManager::IsAvailableRewarded());  // the next one is loading
     engine.StepSeconds(1, 0.05);
     EXPECT_TRUE(TolvaAdsManager::IsAvailableRewarded());
+}
+
+// Every menu listens to the one event: the advert's reward is for the one whose button asked, once.
+TEST_F(AdsManagerTest, TheRewardIsForTheAskerAlone) {
+    Load(false);
+    const int garage = 0, shop = 0;
+    std::vector<const char*> paid;
+    held += TolvaAdsManager::IncentivizedComplited.Add([&] {
+        if (TolvaAdsManager::RewardIsFor(&garage)) paid.push_back("garage");
+        if (TolvaAdsManager::RewardIsFor(&shop)) paid.push_back("shop");
+    });
+    ads->ShowRewarded(&shop);
+    engine.StepSeconds(2.5, 0.05);
+    sdk().CloseAd();
+    EXPECT_EQ(paid, std::vector<const char*>{"shop"});
+    engine.StepSeconds(1, 0.05);
+    ads->ShowRewarded();  // asked for by no one: pays no one
+    engine.StepSeconds(2.5, 0.05);
+    sdk().CloseAd();
+    EXPECT_EQ(paid, std::vector<const char*>{"shop"});
+    EXPECT_FALSE(TolvaAdsManager::RewardIsFor(nullptr));
+}
+
+// In the window game time waits while an advert is up, and goes on as it was once it is closed.
+TEST_F(AdsManagerTest, GameTimeStandsWhileAnAdvertIsUp) {
+    Load(false);
+    TolvaAdsManager::holdGameTimeWhileShown = true;
+    ads->ShowInterstitial();
+    ASSERT_NE(sdk().showing(), nullptr);
+    engine.StepSeconds(0.1, 0.05);
+    const double shownAt = engine.clock().time;
+    engine.StepSeconds(10, 0.05);
+    EXPECT_DOUBLE_EQ(engine.clock().time, shownAt);
+    sdk().CloseAd();
+    engine.StepSeconds(1, 0.05);
+    EXPECT_GT(engine.clock().time, shownAt + 0.5);
+    EXPECT_EQ(Time::timeScale(), 1);
+    // Paused before the advert: still paused after it.
+    Time::SetTimeScale(0);
+    engine.StepSeconds(240, 0.5);
+    ads->ShowInterstitial();
+    engine.StepSeconds(1, 0.05);
+    sdk().CloseAd();
+    engine.StepSeconds(1, 0.05);
+    EXPECT_EQ(Time::timeScale(), 0);
+    TolvaAdsManager::holdGameTimeWhileShown = false;
 }
 
 TEST_F(AdsManagerTest, TheDebugPanelGrantsNothing) {
