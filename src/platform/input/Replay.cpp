@@ -14,15 +14,14 @@ namespace {
 constexpr char kMagic[8] = {'F', 'A', 'R', 'M', 'R', 'P', 'L', 'Y'};
 constexpr std::uint16_t kFormat = 1;
 
-// Caps: far above any real run (an hour at 60 frames a second is 216 000 frames), low enough that
-// a damaged size can't make the reader take the machine's memory.
+// Caps, like the frame caps in the header.
 constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 constexpr std::size_t kMaxText = 4096;
 constexpr std::size_t kMaxName = 64;
 constexpr std::uint32_t kMaxDataFiles = 8;
 constexpr std::uint32_t kMaxDataFileBytes = 16u << 20;
-constexpr std::uint32_t kMaxFrames = 10'000'000;
-constexpr std::uint16_t kMaxEventsPerFrame = 4096;
+constexpr std::uint32_t kMaxFrames = kReplayMaxFrames;
+constexpr std::uint16_t kMaxEventsPerFrame = kReplayMaxEventsPerFrame;
 constexpr double kMaxFrameTime = 3600.0;  // a window held up (suspended, dragged) steps once by that much
 constexpr std::size_t kFrameBytes = 8 + 2;
 constexpr std::size_t kEventBytes = 1 + 4 + 12 + 1;

@@ -13,6 +13,11 @@
 
 namespace farm {
 
+/// What a replay may hold: far above any real run (an hour at 60 frames a second is 216 000
+/// frames), low enough that a damaged size can't make the reader take the machine's memory.
+inline constexpr std::uint32_t kReplayMaxFrames = 10'000'000;
+inline constexpr std::uint16_t kReplayMaxEventsPerFrame = 4096;
+
 struct ReplayFrame {
     double frameTime = 0;
     std::vector<InputEvent> events;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 
 namespace farm {
@@ -17,6 +18,7 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 void ReplayRecorder::Fed(const InputEvent& event) {
+    if (_ended) return;
     // The autopilot and a held stick set their axes every frame: an unchanged value changes nothing.
     if (event.kind == InputEventKind::DeviceAxis) {
         auto last = std::find_if(_axes.begin(), _axes.end(),
@@ -31,6 +33,13 @@ void ReplayRecorder::Fed(const InputEvent& event) {
 }
 
 void ReplayRecorder::EndFrame(double frameTime) {
+    if (_ended || _replay.frames.size() >= kReplayMaxFrames || _pending.size() > kReplayMaxEventsPerFrame) {
+        if (!_ended)
+            Log::Warning("Replay: the run is longer or busier than a replay holds; recorded up to here");
+        _ended = true;
+        _pending.clear();
+        return;
+    }
     ReplayFrame& frame = _replay.frames.emplace_back();
     frame.frameTime = frameTime;
     frame.events.swap(_pending);

@@ -18,8 +18,10 @@ public:
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
     void Fed(const InputEvent& event) override;
-    /// After each engine step: the input fed before it, with the step's frame time.
+    /// After each engine step: the input fed before it, with the step's frame time. A frame beyond
+    /// what a replay may hold ends the recording there: what was kept still plays as it was.
     void EndFrame(double frameTime);
+    bool ended() const { return _ended; }
 
     const Replay& replay() const { return _replay; }
 
@@ -27,7 +29,8 @@ private:
     InputSystem& _input;
     Replay _replay;
     std::vector<InputEvent> _pending;
-    std::vector<InputEvent> _axes;  // the last value fed to each device axis
+    std::vector<InputEvent> _axes;
+    bool _ended = false;  // the last value fed to each device axis
 };
 
 }  // namespace farm

@@ -57,6 +57,21 @@ TEST(Replay, RecordsTheFeedingCallsAndReadsBackWhatItWrote) {
     EXPECT_FLOAT_EQ(played.acceleration().z, -0.9f);
 }
 
+TEST(Replay, EndsARecordingAtAFrameTooBusyToKeepAndStaysReadable) {
+    InputSystem input;
+    ReplayRecorder recorder(input, Replay{"1", 1, "game", "", 1, {}, {}});
+    input.PressKey("w");
+    recorder.EndFrame(0.02);
+    for (int i = 0; i <= kReplayMaxEventsPerFrame; ++i) input.MoveMouse({float(i), 0});
+    recorder.EndFrame(0.02);
+    input.ReleaseKey("w");
+    recorder.EndFrame(0.02);
+    EXPECT_TRUE(recorder.ended());
+    ASSERT_EQ(recorder.replay().frames.size(), 1u);
+    std::string error;
+    EXPECT_TRUE(DecodeReplay(EncodeReplay(recorder.replay()), error)) << error;
+}
+
 TEST(Replay, RefusesEveryCutOfAFile) {
     const std::string bytes = EncodeReplay(Recorded());
     for (size_t length = 0; length < bytes.size(); ++length) {
