@@ -77,8 +77,11 @@ def fence_line(name, start, end):
     for i in range(count):
         t = (i + 0.5) / count
         x, z = x0 + (x1 - x0) * t, z0 + (z1 - z0) * t
+        # Solid: a vehicle stops at it instead of driving through.
         pieces.append(model("fence", (round(x, 2), round(height(x, z), 3), round(z, 2)), -angle,
-                            name="%s%d" % (name, i)))
+                            name="%s%d" % (name, i), components=[
+                                {"type": "BoxCollider", "center": [0, 0.6, 0],
+                                 "size": [round(length / count, 2), 1.2, 0.3]}]))
     return pieces
 
 
