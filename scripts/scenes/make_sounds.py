@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Synthesises the game's sound clips into scenes/sounds/ as 16-bit mono WAV files.
 
-win: a rising major arpeggio. fail: a falling minor one. hydraulic: a pump's hum with a hiss.
+win: a rising major arpeggio. fail: a falling minor one. ring: a short bright two-note chime. hydraulic: a pump's hum with a hiss.
 farm, industrial_zones, forest: looping ambiences (birdsong over wind, machinery, wind in trees).
 """
 import math
@@ -33,6 +33,17 @@ def notes(freqs, each):
         n = int(each * RATE)
         out += [0.4 * envelope(i, n) * (math.sin(2 * math.pi * f * i / RATE) +
                                         0.3 * math.sin(4 * math.pi * f * i / RATE)) for i in range(n)]
+    return out
+
+
+def chime():
+    """Two quick bell-like notes that ring out: a ring passed on the route."""
+    out = []
+    for f, each in ((1318.5, 0.09), (1760.0, 0.3)):
+        n = int(each * RATE)
+        out += [0.35 * math.exp(-7 * i / RATE) * min(1.0, i / (0.004 * RATE)) * min(1.0, (n - i) / (0.02 * RATE)) *
+                (math.sin(2 * math.pi * f * i / RATE) + 0.25 * math.sin(2 * math.pi * 2.76 * f * i / RATE))
+                for i in range(n)]
     return out
 
 
@@ -92,6 +103,7 @@ def main(folder):
     rng = random.Random(11)  # the same files every run
     write(folder / "win.wav", notes([523.25, 659.25, 783.99, 1046.5], 0.22))
     write(folder / "fail.wav", notes([392.0, 311.13, 261.63, 196.0], 0.25))
+    write(folder / "ring.wav", chime())
     write(folder / "hydraulic.wav", hydraulic(rng))
     write(folder / "farm.wav", farm(rng))
     write(folder / "industrial_zones.wav", industrial(rng))

@@ -4,6 +4,7 @@
 #include "feedback/Dashboard.h"
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
+#include "feedback/RouteProgress.h"
 #include "feedback/TextManager.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
@@ -20,6 +21,7 @@ void RegisterFeedbackComponents() {
     r.Register<WinScreen>();
     r.Register<Timer>();
     r.Register<Dashboard>();
+    r.Register<RouteProgress>();
 }
 
 }  // namespace farm

@@ -19,6 +19,7 @@
 #include "services/TolvaAdsManager.h"
 #include "session/CarView.h"
 #include "state/PlayerData.h"
+#include "tasks/TaskController.h"
 
 namespace farm::test {
 
@@ -38,6 +39,13 @@ protected:
         gm = GameManager::instance;
         ASSERT_NE(gm, nullptr);
         engine.Step(1.0 / 60);  // the first frame
+    }
+
+    /// Starts that mission level; returns its mission controller, or nullptr without one.
+    TaskController* StartMission(int level) {
+        PlayerData::missionLevel = level;
+        StartGame(GameRegime::Missions);
+        return gm ? gm->taskController.Get() : nullptr;
     }
 
     CarView* Car(CarType type) const {

@@ -24,9 +24,7 @@ namespace {
 class LevelTest : public GameSceneTest {
 protected:
     void Play(int level) {
-        PlayerData::missionLevel = level;
-        StartGame(GameRegime::Missions);
-        missions = gm->taskController.Get();
+        missions = StartMission(level);
         ASSERT_NE(missions, nullptr);
     }
     SceneObject* Window(const Ref<WinScreen>& w) const { return w->sceneObject(); }

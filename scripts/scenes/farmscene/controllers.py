@@ -39,7 +39,7 @@ def game_manager():
     }]}
 
 
-SOUNDS = ["win", "fail", "hydraulic", "farm", "industrial_zones", "forest"]
+SOUNDS = ["win", "fail", "ring", "hydraulic", "farm", "industrial_zones", "forest"]
 
 
 def sound_manager():

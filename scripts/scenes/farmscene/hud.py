@@ -85,6 +85,7 @@ def hud():
         "children": [
             text("DriveHint", "Arrows / WASD drive, space brakes, Esc pauses; the letter on a button presses it", rect((0.5, 0), (0.5, 0), (0, 6), (640, 30), (0.5, 0)),
                  size=18, color=(1, 1, 1, 0.8)),
+            route_progress(),
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
@@ -94,6 +95,19 @@ def hud():
 
 # The status block at the top left: gold (in the level frame, see windows.py), then fuel and wear.
 STATUS = rect((0, 1), (0, 1), (12, -12), (340, 176), (0, 1))
+
+
+def route_progress():
+    """Either side of the countdown, under the task text: the rings passed and the metres to go."""
+    def box(name, pivot_x, x):
+        return panel(name, [text("Text", "", rect((0, 0), (1, 1)), size=30)],
+                     rect((0.5, 1), (0.5, 1), (x, -124), (170, 56), (pivot_x, 1)), active=False,
+                     color=(0, 0, 0, 0.55))
+    return {"name": "RouteProgress", "components": [
+        rect((0, 0), (1, 1)),
+        {"type": "RouteProgress", "counterText": "./Rings/Text", "counterBox": "./Rings",
+         "distanceText": "./Distance/Text", "distanceBox": "./Distance"}],
+        "children": [box("Rings", 1, -96), box("Distance", 0, 96)]}
 
 
 def gauge_row(name, picture, text_name, y):
