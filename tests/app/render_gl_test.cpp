@@ -236,6 +236,41 @@ TEST_F(GlRendererTest, LetteringOnTheFaceOfABoardShowsAsWellAsLetteringInFrontOf
     EXPECT_GE(letteredPixels(face), inFront * 9 / 10);
 }
 
+// A label beside a wall, turned so that one end reaches behind the wall's face, shows whole; a box
+// standing in front of its anchor hides it.
+TEST_F(GlRendererTest, ALabelIsHiddenByWhatStandsBeforeItsAnchorNotByAWallItReachesInto) {
+    Camera* camera = MakeCamera(kBlack);
+    camera->targetTexture = RenderTexture::Create(320, 180, 24);
+    SceneObject* wall = MakeBox(0);
+    wall->GetComponent<MeshFilter>()->mesh = primitives::Box({30, 20, 1});  // its face 9.5 away
+    SceneObject* blocker = MakeBox(0);
+    blocker->transform()->SetPosition({0, 0, 5});
+    auto* text = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    text->text = "Sell grain";
+    text->characterSize = 1.0f;
+    text->anchor = TextAnchor::MiddleCenter;
+    text->transform()->SetPosition({0, 0, 9});
+    auto letteredPixels = [&](float turn, bool wallStands, bool blockerStands) {
+        text->transform()->SetRotation(math::FromEuler({0, turn, 0}));
+        wall->SetActive(wallStands);
+        blocker->SetActive(blockerStands);
+        engine.Step(1.0 / 60);
+        RenderTexture::SetActive(camera->targetTexture);
+        Texture2D picture(320, 180);
+        picture.ReadPixels({0, 0, 320, 180}, 0, 0);
+        RenderTexture::SetActive(nullptr);
+        int count = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) count += picture.GetPixel(x, y).r > 0.3f ? 1 : 0;
+        return count;
+    };
+    const int alone = letteredPixels(55, false, false);
+    ASSERT_GT(alone, 150);
+    EXPECT_GE(letteredPixels(55, true, false), alone * 95 / 100);
+    EXPECT_GE(letteredPixels(-55, true, false), alone * 95 / 100);
+    EXPECT_EQ(letteredPixels(55, true, true), 0);
+}
+
 // A lamp whose reach lies wholly outside the view lights nothing seen and is left out, so a view
 // without lamps in it draws with the programs that have none (the menu's yard, with the
 // showroom's spot far off to the side).

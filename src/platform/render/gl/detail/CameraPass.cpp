@@ -34,6 +34,8 @@ constexpr int kTransparentQueue = 2500;
 /// The sun's shadow map: texels per side, and the half-width in metres of the square it covers
 /// around the point the camera looks at (about 9 cm a texel).
 constexpr int kShadowSize = 1024;
+/// How far in front of its anchor a label's deeper letters are brought (metres).
+constexpr float kLabelPull = 0.25f;
 constexpr float kShadowRadius = 48.0f;
 /// Texture units: 0 the mesh's own, 1 and 2 the terrain's splat map and layers, 6 the shadow map.
 constexpr GLint kTerrainUnit = 1;
@@ -294,7 +296,7 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
     _blended.clear();
     _vertices.clear();
     const Transform* eye = camera.transform();
-    _basis = {eye->position(), eye->right(), eye->up()};
+    _basis = {eye->position(), eye->right(), eye->up(), eye->forward(), camera.orthographic};
     const RenderRegistry* registry = RenderRegistry::Current();
     if (!registry) return;
     const Planes planes = FrustumPlanes(viewProj);
@@ -390,6 +392,8 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
         case RendererKind::Text:
             glTexture = _text.texture();
             _text.Append(static_cast<const TextMesh&>(renderer), tint, _vertices);
+            KeepToAnchorDepth(_vertices.data() + first, _vertices.data() + _vertices.size(),
+                              renderer.transform()->position(), kLabelPull, _basis);
             break;
         case RendererKind::Mesh:
             return;

@@ -32,6 +32,20 @@ void AppendQuad(std::vector<DynamicVertex>& out, const DynamicVertex& a, const D
     out.push_back(d);
 }
 
+void KeepToAnchorDepth(DynamicVertex* first, DynamicVertex* last, const Vector3& anchor, float pull,
+                       const CameraBasis& camera) {
+    const float limit = glm::dot(anchor - camera.position, camera.forward) - pull;
+    if (limit <= 0) return;  // an anchor at or behind the eye: nothing to keep to
+    for (DynamicVertex* v = first; v != last; ++v) {
+        const Vector3 offset = v->position - camera.position;
+        const float depth = glm::dot(offset, camera.forward);
+        if (depth <= limit) continue;
+        // Straight back along the view for a parallel view, towards the eye for a perspective one.
+        v->position = camera.orthographic ? v->position - camera.forward * (depth - limit)
+                                          : camera.position + offset * (limit / depth);
+    }
+}
+
 void AppendSprite(const SpriteRenderer& sprite, const Color& tint, std::vector<DynamicVertex>& out) {
     const SpriteAsset* asset = sprite.sprite.get();
     if (!asset || !asset->texture) return;

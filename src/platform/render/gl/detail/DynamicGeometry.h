@@ -27,6 +27,8 @@ struct CameraBasis {
     Vector3 position{0};
     Vector3 right{1, 0, 0};
     Vector3 up{0, 1, 0};
+    Vector3 forward{0, 0, 1};
+    bool orthographic = false;
 };
 
 /// Appends the four corners a, b, c, d (in order round the quad) as two triangles.
@@ -38,5 +40,11 @@ void AppendLine(const LineRenderer& line, const Color& tint, const CameraBasis& 
                 std::vector<DynamicVertex>& out);
 void AppendParticles(const ParticleSystem& system, const Color& tint, const CameraBasis& camera,
                      std::vector<DynamicVertex>& out);
+
+/// Slides each vertex along its line of sight (screen place kept) so it lies no deeper than
+/// `anchor`, less `pull` towards the eye: a label is then hidden by what stands in front of its
+/// anchor, never sliced by a wall it reaches into behind it.
+void KeepToAnchorDepth(DynamicVertex* first, DynamicVertex* last, const Vector3& anchor, float pull,
+                       const CameraBasis& camera);
 
 }  // namespace farm::gl
