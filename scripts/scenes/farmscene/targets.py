@@ -30,14 +30,18 @@ def task_controller():
 
 def target_arrow():
     # The controller points the arrow's forward at the target with a 60 degree pitch; the model
-    # leans back so that it reads as pointing ahead and a little down from a chase camera.
-    orange = [1.0, 0.5, 0.05, 1]
+    # stands it up, nose raised 55 degrees, so that its face, not its edge, turns to the chase
+    # camera behind and above the vehicle. A dark backing a little larger outlines it against the
+    # sky and roofs.
+    orange, dark = [1.0, 0.5, 0.05, 1], [0.15, 0.07, 0.0, 1]
 
-    def part(name, position, size, rotation=(0, 0, 0)):
+    def part(name, position, size, rotation=(0, 0, 0), color=orange):
         return {"name": name, "position": position, "rotation": list(rotation), "components": [
             {"type": "MeshFilter", "mesh": {"primitive": "box", "size": size}},
-            {"type": "MeshRenderer", "materials": [{"shader": "Unlit/Color", "color": orange}]}]}
+            {"type": "MeshRenderer", "materials": [{"shader": "Unlit/Color", "color": color}]}]}
     return {"name": "TargetArrow", "active": False, "children": [
-        {"name": "Model", "rotation": [-50, 0, 0], "children": [
-            part("Shaft", [0, 0, -0.4], [0.35, 0.3, 1.8]),
-            part("Head", [0, 0, 0.75], [1.1, 0.3, 1.1], (0, 45, 0))]}]}
+        {"name": "Model", "rotation": [-115, 0, 0], "children": [
+            part("Shaft", [0, 0, -0.5], [0.55, 0.2, 1.6]),
+            part("Head", [0, 0, 0.55], [1.3, 0.2, 1.3], (0, 45, 0)),
+            part("ShaftOutline", [0, -0.12, -0.5], [0.8, 0.1, 1.85], color=dark),
+            part("HeadOutline", [0, -0.12, 0.55], [1.55, 0.1, 1.55], (0, 45, 0), color=dark)]}]}
