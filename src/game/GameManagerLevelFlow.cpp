@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
