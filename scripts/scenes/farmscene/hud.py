@@ -55,7 +55,7 @@ def hud():
             {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
         # Tall enough for a task's two lines each wrapped once.
         panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1), (0, 0), (-16, -8)), size=18)],
-              rect((0.3, 1), (0.7, 1), (0, -20), (0, 96), (0.5, 1)), active=False),
+              rect((0.3, 1), (0.7, 1), (0, -20), (0, 96), (0.5, 1)), active=False, color=HUD_BACK),
         button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (180, 60), (0, 0.5)),
                [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9),
                picture="hook", size=22),
@@ -93,6 +93,9 @@ def hud():
     return [canvas, dashboard]
 
 
+# The backing of the panels over the world: dark enough that a sign behind one (a bright "0%")
+# does not read through it as if drawn over the HUD.
+HUD_BACK = (0, 0, 0, 0.7)
 # The status block at the top left: gold (in the level frame, see windows.py), then fuel and wear.
 STATUS = rect((0, 1), (0, 1), (12, -12), (340, 176), (0, 1))
 
@@ -102,7 +105,7 @@ def route_progress():
     def box(name, pivot_x, x, width):
         return panel(name, [text("Text", "", rect((0, 0), (1, 1)), size=30)],
                      rect((0.5, 1), (0.5, 1), (x, -124), (width, 56), (pivot_x, 1)), active=False,
-                     color=(0, 0, 0, 0.55))
+                     color=HUD_BACK)
     return {"name": "RouteProgress", "components": [
         rect((0, 0), (1, 1)),
         {"type": "RouteProgress", "counterText": "./Rings/Text", "counterBox": "./Rings",
@@ -126,7 +129,7 @@ def gauge_row(name, picture, text_name, y):
 
 
 def status_rows():
-    return ([panel("StatusBack", r=STATUS, color=(0, 0, 0, 0.4))] + gauge_row("Fuel", "fuel", "FuelText", -78)
+    return ([panel("StatusBack", r=STATUS, color=HUD_BACK)] + gauge_row("Fuel", "fuel", "FuelText", -78)
             + gauge_row("Wear", "wrench", "BreakingText", -128))
 
 
