@@ -66,8 +66,10 @@ size_t RouteProgress::CounterText(Route route, char (&out)[16]) {
     return size_t(end - out);
 }
 
-size_t RouteProgress::DistanceText(int metres, char (&out)[16]) {
-    char* end = std::to_chars(out, out + sizeof(out) - 2, std::clamp(metres, 0, 99999999)).ptr;
+size_t RouteProgress::DistanceText(int metres, bool toTheFinish, char (&out)[16]) {
+    constexpr std::string_view kFinish = "Finish ";
+    char* end = toTheFinish ? std::copy(kFinish.begin(), kFinish.end(), out) : out;
+    end = std::to_chars(end, out + sizeof(out) - 2, std::clamp(metres, 0, 99999)).ptr;
     end = std::copy_n(" m", 2, end);
     return size_t(end - out);
 }
@@ -78,8 +80,9 @@ void RouteProgress::Start() {
 
 void RouteProgress::LateUpdate() {
     const TaskController* missions = Session::Controller<TaskController>();
-    ShowCounter(missions ? RouteOf(*missions) : Route{});
-    ShowDistance(missions ? MetresToTarget(*missions) : -1);
+    const Route route = missions ? RouteOf(*missions) : Route{};
+    ShowCounter(route);
+    ShowDistance(missions ? MetresToTarget(*missions) : -1, route.finishNext());
     if (_flashLeft > 0) {
         _flashLeft = std::max(0.0f, _flashLeft - Time::unscaledDeltaTime());
         if (Text* t = counterText.Get()) {
@@ -106,15 +109,16 @@ void RouteProgress::ShowCounter(Route route) {
     if (ringPassed) Flash();
 }
 
-void RouteProgress::ShowDistance(int metres) {
-    if (metres == _shownMetres) return;
+void RouteProgress::ShowDistance(int metres, bool toTheFinish) {
+    if (metres == _shownMetres && toTheFinish == _shownFinish) return;
     _shownMetres = metres;
+    _shownFinish = toTheFinish;
     if (SceneObject* box = distanceBox.Get()) box->SetActive(metres >= 0);
     Text* t = distanceText.Get();
     if (!t) return;
     char buffer[16];
     if (metres >= 0)
-        t->text.assign(buffer, DistanceText(metres, buffer));
+        t->text.assign(buffer, DistanceText(metres, toTheFinish, buffer));
     else
         t->text.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Where to go, on the HUD of a mission level: the rings of the level's route passed out of all of
-// them ("Rings 1 / 3") and how far the current target is ("120 m"). Passing a ring flashes the
+// them ("Rings 1 / 3") and how far the current target is ("120 m", "Finish 40 m" when the next
+// stop ends the route). Passing a ring flashes the
 // counter and plays the "ring" sound. Texts are rewritten only when their number changes, and
 // short enough to stay in the string's own buffer, so a frame allocates nothing:
 //
@@ -39,24 +40,27 @@ public:
     struct Route {
         int passed = 0;
         int total = 0;  // 0: the level has no route
+        /// The stop ahead is the route's last, its finish.
+        bool finishNext() const { return total > 0 && passed == total - 1; }
     };
     /// The rings of the mission's route, followed from its first stop; passed ones are reached.
     static Route RouteOf(const TaskController& missions);
     /// "Rings 2 / 3" into `out`; returns how many characters it wrote.
     static size_t CounterText(Route route, char (&out)[16]);
-    /// Whole metres, "120 m"; returns how many characters it wrote.
-    static size_t DistanceText(int metres, char (&out)[16]);
+    /// Whole metres, "120 m", or "Finish 120 m"; returns how many characters it wrote.
+    static size_t DistanceText(int metres, bool toTheFinish, char (&out)[16]);
 
     void Start() override;
     void LateUpdate() override;
 
 private:
     void ShowCounter(Route route);
-    void ShowDistance(int metres);
+    void ShowDistance(int metres, bool toTheFinish);
     void Flash();
 
     Route _shown{-1, -1};
     int _shownMetres = -2;
+    bool _shownFinish = false;
     float _flashLeft = 0;
     Color _counterColor{1, 1, 1, 1};
 };

@@ -46,6 +46,7 @@ struct Passing {
     int level;
     int rings;
     const char* counter;
+    bool finishNamed;  // the distance says the finish is next
 };
 
 class RingsCounterTest : public RouteProgressTest, public ::testing::WithParamInterface<Passing> {};
@@ -55,14 +56,16 @@ TEST_P(RingsCounterTest, CountsTheRingsPassedOfTheLevelsRoute) {
     PassRings(GetParam().rings);
     EXPECT_EQ(Counter(), GetParam().counter);
     EXPECT_NE(Distance(), "hidden");
+    EXPECT_EQ(Distance().starts_with("Finish "), GetParam().finishNamed) << Distance();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RingsCounterTest,
-                         ::testing::Values(Passing{"FirstRouteAtTheStart", 1, 0, "Rings 0 / 3"},
-                                           Passing{"FirstRouteOnePassed", 1, 1, "Rings 1 / 3"},
-                                           Passing{"FirstRouteBeforeTheFinish", 1, 2, "Rings 2 / 3"},
-                                           Passing{"LongestRouteHalfWay", 22, 3, "Rings 3 / 5"},
-                                           Passing{"ATargetWithoutARoute", 5, 0, "hidden"}),
+                         ::testing::Values(Passing{"FirstRouteAtTheStart", 1, 0, "Rings 0 / 3", false},
+                                           Passing{"FirstRouteOnePassed", 1, 1, "Rings 1 / 3", false},
+                                           Passing{"FirstRouteBeforeTheFinish", 1, 2, "Rings 2 / 3", true},
+                                           Passing{"LongestRouteHalfWay", 22, 3, "Rings 3 / 5", false},
+                                           Passing{"ATargetWithoutARoute", 5, 0, "hidden", false},
+                                           Passing{"AFinishAlone", 11, 0, "Rings 0 / 1", true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RouteProgressTest, TheDistanceIsTheWholeMetresOnTheGroundToTheTarget) {

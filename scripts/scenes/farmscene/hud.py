@@ -102,15 +102,15 @@ STATUS = rect((0, 1), (0, 1), (12, -12), (340, 176), (0, 1))
 
 def route_progress():
     """Either side of the countdown, under the task text: the rings passed and the metres to go."""
-    def box(name, pivot_x, x):
+    def box(name, pivot_x, x, width):
         return panel(name, [text("Text", "", rect((0, 0), (1, 1)), size=30)],
-                     rect((0.5, 1), (0.5, 1), (x, -124), (170, 56), (pivot_x, 1)), active=False,
+                     rect((0.5, 1), (0.5, 1), (x, -124), (width, 56), (pivot_x, 1)), active=False,
                      color=HUD_BACK)
     return {"name": "RouteProgress", "components": [
         rect((0, 0), (1, 1)),
         {"type": "RouteProgress", "counterText": "./Rings/Text", "counterBox": "./Rings",
          "distanceText": "./Distance/Text", "distanceBox": "./Distance"}],
-        "children": [box("Rings", 1, -96), box("Distance", 0, 96)]}
+        "children": [box("Rings", 1, -96, 170), box("Distance", 0, 96, 220)]}
 
 
 def gauge_row(name, picture, text_name, y):

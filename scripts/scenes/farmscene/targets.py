@@ -32,7 +32,7 @@ def target_arrow():
     # The controller points the arrow's forward at the target with a 60 degree pitch; the model
     # stands it up, nose raised 55 degrees, so that its face, not its edge, turns to the chase
     # camera behind and above the vehicle. A dark backing a little larger outlines it against the
-    # sky and roofs.
+    # sky and roofs; the back is orange too, for a target behind the vehicle.
     orange, dark = [1.0, 0.5, 0.05, 1], [0.15, 0.07, 0.0, 1]
 
     def part(name, position, size, rotation=(0, 0, 0), color=orange):
@@ -44,4 +44,6 @@ def target_arrow():
             part("Shaft", [0, 0, -0.5], [0.55, 0.2, 1.6]),
             part("Head", [0, 0, 0.55], [1.3, 0.2, 1.3], (0, 45, 0)),
             part("ShaftOutline", [0, -0.12, -0.5], [0.8, 0.1, 1.85], color=dark),
-            part("HeadOutline", [0, -0.12, 0.55], [1.55, 0.1, 1.55], (0, 45, 0), color=dark)]}]}
+            part("HeadOutline", [0, -0.12, 0.55], [1.55, 0.1, 1.55], (0, 45, 0), color=dark),
+            part("ShaftBack", [0, -0.24, -0.5], [0.55, 0.1, 1.6]),
+            part("HeadBack", [0, -0.24, 0.55], [1.3, 0.1, 1.3], (0, 45, 0))]}]}
