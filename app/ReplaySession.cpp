@@ -79,6 +79,15 @@ bool TakeReplayStart(const Replay& replay, const std::string& path, GameOptions&
     return true;
 }
 
+std::optional<Replay> OpenReplay(const std::string& path, GameOptions& options, PlaybackDataFolder& folder,
+                                 std::string& error) {
+    std::optional<Replay> replay = ReadPlayableReplay(path, error);
+    if (!replay || !TakeReplayStart(*replay, path, options, error) || !folder.Create(*replay, error))
+        return std::nullopt;
+    options.dataDir = folder.path();
+    return replay;
+}
+
 void FeedReplayFrame(const ReplayFrame& frame, InputSystem& input) {
     for (const InputEvent& event : frame.events) {
         input.Apply(event);

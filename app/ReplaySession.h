@@ -14,6 +14,7 @@
 namespace farm {
 
 class InputSystem;
+class PlaybackDataFolder;
 
 /// This build's version, as replays record it.
 std::string GameVersion();
@@ -28,6 +29,12 @@ std::optional<Replay> ReadPlayableReplay(const std::string& path, std::string& e
 /// The replay's start (scene, regime, level, seed) in place of the command line's; false with
 /// `error` set when the replay names no regime or level this game has.
 bool TakeReplayStart(const Replay& replay, const std::string& path, GameOptions& options, std::string& error);
+
+/// All a replay needs before the engine starts: read as ReadPlayableReplay reads it, its start
+/// taken into `options`, and `options`' data folder pointed at a private copy of its files in
+/// `folder`; nullopt with a one-line `error` when any of it fails.
+std::optional<Replay> OpenReplay(const std::string& path, GameOptions& options, PlaybackDataFolder& folder,
+                                 std::string& error);
 
 /// Feeds a frame's recorded input; the recorded screen size goes to the cameras too, so rays from
 /// the screen (the winch's aim) meet the world as they did in the recorded run.

@@ -108,11 +108,8 @@ int main(int argc, char** argv) {
     std::optional<Replay> replay;
     PlaybackDataFolder playbackFolder;
     if (options->replay) {
-        replay = ReadPlayableReplay(*options->replay, error);
-        if (!replay || !TakeReplayStart(*replay, *options->replay, *options, error) ||
-            !playbackFolder.Create(*replay, error))
-            return Refuse(error);
-        options->dataDir = playbackFolder.path();
+        replay = OpenReplay(*options->replay, *options, playbackFolder, error);
+        if (!replay) return Refuse(error);
     }
 
     Engine engine(EngineOptions{options->assetDir});
