@@ -29,16 +29,6 @@ protected:
         fields = gm->fieldsController.Get();
         ASSERT_NE(fields, nullptr);
     }
-    void TearDown() override {
-        Input::SetVirtualAxis("Vertical", 0);
-        Input::SetVirtualAxis("Horizontal", 0);
-    }
-    void Frames(int n, const std::function<void()>& each = {}) {
-        for (int k = 0; k < n; ++k) {
-            if (each) each();
-            engine.Step(1.0 / 60);
-        }
-    }
     Field* FieldNamed(const std::string& name) const {
         for (const Ref<Field>& f : fields->farmFields)
             if (f && f->name() == name) return f.Get();

@@ -19,10 +19,6 @@ namespace {
 
 class TowingCourseTest : public GameSceneTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    void TearDown() override {
-        Input::SetVirtualAxis("Vertical", 0);
-        Input::SetVirtualAxis("Horizontal", 0);
-    }
     /// Steers for a world point through the input axes, holding a speed in metres a second.
     void SteerTowards(const Vector3& target, float speed) {
         Transform* car = gm->playerTransform();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "RegisterComponents.h"
 #include "TestSandbox.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/vehicle/VehicleController.h"
 #include "services/TolvaAdsManager.h"
 #include "session/CarView.h"
@@ -46,6 +48,20 @@ protected:
         PlayerData::missionLevel = level;
         StartGame(GameRegime::Missions);
         return gm ? gm->taskController.Get() : nullptr;
+    }
+
+    /// Lets go of the driving axes a test held, so the next test starts with its hands off.
+    void TearDown() override {
+        Input::SetVirtualAxis("Vertical", 0);
+        Input::SetVirtualAxis("Horizontal", 0);
+    }
+
+    /// Steps `n` frames, running `each` before every one (a driver's hands on the axes).
+    void Frames(int n, const std::function<void()>& each = {}) {
+        for (int k = 0; k < n; ++k) {
+            if (each) each();
+            engine.Step(1.0 / 60);
+        }
     }
 
     CarView* Car(CarType type) const {

@@ -30,16 +30,6 @@ namespace {
 
 class FreeRideChainTest : public GameSceneTest {
 protected:
-    void TearDown() override {
-        Input::SetVirtualAxis("Vertical", 0);
-        Input::SetVirtualAxis("Horizontal", 0);
-    }
-    void Frames(int n, const std::function<void()>& each = {}) {
-        for (int k = 0; k < n; ++k) {
-            if (each) each();
-            engine.Step(1.0 / 60);
-        }
-    }
     static void Still(Transform* t) {
         if (Rigidbody* body = t->sceneObject()->GetComponent<Rigidbody>()) {
             body->SetVelocity(Vector3(0));
