@@ -227,12 +227,6 @@ TEST_F(GarageTest, TheUpgradeMenuFollowsTheRegimeAndTheMissionsVehicle) {
     }
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 TEST_F(GarageTest, TheUpgradesFromTheMenuWorkOnTheGaragesVehicle) {
     OpenMenu();
     PlayerData::SetGold(1000);

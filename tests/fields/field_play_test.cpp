@@ -280,12 +280,6 @@ TEST_F(FieldPlayTest, DrivingTheHarvesterOverARipeFieldCountsTheHarvestOnce) {
     EXPECT_EQ(tasks->Harvested(), before + 1);
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 TEST_F(FieldPlayTest, AFreeSaveKeepsEveryCellAndTheNextGameSceneShowsThem) {
     Field* field = FieldNamed("TurnedField");
     ASSERT_NE(field, nullptr);

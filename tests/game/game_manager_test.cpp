@@ -161,12 +161,6 @@ TEST_F(GameSceneTest, TheHeadlightsCycleNearFarOff) {
     EXPECT_FALSE(gm->lightFar->activeSelf());
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 class HudTest : public GameSceneTest {
 protected:
     void SetUp() override { StartGame(GameRegime::Free); }
@@ -261,12 +255,6 @@ TEST_F(HudTest, OnlyTheDrivenVehiclesPanelShows) {
     EXPECT_TRUE(gm->individualMilkTruckGUI->sceneObject()->activeSelf());
     EXPECT_NE(gm->containerMilkTruckText.Get(), nullptr);
 }
-
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
 
 TEST_F(HudTest, TheHomeStoreCountsOnlyCargoThatWasBought) {
     SceneObject* trailer = SceneObject::Create("trailer");

@@ -164,12 +164,6 @@ TEST_F(MenuSceneTest, ALevelButtonStartsThatMissionBehindTheLoadingScreen) {
     EXPECT_EQ(engine.activeScene().name(), "game");
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 class MenuKeyboardTest : public MenuSceneTest {
 protected:
     void Key(const char* name) {
@@ -217,12 +211,6 @@ TEST_F(MenuKeyboardTest, ArrowsEnterAndEscapeWalkTheMenus) {
     EXPECT_TRUE(Shown("/MenuCanvas/MainPage"));
     EXPECT_FALSE(Shown("/MenuCanvas/ModePage"));
 }
-
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
 
 TEST_F(MenuSceneTest, AFingerOnAButtonPressesItAsTheMouseDoes) {
     OpenMenu();

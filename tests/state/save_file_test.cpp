@@ -483,12 +483,6 @@ TEST_F(SaveFileTest, AMissionsGameRestoresTheRecordsButLeavesTheWorldAlone) {
     EXPECT_EQ(dairy.restores, 0);
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 TEST_F(SaveFileTest, ASaveThatCannotBeOpenedIsLeftAloneAndNeverWrittenOver) {
     std::filesystem::create_directories(SavePath());  // a folder where the file should be: unreadable
     int shown = 0;

@@ -267,12 +267,6 @@ TEST(TaskGiverPick, ARandomGiverOffersEachTaskOfItsList) {
     EXPECT_FALSE(giver->task.special_name.empty());
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 // A task finished, the farm saved, then Continue: the vehicle stands where it was, in the ring,
 // and nothing is offered or paid again.
 TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
@@ -299,12 +293,6 @@ TEST_F(FreeRideTest, ContinueAfterAFinishedTaskPaysNothingAgain) {
     EXPECT_EQ(freeRide->CurrentTask(), nullptr);
 }
 
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
-
 TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
     gm->ChooseNextCar();
     const CarType driven = gm->playerCar()->type;
@@ -314,12 +302,6 @@ TEST_F(FreeRideTest, ContinueDrivesTheVehicleDrivenWhenSaved) {
     EXPECT_EQ(gm->playerCar()->type, driven);
     EXPECT_EQ(gm->currentPlayerCarInfo()->type, driven);
 }
-
-}  // namespace
-}  // namespace farm::test
-
-namespace farm::test {
-namespace {
 
 // The vehicle changed during a task: at its end only the new vehicle's givers stand on the map.
 TEST_F(FreeRideTest, AVehicleChangedDuringATaskLeavesNoGiverOfTheOldOneBehind) {
