@@ -23,7 +23,8 @@ float Follow(float now, float target, float seconds) {
 bool EngineSound::CheckSceneData(std::string& field, std::string& reason) const {
     if (!(idlePitch > 0 && topPitch >= idlePitch)) {
         field = "topPitch";
-        reason = "the pitch runs from idlePitch (above 0) up to topPitch, so topPitch must be at least idlePitch";
+        reason =
+            "the pitch runs from idlePitch (above 0) up to topPitch, so topPitch must be at least idlePitch";
         return false;
     }
     if (!(idleVolume >= 0 && fullVolume >= idleVolume && fullVolume <= 1)) {
