@@ -3,7 +3,8 @@
 from .shapes import mesh
 from .vehicles import VEHICLES, vehicle
 from .world import world, SCENERY_DISTANCE
-from .terrain import environment, ground, sun, water
+from .terrain import environment, ground, water
+from .day_night import day_night
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
@@ -28,7 +29,7 @@ def scene():
         {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
         ads_manager(),
         environment(),
-        sun(),
+        day_night(),
         ground(),
         water(),
         {"name": "World", "children": world() + dairy()},
