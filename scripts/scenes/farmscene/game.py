@@ -21,6 +21,7 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
+from .fog import add_fog
 
 
 def scene():
@@ -70,4 +71,5 @@ def scene():
     objects += tutorials()
     objects.append(rating())
     objects += cheats()
+    add_fog(objects)
     return {"name": "game", "objects": objects}
