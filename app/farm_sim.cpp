@@ -61,7 +61,7 @@ int UntilStatus(const std::string& wanted) {
 /// Plays the run frame by frame, feeding the scripted input due before each frame, and the
 /// autopilot's when it plays; a recorder keeps each frame's input.
 bool Play(Engine& engine, const SimOptions& options, ReplayRecorder* recorder, std::string& error) {
-    InputScript script(options.presses, options.holds);
+    InputScript script(options.presses, options.holds, options.drags);
     InputSystem& input = engine.Service<InputSystem>();
     std::optional<autopilot::LevelPlayer> player;
     if (options.autopilot) player.emplace(input);

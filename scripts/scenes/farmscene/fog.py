@@ -27,10 +27,9 @@ def is_player_vehicle(o):
     return o.get("tag") == "Player" and any(c.get("type") == "VehicleController" for c in o.get("components", []))
 
 
-def add_fog(objects):
+def add_fog(scene):
     """Puts the fog on the main camera and an eye on each of the player's vehicles."""
-    for o in objects:
-        if o.get("name") == "MainCamera":
-            o["components"].append(fog_of_war())
+    scene.fit("/MainCamera", fog_of_war())
+    for o in scene.objects:
         if is_player_vehicle(o):
-            o.setdefault("children", []).append(fog_eye())
+            scene.attach("/" + o["name"], fog_eye())
