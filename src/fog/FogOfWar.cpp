@@ -46,9 +46,10 @@ FogOfWar::~FogOfWar() = default;
 
 void FogOfWar::Init() {
     if (mapResolution < 2 || mapResolution > kMaxResolution || !(mapSize > 0) || !std::isfinite(mapSize)) {
-        Log::Error("FogOfWar on '" + name() + "': mapResolution must be 2.." + std::to_string(kMaxResolution) +
-                   " and mapSize above 0 (got " + std::to_string(mapResolution) + ", " +
-                   std::to_string(mapSize) + "); the map stays without fog");
+        Log::Error("FogOfWar on '" + name() + "': mapResolution must be 2.." +
+                   std::to_string(kMaxResolution) + " and mapSize above 0 (got " +
+                   std::to_string(mapResolution) + ", " + std::to_string(mapSize) +
+                   "); the map stays without fog");
         return;
     }
     _current = this;
@@ -184,7 +185,8 @@ void FogOfWar::Look(const FogFill& fill, uint32_t layerMask, FogSight& sight) {
         for (int32_t x = fill.xStart; x < fill.xEnd; ++x, ++target) {
             const int32_t dx = x - fill.position.x;
             const int32_t d2 = dx * dx + dy * dy;
-            if (obstacles && (d2 >= fill.radiusSqr || (_obstacles.Contains({x, y}) && Blocked(fill, dx, dy, layerMask))))
+            if (obstacles &&
+                (d2 >= fill.radiusSqr || (_obstacles.Contains({x, y}) && Blocked(fill, dx, dy, layerMask))))
                 continue;
             *target = fill.TargetValue(d2);
         }

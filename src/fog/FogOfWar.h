@@ -61,7 +61,7 @@ public:
 
     static void Describe(Fields<FogOfWar>& f) {
         f("mapResolution", &FogOfWar::mapResolution)("mapSize", &FogOfWar::mapSize)("mapOffset",
-                                                                                   &FogOfWar::mapOffset);
+                                                                                    &FogOfWar::mapOffset);
         f("mode", &FogOfWar::mode)("filterMode", &FogOfWar::filterMode)("fogColor", &FogOfWar::fogColor);
         f("clearFog", &FogOfWar::clearFog)("clearFogMask", &FogOfWar::clearFogMask);
         f("fieldOfViewPenetration", &FogOfWar::fieldOfViewPenetration)("fogEdgeRadius",
@@ -112,7 +112,8 @@ public:
 
     // ---- drawing (FogOfWarRender.cpp) ----
     /// Draws the fogged `source` into `destination` as `camera` sees it.
-    void RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera, Transform& cameraTransform);
+    void RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera,
+                   Transform& cameraTransform);
     Material* material() const { return _material.get(); }
 
     /// A draw in [0, updateFrequency] to spread units' passes over the period. The fog's own
@@ -133,7 +134,8 @@ private:
     bool Blocked(const FogFill& fill, int32_t dx, int32_t dy, uint32_t layerMask) const;
     /// What the line-of-sight pass would bring each cell of the box down to.
     void Look(const FogFill& fill, uint32_t layerMask, FogSight& sight);
-    void FullFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera, Transform& cameraTransform);
+    void FullFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera,
+                     Transform& cameraTransform);
     void ClearFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera);
 
     static inline Ref<FogOfWar> _current;

@@ -37,9 +37,10 @@ struct DiscCase {
 TEST_F(FogGrid, ARadiusFiveUnitClearsFourCellsAndFadesTheRingToTheFifth) {
     fog->Unfog(Vector3(0, 0, 0), 5, 0);
     // Inner radius 4 (0.8 x 5, truncated); between 4 and 5 cells fade = 255 x (d - 4).
-    for (const DiscCase& c : {DiscCase{0, 0, 0}, DiscCase{4, 0, 0}, DiscCase{0, -4, 0}, DiscCase{2, 3, 0},
-                              DiscCase{3, 3, 61}, DiscCase{4, 2, 120}, DiscCase{-4, -2, 120}, DiscCase{3, 4, 255},
-                              DiscCase{-5, 0, 255}, DiscCase{0, 6, 255}, DiscCase{5, 5, 255}})
+    for (const DiscCase& c :
+         {DiscCase{0, 0, 0}, DiscCase{4, 0, 0}, DiscCase{0, -4, 0}, DiscCase{2, 3, 0}, DiscCase{3, 3, 61},
+          DiscCase{4, 2, 120}, DiscCase{-4, -2, 120}, DiscCase{3, 4, 255}, DiscCase{-5, 0, 255},
+          DiscCase{0, 6, 255}, DiscCase{5, 5, 255}})
         EXPECT_EQ(At(64 + c.dx, 64 + c.dy), c.value) << "cell offset (" << c.dx << ", " << c.dy << ")";
     const auto cleared = std::count(fog->GetFogValues().begin(), fog->GetFogValues().end(), uint8_t(0));
     EXPECT_EQ(cleared, 49) << "the cells within 4 of the centre";
@@ -67,7 +68,8 @@ TEST_F(FogGrid, AnUploadShowsTheClearedCellsThenRaisesThemToThePartialFloor) {
 }
 
 TEST_F(FogGrid, TheOuterRowsAndColumnsStayFogged) {
-    for (const Vector3& corner : {Vector3(-64, 0, -64), Vector3(63, 0, 63), Vector3(-64, 0, 63), Vector3(0, 0, -64)})
+    for (const Vector3& corner :
+         {Vector3(-64, 0, -64), Vector3(63, 0, 63), Vector3(-64, 0, 63), Vector3(0, 0, -64)})
         fog->Unfog(corner, 20, 0);
     for (int i = 0; i < 128; ++i) {
         EXPECT_EQ(At(i, 0), 255) << i;
@@ -101,9 +103,9 @@ struct ThresholdCase {
 };
 
 TEST_F(FogGrid, CompleteFogIsAbove240AndPartialFogAbove20) {
-    for (const ThresholdCase& c : {ThresholdCase{255, true, true}, ThresholdCase{241, true, true},
-                                   ThresholdCase{240, false, true}, ThresholdCase{21, false, true},
-                                   ThresholdCase{20, false, false}, ThresholdCase{0, false, false}}) {
+    for (const ThresholdCase& c :
+         {ThresholdCase{255, true, true}, ThresholdCase{241, true, true}, ThresholdCase{240, false, true},
+          ThresholdCase{21, false, true}, ThresholdCase{20, false, false}, ThresholdCase{0, false, false}}) {
         Set(64, 64, c.value);
         EXPECT_EQ(fog->IsInCompleteFog(Vector3(0, 0, 0)), c.complete) << int(c.value);
         EXPECT_EQ(fog->IsInPartialFog(Vector3(0, 0, 0)), c.partial) << int(c.value);
@@ -119,7 +121,9 @@ TEST_F(FogGrid, ValuesAreReplacedOnlyByAWholeGrid) {
     EXPECT_EQ(At(5, 0), 3);
     EXPECT_FALSE(fog->SetFogValues(std::vector<uint8_t>(100, 0)));
     EXPECT_EQ(At(5, 0), 3) << "a short array leaves the grid as it was";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "FogOfWar.SetFogValues: 100 values for a grid of 16384 cells; the grid is unchanged"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error,
+                     "FogOfWar.SetFogValues: 100 values for a grid of 16384 cells; the grid is unchanged"));
 }
 
 TEST_F(FogGrid, ARectangleClearsItsCellsOnTheMapPlane) {

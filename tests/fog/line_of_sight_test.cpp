@@ -31,14 +31,13 @@ struct SightCase {
 
 TEST_F(LineOfSight, TheWallHidesWhatLiesBeyondItsNearFaceAndTheReach) {
     const SightCase cases[] = {
-        {6, 0, 0, 0},      // short of the wall
-        {7, 0, 0, 255},    // inside the wall, within 1 unit of its face
-        {8, 0, 255, 255},  // beyond the reach
-        {12, 0, 255, 255}, // in the wall's shadow
-        {12, 2, 255, 255},
-        {12, 8, 0, 0},     // inside the stretched rectangle but seen past the wall's end
-        {0, 12, 0, 0},     // beside the unit
-        {-12, 0, 0, 0},    // behind a trigger
+        {6, 0, 0, 0},                      // short of the wall
+        {7, 0, 0, 255},                    // inside the wall, within 1 unit of its face
+        {8, 0, 255, 255},                  // beyond the reach
+        {12, 0, 255, 255},                 // in the wall's shadow
+        {12, 2, 255, 255}, {12, 8, 0, 0},  // inside the stretched rectangle but seen past the wall's end
+        {0, 12, 0, 0},                     // beside the unit
+        {-12, 0, 0, 0},                    // behind a trigger
         {-3, -3, 0, 0},
     };
     for (float penetration : {1.0f, 0.0f}) {

@@ -17,11 +17,11 @@ struct RoundCase {
 };
 
 TEST(Vector2i, RoundsHalvesToTheEvenNeighbourAndNonNumbersToTheSmallestInt) {
-    for (const RoundCase& c : {RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{-2.5f, -2}, RoundCase{0.5f, 0},
-                               RoundCase{-0.5f, 0}, RoundCase{1.49f, 1}, RoundCase{-1.51f, -2}, RoundCase{7, 7},
-                               RoundCase{kInf, kSmallest}, RoundCase{-kInf, kSmallest},
-                               RoundCase{std::numeric_limits<float>::quiet_NaN(), kSmallest},
-                               RoundCase{3e9f, kSmallest}})
+    for (const RoundCase& c :
+         {RoundCase{2.5f, 2}, RoundCase{3.5f, 4}, RoundCase{-2.5f, -2}, RoundCase{0.5f, 0},
+          RoundCase{-0.5f, 0}, RoundCase{1.49f, 1}, RoundCase{-1.51f, -2}, RoundCase{7, 7},
+          RoundCase{kInf, kSmallest}, RoundCase{-kInf, kSmallest},
+          RoundCase{std::numeric_limits<float>::quiet_NaN(), kSmallest}, RoundCase{3e9f, kSmallest}})
         EXPECT_EQ(Vector2i(Vector2(c.value, 0)).x, c.rounded) << c.value;
 }
 
