@@ -17,6 +17,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     RegisterDairyComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
+    RegisterSoundComponents();
 }
 
 }  // namespace farm
