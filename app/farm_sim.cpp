@@ -13,6 +13,7 @@
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
+#include "ViewStateJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
+        state["camera"] = CameraJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         std::printf("%s\n", state.dump(2).c_str());

@@ -1,5 +1,6 @@
 #include "RegisterComponents.h"
 
+#include "cameras/RegisterCameras.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
     RegisterDairyComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
+    RegisterCamerasComponents();
 }
 
 }  // namespace farm
