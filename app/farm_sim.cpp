@@ -14,6 +14,7 @@
 #include "ReplaySession.h"
 #include "SimOptions.h"
 #include "ViewStateJson.h"
+#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         state["camera"] = CameraJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
+        state["time"] = WorldTimeJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

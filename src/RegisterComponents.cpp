@@ -17,6 +17,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
@@ -47,6 +48,7 @@ void RegisterComponents() {
     RegisterDairyComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
+    RegisterSoundComponents();
     RegisterCamerasComponents();
 }
 
