@@ -5,7 +5,6 @@
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/RegisterFeedback.h"
-#include "feedback/TextManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "tasks/TextManager.h"
 #include "world/MonoPull.h"
 #include "world/RegisterWorld.h"
 
