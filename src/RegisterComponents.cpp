@@ -6,6 +6,7 @@
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
 #include "fields/RegisterFields.h"
+#include "fog/RegisterFog.h"
 #include "game/RegisterGame.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
@@ -43,6 +44,7 @@ void RegisterComponents() {
     RegisterMenuComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
+    RegisterFogComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
     RegisterTutorialComponents();
