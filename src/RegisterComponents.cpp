@@ -1,5 +1,6 @@
 #include "RegisterComponents.h"
 
+#include "cameras/RegisterCameras.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
     RegisterTutorialComponents();
     RegisterDebugComponents();
     RegisterSoundComponents();
+    RegisterCamerasComponents();
 }
 
 }  // namespace farm

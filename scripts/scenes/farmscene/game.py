@@ -23,6 +23,7 @@ from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
 from .fog import add_fog
+from .cameras import cameras
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -84,6 +85,7 @@ MODULES = [
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
+    ("cameras", cameras),
 ]
 
 
