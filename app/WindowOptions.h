@@ -22,9 +22,10 @@ struct WindowOptions : GameOptions {
     /// Real seconds to play; 0 plays until the window is closed.
     double seconds = 0;
     std::string screenshot;  // PNG written after `seconds`, then the window closes
-    /// Clicks and held keys played into the window as a player's (for pictures of play).
+    /// Clicks, held keys, touches and drags played into the window as a player's (for pictures of play).
     std::vector<ScriptedPress> presses;
     std::vector<ScriptedHold> holds;
+    std::vector<ScriptedDrag> drags;  // --touch and --drag
 };
 
 /// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line reason.

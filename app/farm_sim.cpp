@@ -13,6 +13,7 @@
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
+#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -61,7 +62,7 @@ int UntilStatus(const std::string& wanted) {
 /// Plays the run frame by frame, feeding the scripted input due before each frame, and the
 /// autopilot's when it plays; a recorder keeps each frame's input.
 bool Play(Engine& engine, const SimOptions& options, ReplayRecorder* recorder, std::string& error) {
-    InputScript script(options.presses, options.holds);
+    InputScript script(options.presses, options.holds, options.drags);
     InputSystem& input = engine.Service<InputSystem>();
     std::optional<autopilot::LevelPlayer> player;
     if (options.autopilot) player.emplace(input);
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         state["driven"] = DrivenVehicleJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
+        state["time"] = WorldTimeJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

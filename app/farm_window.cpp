@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     // A player closes the adverts, and game time waits for it; a timed run (shots, measurements)
     // and the autopilot's run go on under them as the headless runner does.
     TolvaAdsManager::holdGameTimeWhileShown = options->seconds == 0 && !options->autopilot;
-    InputScript script(options->presses, options->holds);
+    InputScript script(options->presses, options->holds, options->drags);
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();
     const double scriptStart = engine.clock().unscaledTime;

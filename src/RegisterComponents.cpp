@@ -16,6 +16,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
     RegisterDairyComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
+    RegisterSoundComponents();
 }
 
 }  // namespace farm

@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -28,8 +29,8 @@ void WinScreen::OnEnable() {
 }
 
 void WinScreen::Show(int reward) {
-    if (GameManager* gm = GameManager::instance)
-        gm->Pause();
+    if (Session* session = Session::Current())
+        session->Pause();
     else
         Time::SetTimeScale(0);
     sceneObject()->SetActive(true);

@@ -19,6 +19,7 @@
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "state/PlayerData.h"
 
@@ -279,7 +280,7 @@ void FieldsController::Uncouple(TraktorInstrument& instrument) {
     }
     currentInstrument.Reset();
     _hitched.Reset();
-    if (GameManager* gm = GameManager::instance) gm->SetOffTrailersGUI();
+    if (Session* session = Session::Current()) session->UncoupleInstrument(instrument.type);
     _currentTrailer = -1;
     ShowCoupleButton(false);
     TrailerUnpluged.Invoke();
@@ -318,7 +319,7 @@ void FieldsController::Couple(TraktorInstrument& instrument) {
                 _currentTrailer = int(k);
                 break;
             }
-    if (gm) gm->SetOnTrailersGUI(type);
+    if (Session* session = Session::Current()) session->CoupleInstrument(type);
     if (BoxCollider* anti = AntiSpaceColliderOf(instrument)) anti->SetEnabled(false);
     TrailerPluged.Invoke();
 }

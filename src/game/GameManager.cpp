@@ -84,6 +84,9 @@ void GameManager::SetShown(const Ref<Transform>& panel, bool shown) {
 void GameManager::Awake() {
     instance = this;
     ProvideControllers();
+    untilDestroyed += session()->InstrumentCoupled.Add(this, &GameManager::SetOnTrailersGUI);
+    untilDestroyed +=
+        session()->InstrumentUncoupled.Add([this](TraktorInstrumentType) { SetOffTrailersGUI(); }, this);
     if (MonoPull* p = pull.Get()) p->Init();
     // The level's task names the vehicle to drive and where it starts.
     if (TaskController* missions = taskController.Get()) missions->Init();
@@ -144,6 +147,7 @@ void GameManager::Start() {
     if (PlayerData::tutorialCompleted == 0) CheckTutorialComplition();
     StartRoutine(MovePlayerMark(), "MovePlayerMark");
     StartRoutine(StartGame(), "StartGame");
+    StartRoutine(AnnounceLevel(), "AnnounceLevel");
     FindInteractionButtons();
     SetCurrentPlayerCarInfo();
     SetUpFuelConsumption();
@@ -181,7 +185,13 @@ void GameManager::FindInteractionButtons() {
 
 Routine GameManager::StartGame() {
     co_await Wait::Seconds(1);
-    Time::SetTimeScale(1);
+    session()->Resume();
+}
+
+// Once every part of the scene has started, so that those that listen from their Start hear it.
+Routine GameManager::AnnounceLevel() {
+    co_await Wait::NextFrame();
+    session()->StartLevel(PlayerData::GetGameRegime() == GameRegime::Missions ? PlayerData::missionLevel : 0);
 }
 
 Routine GameManager::MovePlayerMark() {

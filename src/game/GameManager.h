@@ -13,6 +13,7 @@
 #include "platform/core/OwnedAction.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "session/Session.h"
 #include "state/GameTypes.h"
 #include "state/SaveParts.h"
 #include "state/VehiclePlacementsPart.h"
@@ -24,7 +25,6 @@ class Button;
 class CarView;
 class HeadLights;
 class MonoPull;
-class Session;
 class Text;
 class VehicleController;
 struct PlayerCar;
@@ -145,10 +145,11 @@ public:
     void ShowWindow(const std::string& text);
 
     // ---- level flow ----
-    /// Whether the level in this scene has been won, lost, or neither yet.
-    enum class LevelOutcome { Running, Won, Lost };
-    LevelOutcome levelOutcome() const { return _levelOutcome; }
-    /// A mission level is won: pays, unlocks, saves and shows the win window.
+    /// Whether the level in this scene has been won, lost, or neither yet (the session's).
+    using LevelOutcome = Session::LevelOutcome;
+    LevelOutcome levelOutcome() const;
+    /// A mission level is won: the session unlocks the next; this pays, saves and shows the win
+    /// window.
     void ShowWinMenu();
     /// A free-ride task is completed: pays, saves and shows the task-completion window.
     void ShowTaskCompletionMenu();
@@ -199,6 +200,7 @@ private:
     void HookIntoSaving();
     VehicleController* ControllerOf(const CarView* car) const;
     Routine StartGame();
+    Routine AnnounceLevel();
     Routine MovePlayerMark();
     Routine ConsumeFuelAndApplyCarWear();
     Routine ShowMessageRefillNeeded();
@@ -219,7 +221,6 @@ private:
     Ref<Text> interactionButtonText, interactionRepairButtonText;
     VehiclePlacementsPart _vehiclePlacements;
     SavePlug _vehiclePlacementsPlug;
-    LevelOutcome _levelOutcome = LevelOutcome::Running;
 };
 
 }  // namespace farm

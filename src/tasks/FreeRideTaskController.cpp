@@ -92,7 +92,7 @@ void FreeRideTaskController::StartTask(TaskGiver* giver) {
         if (zone) zone->radius = _currentTask.radius;
     }
 
-    Time::SetTimeScale(0);
+    if (Session* session = Session::Current()) session->Pause();
     if (GameManager* gm = GameManager::instance)
         if (TextManager* text = gm->textManager.Get()) text->ShowText(_currentTask.DescriptionText());
     SetShown(startButton, true);
@@ -101,7 +101,8 @@ void FreeRideTaskController::StartTask(TaskGiver* giver) {
 }
 
 void FreeRideTaskController::StopMission() {
-    if (Time::timeScale() < kNearlyStopped) Time::SetTimeScale(1);
+    if (Time::timeScale() < kNearlyStopped)
+        if (Session* session = Session::Current()) session->Resume();
     EndTask();
 }
 

@@ -21,7 +21,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "tasks/ItemType.h"
+#include "session/ItemType.h"
 #include "tasks/Task.h"
 
 namespace farm {
@@ -51,7 +51,6 @@ public:
     static constexpr float kArrowPitch = 60.0f;
     static constexpr float kBrokenDurability = 20.0f;
     static constexpr float kEmptyTankFuel = 20.0f;
-    static constexpr int kLastLevel = 30;
 
     /// Raised after every counter write, with the kind written. Anyone may add handlers.
     Event<ItemType> ItemIncremented;

@@ -2,15 +2,13 @@
 // task text, the level's starting conditions, the arrow, and winning by reaching the finish.
 
 #include "economy/Shop.h"
-#include "feedback/AudioManager.h"
 #include "feedback/TextManager.h"
-#include "feedback/WinScreen.h"
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
@@ -28,8 +26,7 @@ struct StartingConditionRow {
 
 // The first farm field in the state a level starts from, worked by the instrument it asks for.
 void PrepareFirstField(FieldState state, TraktorInstrumentType instrument) {
-    FieldsController* fields =
-        GameManager::instance ? GameManager::instance->fieldsController.Get() : nullptr;
+    FieldsController* fields = Session::Controller<FieldsController>();
     if (!fields) return;
     fields->SetAllCellsTo(state, Agriculture::Wheat);
     fields->SetFieldRequirement(instrument);
@@ -136,8 +133,8 @@ void TaskController::SetArrowShown(bool shown) {
 void TaskController::AimArrow(const Vector3& target) {
     Transform* a = arrow.Get();
     if (!a) return;
-    if (GameManager* gm = GameManager::instance)
-        if (Transform* vehicle = gm->playerTransform())
+    if (Session* session = Session::Current())
+        if (Transform* vehicle = session->vehicleTransform())
             a->SetPosition(vehicle->position() + Vector3(0, arrowHeight, 0));
     a->LookAt(target);
     const Vector3 angles = a->eulerAngles();
@@ -162,8 +159,7 @@ void TaskController::StopUseArrow() {
 
 Routine TaskController::FreeRideArrow() {
     for (;;) {
-        GameManager* gm = GameManager::instance;
-        FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr;
+        FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>();
         const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
         if (!task || task->radius == 0) {
             SetArrowShown(false);
@@ -192,18 +188,9 @@ void TaskController::OnTriggerExit(Collider& other) {
     if (other.CompareTag("Player")) SetArrowShown(true);
 }
 
+// The game controller listens: the session records the win, and the win window shows.
 void TaskController::CompleteMission() {
     MissionCompleted.Invoke();
-    if (PlayerData::missionLevel == PlayerData::highestLevel && PlayerData::missionLevel < kLastLevel) {
-        ++PlayerData::highestLevel;
-        if (PlayerData* pd = PlayerData::instance) pd->SaveProgress();
-    }
-    if (AudioManager* audio = AudioManager::instance) audio->PlaySound("win");
-    if (GameManager* gm = GameManager::instance) {
-        gm->TurnOffCarsGUI();
-        if (SceneObject* common = gm->commonGUI.Get()) common->SetActive(false);
-    }
-    if (WinScreen* window = win_screen.Get()) window->Show(currentTask.reward);
 }
 
 }  // namespace farm

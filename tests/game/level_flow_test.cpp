@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/Levels.h"
 #include "tasks/Checkpoint.h"
 #include "tasks/TaskController.h"
 
@@ -269,7 +270,7 @@ TEST_F(GameSceneTest, TheUpgradeButtonIsUnderThePauseWindowAndLeavesTimeRunning)
 // A level starts clear of the service points: standing in one at the start shows its refusal
 // ("You can't buy any vehicles right now") before the player has done anything.
 TEST_F(LevelTest, NoLevelStartsWithAMessage) {
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         Play(level);
         engine.StepSeconds(2);
         const Transform* at = FindObject("GameCanvas")->transform()->Find("MessageLabel");
@@ -356,7 +357,7 @@ TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
 // Every level that counts an action is won only once the action is done: its finish ring, when
 // it has one, does not win on its own.
 TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
-    for (int level = 1; level <= TaskController::kLastLevel; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         Play(level);
         const ItemType action = missions->currentTask.actionRequired;
         if (!HasCounter(action)) continue;

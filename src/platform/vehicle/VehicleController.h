@@ -69,6 +69,10 @@ public:
 
     /// Forward speed in km/h (negative backwards).
     float speed() const { return _speed; }
+    /// 0..1: how far the last physics step opened the throttle of a running engine in drive (its load).
+    float engineLoad() const { return _load; }
+    /// 0..1 of the full brake the last physics step applied by the pedal (not parking).
+    float brakePedal() const { return _brakePedal; }
     void SetControl(bool enabled) { controlEnabled = enabled; }
 
     /// Touch controls and scripted runs drive through these instead of the axes; NAN clears.
@@ -124,6 +128,7 @@ private:
 
     Ref<Rigidbody> _body;
     float _speed = 0;
+    float _load = 0, _brakePedal = 0;
     float _wheelbase = -1;  // metres between the axles, found on the first step
     float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;
