@@ -48,7 +48,7 @@ struct AutopilotSettings {
 class Autopilot {
 public:
     /// Frames between starting a mesh and planning on it.
-    static constexpr int kMeshFrames = 6;
+    static constexpr int kMeshFrames = 3;
 
     explicit Autopilot(InputSystem& input, AutopilotSettings settings = {});
 
