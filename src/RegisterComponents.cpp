@@ -16,6 +16,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "settings/RegisterSettings.h"
 #include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     RegisterTutorialComponents();
     RegisterDebugComponents();
     RegisterSoundComponents();
+    RegisterSettingsComponents();
 }
 
 }  // namespace farm

@@ -21,6 +21,7 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
+from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -80,6 +81,7 @@ MODULES = [
     ("tutorials", lambda s: s.add(*tutorials())),
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
+    ("settings", add_pause_settings),
 ]
 
 

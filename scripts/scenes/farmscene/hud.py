@@ -8,9 +8,9 @@ from .zones import shop_menu
 def hud():
     common = panel("CommonGUI", [
         with_key(button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -90), (230, 60), (1, 1)),
-                        picture="arrow", size=22), "n"),
+                        picture="arrow", size=22), "n", action="next_vehicle"),
         with_key(button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -160), (230, 60), (1, 1)),
-                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l"),
+                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l", action="lights"),
         button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -230), (230, 60), (1, 1)),
                [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
                size=22),
