@@ -13,6 +13,8 @@
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
+#include "ViewStateJson.h"
+#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -154,8 +156,10 @@ int main(int argc, char** argv) {
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
+        state["camera"] = CameraJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
+        state["time"] = WorldTimeJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

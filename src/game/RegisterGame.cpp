@@ -8,6 +8,7 @@
 #include "game/WaterRescue.h"
 #include "platform/core/ComponentRegistry.h"
 #include "session/CarView.h"
+#include "session/HudSlot.h"
 
 namespace farm {
 
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
     r.Register<GameManager>();
     r.Register<CarView>();
+    r.Register<HudSlot>();
     r.Register<HeadLights>();
     r.Register<RescueLogic>();
     r.Register<ResetCar>();

@@ -13,7 +13,8 @@ void RegisterKeyActions() {
     constexpr Row kRows[] = {
         {"next_vehicle", "Next vehicle", "n"},
         {"lights", "Lights", "l"},
-        {"couple", "Couple / uncouple", "c"},
+        {"camera", "Camera", "c"},
+        {"couple", "Couple / uncouple", "x"},
         {"reel", "Harvester reel", "r"},
         {"loader_arm", "Loader arm up / down", "j"},
         {"tow_mode", "Tow mode", "t"},

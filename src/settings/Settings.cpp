@@ -98,7 +98,8 @@ private:
         std::snprintf(text, sizeof text, "%g", double(x));
         return text;
     }
-    void Refuse(std::string_view key, const std::string& what, std::string_view expected, const std::string& used) {
+    void Refuse(std::string_view key, const std::string& what, std::string_view expected,
+                const std::string& used) {
         Warn("Settings: \"" + std::string(key) + "\" " + what + ", not " + std::string(expected) +
              "; the default (" + used + ") is used");
     }
@@ -116,7 +117,8 @@ Settings ReadSettings(std::vector<std::string>* warnings) {
     int width = d.width, height = d.height;
     read.Int(k::kWindowWidth, width, kSmallestWindow[0], kLargestWindow[0], "a width of 640 to 7680");
     read.Int(k::kWindowHeight, height, kSmallestWindow[1], kLargestWindow[1], "a height of 360 to 4320");
-    if (Preferences::HasKey(k::kWindowWidth) == Preferences::HasKey(k::kWindowHeight)) d.width = width, d.height = height;
+    if (Preferences::HasKey(k::kWindowWidth) == Preferences::HasKey(k::kWindowHeight))
+        d.width = width, d.height = height;
     read.Bool(k::kFullScreen, d.fullScreen);
     read.Bool(k::kVSync, d.vsync);
     read.Float(k::kRenderScale, d.renderScale, 0.25f, 1, "0 (automatic) or 0.25 to 1", 0);
@@ -156,7 +158,8 @@ void ReadKeyBindings(KeyBindings& bindings, std::vector<std::string>* warnings) 
         const PreferenceKind kind = Preferences::KindOf(key);
         wanted[i] = KeyIndex(action.defaultKey);
         if (kind == PreferenceKind::None) continue;
-        const std::string stored = kind == PreferenceKind::String ? Preferences::GetString(key) : std::string();
+        const std::string stored =
+            kind == PreferenceKind::String ? Preferences::GetString(key) : std::string();
         std::string why;
         if (kind != PreferenceKind::String)
             why = "holds " + std::string(KindName(kind)) + ", not a key's name";
@@ -165,7 +168,8 @@ void ReadKeyBindings(KeyBindings& bindings, std::vector<std::string>* warnings) 
         else if (!KeyBindings::ReservedBecause(stored).empty())
             why = "holds \"" + stored + "\", which no action can take";
         if (!why.empty()) {
-            read.Warn("Settings: \"" + key + "\" " + why + "; the default (" + action.defaultKey + ") is used");
+            read.Warn("Settings: \"" + key + "\" " + why + "; the default (" + action.defaultKey +
+                      ") is used");
             continue;
         }
         wanted[i] = KeyIndex(stored);
@@ -183,8 +187,8 @@ void ReadKeyBindings(KeyBindings& bindings, std::vector<std::string>* warnings) 
         if (!chosen[i]) continue;
         if (const KeyAction* other = holder(wanted[i])) {
             read.Warn("Settings: \"" + std::string(k::kKeyPrefix) + actions[i].id + "\" holds \"" +
-                      std::string(KeyName(wanted[i])) + "\", already the key of " + other->label + "; the default (" +
-                      actions[i].defaultKey + ") is used");
+                      std::string(KeyName(wanted[i])) + "\", already the key of " + other->label +
+                      "; the default (" + actions[i].defaultKey + ") is used");
             chosen[i] = false;
             wanted[i] = KeyIndex(actions[i].defaultKey);
             continue;

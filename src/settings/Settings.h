@@ -60,8 +60,8 @@ void ApplySettings(const Settings& settings);
 void LoadAndApplySettings();
 
 /// The choices the settings page steps through.
-inline constexpr std::pair<int, int> kWindowSizes[] = {{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080},
-                                                        {2560, 1440}};
+inline constexpr std::pair<int, int> kWindowSizes[] = {
+    {960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}};
 inline constexpr float kRenderScales[] = {0, 0.5f, 0.75f, 1};
 
 }  // namespace farm

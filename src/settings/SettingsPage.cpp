@@ -22,7 +22,7 @@
 namespace farm {
 namespace {
 
-constexpr int kVolumeSteps = 10;  // the volumes go in tenths
+constexpr int kVolumeSteps = 10;             // the volumes go in tenths
 constexpr int kSteeringOrder[] = {3, 1, 2};  // buttons, steering wheel, tilt: as the menu offers them
 
 /// The component on the object at `path` under `root`, or nullptr.
@@ -79,7 +79,8 @@ void ApplySteering(int steering) {
 }  // namespace
 
 void SettingsPage::Describe(Fields<SettingsPage>& f) {
-    f("rows", &SettingsPage::rows)("keyList", &SettingsPage::keyList)("keyRowTemplate", &SettingsPage::keyRowTemplate);
+    f("rows", &SettingsPage::rows)("keyList", &SettingsPage::keyList)("keyRowTemplate",
+                                                                      &SettingsPage::keyRowTemplate);
     f("status", &SettingsPage::status)("keyRowHeight", &SettingsPage::keyRowHeight);
     f.Action("Next", &SettingsPage::Next).Action("Previous", &SettingsPage::Previous);
     f.Action("Rebind", &SettingsPage::Rebind).Action("ResetKeys", &SettingsPage::ResetKeys);
@@ -153,7 +154,8 @@ std::string SettingsPage::Shown(std::string_view setting) const {
     if (setting == "FullScreen") return OnOff(d.fullScreen);
     if (setting == "VSync") return OnOff(d.vsync);
     if (setting == "RenderScale") return d.renderScale > 0 ? Percent(d.renderScale) : "Automatic";
-    if (setting == "Shadows") return d.shadows == ShadowQuality::Off ? "Off" : d.shadows == ShadowQuality::Low ? "Low" : "High";
+    if (setting == "Shadows")
+        return d.shadows == ShadowQuality::Off ? "Off" : d.shadows == ShadowQuality::Low ? "Low" : "High";
     if (setting == "MasterVolume") return Percent(s.masterVolume);
     if (setting == "MusicVolume") return Percent(s.musicVolume);
     if (setting == "EffectsVolume") return Percent(s.effectsVolume);
@@ -216,7 +218,9 @@ void SettingsPage::Rebind(std::string action) {
     _awaitingFrom = Time::frameCount();
     input->TakeKeyboard();
     Say("Press the key for " + a->label + " (Escape keeps " +
-        (input->bindings.KeyOf(action).empty() ? std::string("none") : KeyLabel(input->bindings.KeyOf(action))) + ")");
+        (input->bindings.KeyOf(action).empty() ? std::string("none")
+                                               : KeyLabel(input->bindings.KeyOf(action))) +
+        ")");
     ShowKeys();
 }
 

@@ -33,8 +33,8 @@ public:
 
     /// The settings' names, as the rows are named.
     static constexpr std::string_view kSettingNames[] = {
-        "WindowSize", "FullScreen",   "VSync",         "RenderScale", "Shadows",   "MasterVolume",
-        "MusicVolume", "EffectsVolume", "Steering",    "InvertLook"};
+        "WindowSize",   "FullScreen",  "VSync",         "RenderScale", "Shadows",
+        "MasterVolume", "MusicVolume", "EffectsVolume", "Steering",    "InvertLook"};
 
     /// One step along a setting's choices (wrapping round); an unknown name is logged.
     void Next(std::string setting) { Step(setting, 1); }

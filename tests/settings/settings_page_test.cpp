@@ -29,7 +29,9 @@ protected:
         engine.Step(1.0 / 60);
     }
     InputSystem& input() { return engine.Service<InputSystem>(); }
-    std::string KeyShown(const std::string& action) { return TextAt(std::string(kPage) + "/Keys/" + action + "/Key/Label"); }
+    std::string KeyShown(const std::string& action) {
+        return TextAt(std::string(kPage) + "/Keys/" + action + "/Key/Label");
+    }
     std::string Status() { return TextAt(std::string(kPage) + "/Status"); }
 
     SettingsPage* page = nullptr;
@@ -51,10 +53,10 @@ TEST_F(SettingsPageTest, AKeyAnotherActionHasIsRefusedByNameAndAFreeOneIsKept) {
     EXPECT_TRUE(Shown(kPage));
 
     Click(std::string(kPage) + "/Keys/lights/Key");
-    Tap("x");
-    EXPECT_EQ(input().bindings.KeyOf("lights"), "x");
-    EXPECT_EQ(KeyShown("lights"), "X");
-    EXPECT_EQ(Preferences::GetString("Keys.lights"), "x");
+    Tap("k");
+    EXPECT_EQ(input().bindings.KeyOf("lights"), "k");
+    EXPECT_EQ(KeyShown("lights"), "K");
+    EXPECT_EQ(Preferences::GetString("Keys.lights"), "k");
 
     Click(std::string(kPage) + "/ResetKeys");
     EXPECT_EQ(input().bindings.KeyOf("lights"), "l");

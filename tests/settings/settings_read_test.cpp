@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Settings& s) { return s.display.shadows == kDefaults.display.shadows; },
                  "holds a whole number"},
         BadEntry{"music volume above 1", [] { Preferences::SetFloat(k::kMusicVolume, 7); },
-                 [](const Settings& s) { return s.musicVolume == kDefaults.musicVolume; }, "holds 7, not 0 to 1"},
+                 [](const Settings& s) { return s.musicVolume == kDefaults.musicVolume; },
+                 "holds 7, not 0 to 1"},
         BadEntry{"master volume as a text", [] { Preferences::SetString(k::kMasterVolume, "loud"); },
                  [](const Settings& s) { return s.masterVolume == kDefaults.masterVolume; }, "holds a text"},
         BadEntry{"a window too wide", [] { Preferences::SetInt(k::kWindowWidth, 100000); },
@@ -144,15 +145,16 @@ TEST_F(KeyBindingsReadTest, AKeyAskedForTwiceGoesToTheFirstAndTheOtherIsLeftWith
     EXPECT_EQ(bindings.KeyOf("lights"), "n");
     EXPECT_EQ(bindings.KeyOf("next_vehicle"), "");
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("Next vehicle has no key: N is the key of Lights"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("Next vehicle has no key: N is the key of Lights"), std::string::npos)
+        << warnings[0];
     // Two choices of one key: the first action in the table keeps it, the other its default.
-    Preferences::SetString(Key("couple"), "x");
-    Preferences::SetString(Key("hook"), "x");
+    Preferences::SetString(Key("couple"), "k");
+    Preferences::SetString(Key("hook"), "k");
     warnings = Read();
-    EXPECT_EQ(bindings.KeyOf("couple"), "x");
+    EXPECT_EQ(bindings.KeyOf("couple"), "k");
     EXPECT_EQ(bindings.KeyOf("hook"), "h");
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("\"Keys.hook\" holds \"x\", already the key of Couple"), std::string::npos)
+    EXPECT_NE(warnings[0].find("\"Keys.hook\" holds \"k\", already the key of Couple"), std::string::npos)
         << warnings[0];
     // Written back, the keyless action is not stored, and reads the same way again.
     WriteKeyBindings(bindings);

@@ -3,7 +3,8 @@
 from .shapes import mesh
 from .vehicles import VEHICLES, vehicle
 from .world import world, SCENERY_DISTANCE
-from .terrain import environment, ground, sun, water
+from .terrain import environment, ground, water
+from .day_night import day_night
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
@@ -21,6 +22,8 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
+from .fog import add_fog
+from .cameras import cameras
 from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -54,7 +57,8 @@ def _levels(scene):
 MODULES = [
     ("player data", lambda s: s.add({"name": "PlayerData", "components": [{"type": "PlayerData"}]})),
     ("adverts", lambda s: s.add(ads_manager())),
-    ("sky, ground and water", lambda s: s.add(environment(), sun(), ground(), water())),
+    ("sky, ground and water", lambda s: s.add(environment(), ground(), water())),
+    ("day and night", lambda s: s.add(day_night())),
     ("world", lambda s: s.add({"name": "World", "children": world()})),
     ("vehicles", lambda s: s.add(*(vehicle(*v) for v in VEHICLES))),
     ("player mark", lambda s: s.add(
@@ -81,6 +85,8 @@ MODULES = [
     ("tutorials", lambda s: s.add(*tutorials())),
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
+    ("map fog", add_fog),
+    ("cameras", cameras),
     ("settings", add_pause_settings),
 ]
 

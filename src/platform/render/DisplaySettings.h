@@ -4,8 +4,8 @@
 // kept and read back, and nothing is drawn.
 
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/EngineService.h"
 

@@ -261,6 +261,15 @@ void CameraPass::DrawSky(const Matrix4& viewProj) {
     const Color ground =
         sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : Color{0.36f, 0.34f, 0.30f, 1};
     const Vector3 t = Rgb(tint);
+    // A painted sky's tint is grey 0.5 for its own colours, as a panorama material has it.
+    const std::shared_ptr<Texture> painting = sky->mainTexture();
+    _skyProgram.Set("uSkyPainted", painting ? 1 : 0);
+    if (painting) {
+        const float exposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : 1.0f;
+        glBindTexture(GL_TEXTURE_2D, _textures.Texture(painting.get()));
+        _skyProgram.Set("uSkyTexture", 0);
+        _skyProgram.Set("uSkyScale", t * (2.0f * exposure));
+    }
     _skyProgram.Set("uSkyTop", Rgb(top) * t);
     _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
     _skyProgram.Set("uGround", Rgb(ground) * t);

@@ -289,14 +289,27 @@ void main() {
 }
 )";
 
+// A painted sky is a picture of the upper half: across it the compass round, up it the height
+// from the horizon to the zenith. Read at its own level: the seam behind would blur with mip levels.
 const std::string_view kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
+uniform int uSkyPainted;
+uniform sampler2D uSkyTexture;
+uniform vec3 uSkyScale;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vDirection);
+    if (uSkyPainted == 1) {
+        float u = atan(dir.x, dir.z) * 0.15915494 + 0.5;
+        float rows = float(textureSize(uSkyTexture, 0).y);
+        float v = clamp(asin(clamp(dir.y, 0.0, 1.0)) * 0.63661977, 0.5 / rows, 1.0 - 0.5 / rows);
+        vec3 sky = textureLod(uSkyTexture, vec2(u, v), 0.0).rgb * uSkyScale;
+        fragColor = vec4(dir.y >= 0.0 ? sky : mix(sky, uGround * uSkyScale, clamp(-dir.y * 6.0, 0.0, 1.0)), 1.0);
+        return;
+    }
     vec3 c = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(dir.y, 0.6))
                           : mix(uSkyHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);
