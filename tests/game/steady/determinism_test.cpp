@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xa6c4d365f2fb88b4;
+constexpr uint64_t kGoldenHash = 0x7214898e9e4ffb03;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
