@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/GameManager.h"
+#include "game/HeadLightIcons.h"
 #include "game/HeadLights.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
     r.Register<GameManager>();
     r.Register<CarView>();
+    r.Register<HeadLightIcons>();
     r.Register<HeadLights>();
     r.Register<RescueLogic>();
     r.Register<ResetCar>();
