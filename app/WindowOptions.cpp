@@ -48,8 +48,8 @@ std::string WindowUsage() {
            "                      and T1 (may repeat; two at once are a pinch)\n"
            "Every run is recorded into replays/ in the data folder (the last ten are kept); --replay\n"
            "plays one back and closes the window at its end.\n"
-           "Keys: arrows or WASD drive, space brakes; a game controller's left stick and triggers drive "
-           "too.\n";
+           "Keys: arrows or WASD drive, space brakes, C changes the view (the mouse wheel zooms, a drag\n"
+           "turns the orbit view); a game controller's left stick and triggers drive too.\n";
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
+#include "ViewStateJson.h"
 #include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
+        state["camera"] = CameraJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["time"] = WorldTimeJson();

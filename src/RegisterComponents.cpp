@@ -1,11 +1,13 @@
 #include "RegisterComponents.h"
 
+#include "cameras/RegisterCameras.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
 #include "fields/RegisterFields.h"
+#include "fog/RegisterFog.h"
 #include "game/RegisterGame.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
@@ -43,11 +45,13 @@ void RegisterComponents() {
     RegisterMenuComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
+    RegisterFogComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
     RegisterSoundComponents();
+    RegisterCamerasComponents();
 }
 
 }  // namespace farm

@@ -9,6 +9,7 @@
 #include "game/WaterRescue.h"
 #include "platform/core/ComponentRegistry.h"
 #include "session/CarView.h"
+#include "session/HudSlot.h"
 
 namespace farm {
 
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
     r.Register<GameManager>();
     r.Register<CarView>();
+    r.Register<HudSlot>();
     r.Register<HeadLightIcons>();
     r.Register<HeadLights>();
     r.Register<RescueLogic>();

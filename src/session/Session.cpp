@@ -1,9 +1,11 @@
 #include "session/Session.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "session/CarView.h"
+#include "session/HudSlot.h"
 #include "session/Levels.h"
 #include "state/PlayerData.h"
 
@@ -72,10 +74,35 @@ void Session::Resume() {
     Resumed.Invoke();
 }
 
+void Session::OfferHudSlot(HudSlot& slot) {
+    Ref<HudSlot>& held = _hudSlots[slot.slot];
+    if (HudSlot* other = held.Get(); other && other != &slot) {
+        Log::Error("Two HUD slots are named '" + slot.slot + "' ('" + other->sceneObject()->name() +
+                   "' and '" + slot.sceneObject()->name() + "'); the first is kept");
+        return;
+    }
+    held = &slot;
+}
+
+HudSlot* Session::hudSlot(std::string_view name) const {
+    auto it = _hudSlots.find(name);
+    return it == _hudSlots.end() ? nullptr : it->second.Get();
+}
+
+SceneObject* Session::hudWidget(std::string_view slot, std::string_view name) const {
+    HudSlot* offered = hudSlot(slot);
+    SceneObject* widget = offered ? offered->Widget(name) : nullptr;
+    if (!widget)
+        Log::Error("The HUD has no '" + std::string(name) + "' in its slot '" + std::string(slot) + "'" +
+                   (offered ? "" : " (no such slot)"));
+    return widget;
+}
+
 void Session::OnSceneUnloading(Scene&) {
     SetDriven(nullptr);
     _recordType.reset();
     _controllers.clear();
+    _hudSlots.clear();
     _level.reset();
     _outcome = LevelOutcome::Running;
     _paused = false;

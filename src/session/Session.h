@@ -1,18 +1,21 @@
 #pragma once
 // What the game's parts share, so none reaches another through the game controller: the vehicle
 // the player drives, with an event when it changes; the level's course (started, won, lost,
-// paused, resumed, a task counted, an instrument coupled) with the win's bookkeeping; and the
-// scene's controllers found by type. An engine service (Session::Current()); what it names is the
+// paused, resumed, a task counted, an instrument coupled) with the win's bookkeeping; the HUD's
+// slots, where features' own buttons and panels are found by name; and the scene's controllers
+// found by type. An engine service (Session::Current()); what it names is the
 // game scene's and is forgotten when that scene unloads.
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 
 #include "platform/core/EngineService.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "session/ItemType.h"
 #include "state/GameTypes.h"
 
@@ -20,6 +23,7 @@ namespace farm {
 
 class CarView;
 class Component;
+class HudSlot;
 class Transform;
 class VehicleController;
 struct PlayerCar;
@@ -77,6 +81,20 @@ public:
     Event<ItemType> TaskCounted;
     Event<TraktorInstrumentType> InstrumentCoupled, InstrumentUncoupled;
 
+    // ---- the HUD's slots (session/HudSlot.h) ----
+    /// A slot announces itself when it wakes; a second slot of the same name is refused (logged).
+    void OfferHudSlot(HudSlot& slot);
+    /// The slot of that name, or nullptr.
+    HudSlot* hudSlot(std::string_view name) const;
+    /// The widget of that name in that slot, or nullptr (logged, naming both).
+    SceneObject* hudWidget(std::string_view slot, std::string_view name) const;
+    /// The widget's component of type T, or nullptr.
+    template <class T>
+    T* HudWidget(std::string_view slot, std::string_view name) const {
+        SceneObject* widget = hudWidget(slot, name);
+        return widget ? widget->GetComponent<T>() : nullptr;
+    }
+
     // ---- the scene's controllers ----
     template <class T>
     void Provide(T* controller) {
@@ -106,6 +124,7 @@ private:
     LevelOutcome _outcome = LevelOutcome::Running;
     bool _paused = false;
     std::map<std::type_index, Ref<Component>> _controllers;
+    std::map<std::string, Ref<HudSlot>, std::less<>> _hudSlots;
 };
 
 }  // namespace farm

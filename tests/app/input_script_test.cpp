@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include "DrivenVehicleJson.h"
+#include "ViewStateJson.h"
 #include "game/GameSceneFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -115,6 +116,16 @@ TEST_F(InputScriptTest, ADragMovesItsFingerEvenlyAndTwoAreTwoFingers) {
     EXPECT_NEAR(moving.position.y, input.screenHeight() * 0.75f, input.screenHeight() * 0.02f);
     ASSERT_TRUE(Play(script, 2.0, error)) << error;
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputScriptTest, TheKeyCChangesTheViewAndTheDumpSaysWhich) {
+    EXPECT_TRUE(CameraJson().is_null());  // no game scene
+    StartGame(GameRegime::Free);
+    EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 0}, {"mount", nullptr}}));
+    InputScript script({}, {{"C", 0.2, 0.3}, {"c", 0.5, 0.6}});
+    std::string error;
+    ASSERT_TRUE(Play(script, 1.0, error)) << error;
+    EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 2}, {"mount", "CockpitCamera"}}));
 }
 
 TEST_F(InputScriptTest, TheDrivenVehicleIsDumpedWithItsPlaceAndSpeed) {

@@ -199,9 +199,10 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
     Field* field = FieldNamed("WheatField");
     ASSERT_NE(field, nullptr);
     fields->SetAllCellsTo(FieldState::ReadyToCutting, Agriculture::Wheat);
-    // From well before the field along its x axis, through the middle row.
+    // From well before the field (this side of the trees lining the yard) along its x axis, through
+    // the middle row.
     const Vector3 centre = field->transform()->position();
-    DriveHarvesterFrom(centre - field->transform()->right() * 75.0f, field->transform()->right());
+    DriveHarvesterFrom(centre - field->transform()->right() * 60.0f, field->transform()->right());
     Transform* header = FindObject("PlayerHarvester/HarvesterInstrument")->transform();
     const BoxCollider* box = header->sceneObject()->GetComponent<BoxCollider>();
     std::vector<char> passed(size_t(field->countX() * field->countZ()), 0);

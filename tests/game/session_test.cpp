@@ -5,6 +5,8 @@
 
 #include "GameSceneFixture.h"
 #include "fields/FieldsController.h"
+#include "platform/ui/Button.h"
+#include "session/HudSlot.h"
 #include "session/Levels.h"
 #include "tasks/TaskController.h"
 
@@ -40,6 +42,29 @@ TEST_F(GameSceneTest, TheSessionsVehicleChangeIsSeenWithTheNewVehicleInPlace) {
     EXPECT_EQ(Session::Controller<TaskController>(), gm->taskController.Get());
 }
 
+// A feature finds the widget its scene module hung in a HUD slot by the slot's name and its own;
+// a wrong name of either is told, naming both.
+TEST_F(GameSceneTest, AHudSlotsWidgetsAreFoundByName) {
+    StartGame(GameRegime::Free);
+    Session& session = *Session::Current();
+    Button* light = session.HudWidget<Button>("RightColumn", "LightButton");
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->sceneObject(), FindObject("GameCanvas/CommonGUI/LightButton"));
+    EXPECT_EQ(session.hudWidget("RightColumn", "Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The HUD has no 'Nothing' in its slot 'RightColumn'"));
+    EXPECT_EQ(session.hudWidget("Roof", "LightButton"), nullptr);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "The HUD has no 'LightButton' in its slot 'Roof' (no such slot)"));
+    // A second slot of a name already offered is refused; the first stays.
+    HudSlot* second = FindObject("GameCanvas/CommonCarGUI")->AddComponent<HudSlot>();
+    second->slot = "RightColumn";
+    session.OfferHudSlot(*second);
+    EXPECT_EQ(session.hudWidget("RightColumn", "LightButton"), light->sceneObject());
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "Two HUD slots are named 'RightColumn' ('CommonGUI' and 'CommonCarGUI'); the first is kept"));
+}
+
 TEST_F(GameSceneTest, LeavingTheGameSceneEmptiesTheSession) {
     StartGame(GameRegime::Free);
     Session& session = *Session::Current();
@@ -48,6 +73,7 @@ TEST_F(GameSceneTest, LeavingTheGameSceneEmptiesTheSession) {
     EXPECT_EQ(session.car(), nullptr);
     EXPECT_EQ(session.record(), nullptr);
     EXPECT_EQ(session.Find<TaskController>(), nullptr);
+    EXPECT_EQ(session.hudSlot("RightColumn"), nullptr);
 }
 
 // What a part listening to the session hears of a mission level, in order, for a run of the

@@ -1,41 +1,79 @@
+#include <limits>
+
 #include "GameSceneFixture.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/terrain/Terrain.h"
 
 namespace farm::test {
 namespace {
 
-// A vehicle driven full throttle at something solid of the farm stops at it, on its own side.
+// A vehicle driven full throttle at something solid of the farm meets it and stops or shoves it
+// aside: the thing never ends up inside the vehicle's own box.
 struct Obstacle {
     const char* name;
-    Vector2 at;     // x, z of the thing
-    Vector2 start;  // where the tractor starts, facing it
+    const char* under;  // the thing, or the object it is a child of
+    Vector2 near;       // x, z where it stands (a child: the one nearest this point)
+    Vector2 from;       // the direction the tractor comes from; zero: from behind the thing
+    float distance;     // how far from it the tractor starts
+    float depth;        // from its face to its middle, along the way the tractor comes
 };
 
 const Obstacle kObstacles[] = {
-    {"a fence", {12.66f, 70}, {12.66f, 60}},
-    {"a parked trailer", {-20, 6}, {-20, -6}},
+    {"a fence", "/World/Decoration", {12.66f, 70}, {0, -1}, 10, 0.15f},
+    {"a parked trailer", "PricepContainer", {-20, 6}, {0, -1}, 12, 2.3f},
+    {"the feed mixer", "Mixer", {14, 15}, {1, 0}, 10, 1.0f},
+    {"a tree", "/World/Nature", {45.2f, 95.9f}, {0, -1}, 10, 0.3f},
+    {"a walking cow", "/World/DairyFarm/Cows", {53, 40}, {0, 0}, 6, 0.6f},
+    {"a cow by the milking station", "/World/Decoration", {74, 26}, {0, -1}, 10, 1.2f},
+    {"a road sign", "/World/Decoration", {8, -8}, {1, 1}, 10, 0.1f},
+    {"a broken car", "/World/Decoration", {-56, 40}, {1, 0}, 12, 1.5f},
 };
+
+// The object itself if it stands at `near`, else its child standing nearest `near`.
+Transform* Nearest(Transform* parent, Vector2 near) {
+    Transform* best = parent;
+    float bestDistance = glm::length(Vector2(parent->position().x, parent->position().z) - near);
+    if (bestDistance < 1) return parent;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        Transform* child = parent->GetChild(i);
+        const float d = glm::length(Vector2(child->position().x, child->position().z) - near);
+        if (d < bestDistance) best = child, bestDistance = d;
+    }
+    return best;
+}
 
 class SolidThingsTest : public GameSceneTest, public ::testing::WithParamInterface<Obstacle> {};
 
-TEST_P(SolidThingsTest, AVehicleDrivenAtItStopsThere) {
+TEST_P(SolidThingsTest, AVehicleDrivenAtItNeverHasItInside) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(1);
     const Obstacle o = GetParam();
+    SceneObject* under = FindObject(o.under);
+    ASSERT_NE(under, nullptr) << o.under;
+    Transform* thing = Nearest(under->transform(), o.near);
+    const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
+    Vector3 toward = glm::length(o.from) > 0 ? -glm::normalize(Vector3(o.from.x, 0, o.from.y))
+                                             : glm::normalize(flat(thing->forward()));
     Transform* car = gm->playerTransform();
     const Terrain* terrain = Terrain::activeTerrain();
-    const Vector3 start(o.start.x, 0, o.start.y);
-    const Vector3 toward = glm::normalize(Vector3(o.at.x, 0, o.at.y) - start);
+    const Vector3 start = flat(thing->position()) - toward * o.distance;
     car->SetPositionAndRotation(
         start + Vector3(0, terrain->GetPosition().y + terrain->SampleHeight(start) + 0.7f, 0),
         math::LookRotation(toward));
     car->sceneObject()->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
-    auto* controller = car->sceneObject()->GetComponent<VehicleController>();
-    controller->SetInputOverride(1, 0, false);
-    engine.StepSeconds(5);
-    const Vector3 past = car->position() - Vector3(o.at.x, 0, o.at.y);
-    EXPECT_LT(glm::dot(Vector3(past.x, 0, past.z), toward), -1.0f) << "it went through " << o.name;
+    car->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1, 0, false);
+    const Vector3 half = car->sceneObject()->GetComponent<BoxCollider>()->size * 0.5f;
+    float closest = std::numeric_limits<float>::max();
+    bool inside = false;
+    Frames(300, [&] {
+        const Vector3 local = glm::inverse(car->rotation()) * flat(thing->position() - car->position());
+        const float outX = std::abs(local.x) - half.x, outZ = std::abs(local.z) - half.z;
+        closest = std::min(closest, std::max(outX, outZ));
+        inside = inside || (outX < 0 && outZ < 0);
+    });
+    EXPECT_LT(closest, o.depth + 0.5f) << "the tractor never reached " << o.name;
+    EXPECT_FALSE(inside) << "the tractor went through " << o.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Farm, SolidThingsTest, ::testing::ValuesIn(kObstacles), [](const auto& p) {

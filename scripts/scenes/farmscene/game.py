@@ -23,6 +23,8 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
+from .fog import add_fog
+from .cameras import cameras
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -85,6 +87,8 @@ MODULES = [
     ("tutorials", lambda s: s.add(*tutorials())),
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
+    ("map fog", add_fog),
+    ("cameras", cameras),
 ]
 
 
