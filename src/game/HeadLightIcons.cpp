@@ -11,7 +11,8 @@ void HeadLightIcons::LateUpdate() {
     CarView* car = session ? session->car() : nullptr;
     if (car != _car.Get()) {
         _car = Ref<CarView>(car);
-        _lights = Ref<HeadLights>(car ? car->sceneObject()->GetComponentInChildren<HeadLights>(true) : nullptr);
+        _lights =
+            Ref<HeadLights>(car ? car->sceneObject()->GetComponentInChildren<HeadLights>(true) : nullptr);
     }
     const HeadLights* lights = _lights.Get();
     const int state = lights ? int(lights->lightState) : int(LightStates::OFF);
