@@ -1,6 +1,7 @@
 #include "RegisterComponents.h"
 
 #include "cameras/RegisterCameras.h"
+#include "controls/RegisterControls.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     RegisterDebugComponents();
     RegisterSoundComponents();
     RegisterCamerasComponents();
+    RegisterControlsComponents();
 }
 
 }  // namespace farm

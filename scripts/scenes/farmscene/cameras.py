@@ -58,4 +58,5 @@ def cameras(scene):
               for field, mount in MOUNT_ARRAYS.items()}
     scene.fit("/MainCamera", {"type": "OrbitCamera", "distance": 12, "pitch": 22, "enabled": False},
               {"type": "CarCamManager", "useOrbitCamera": True, **arrays})
+    # Below the rescue button: the right column's lower places meet the tow truck's buttons.
     scene.attach("/GameCanvas/CommonGUI", camera_button())

@@ -1,0 +1,45 @@
+#include "controls/HornButton.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KeyShortcut.h"
+#include "platform/ui/PointerReach.h"
+
+namespace farm {
+
+void HornButton::OnEnable() {
+    playSound = false;
+    hornSound = GetComponent<AudioSource>();
+    _key = GetComponent<KeyShortcut>();
+}
+
+void HornButton::OnDisable() {
+    playSound = false;
+    if (AudioSource* horn = hornSound.Get(); horn && horn->isPlaying()) horn->Stop();
+}
+
+void HornButton::OnPointerDown(const PointerEventData&) {
+    playSound = true;
+}
+void HornButton::OnPointerUp(const PointerEventData&) {
+    playSound = false;
+}
+
+bool HornButton::KeyHeld() const {
+    const KeyShortcut* key = _key.Get();
+    return key && Input::anyKey() && Input::GetKey(key->key) && IsWithinReach(GetComponent<Button>());
+}
+
+void HornButton::Update() {
+    AudioSource* horn = hornSound.Get();
+    if (!horn) return;
+    const bool sounding = horn->isPlaying();
+    if (!playSound && !KeyHeld()) {
+        if (sounding) horn->Stop();
+    } else if (!sounding) {
+        horn->Play();
+    }
+}
+
+}  // namespace farm
