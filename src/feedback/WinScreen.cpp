@@ -1,7 +1,6 @@
 #include "feedback/WinScreen.h"
 
 #include "feedback/AudioManager.h"
-#include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -22,8 +21,7 @@ void WinScreen::Describe(Fields<WinScreen>& f) {
 void WinScreen::OnEnable() {
     Button* next = nextLevelButton.Get();
     if (!next) return;
-    const TaskController* missions =
-        GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    const TaskController* missions = Session::Controller<TaskController>();
     const long tasks = missions ? static_cast<long>(missions->tasks.size()) : 0;
     next->SetInteractable(PlayerData::missionLevel < tasks - 1);
 }

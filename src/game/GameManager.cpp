@@ -84,6 +84,7 @@ void GameManager::SetShown(const Ref<Transform>& panel, bool shown) {
 void GameManager::Awake() {
     instance = this;
     ProvideControllers();
+    session()->OfferGame(*this, *this);
     untilDestroyed += session()->InstrumentCoupled.Add(this, &GameManager::SetOnTrailersGUI);
     untilDestroyed +=
         session()->InstrumentUncoupled.Add([this](TraktorInstrumentType) { SetOffTrailersGUI(); }, this);
@@ -203,6 +204,10 @@ Routine GameManager::MovePlayerMark() {
                                                       vehicle->rotation());
         co_await Wait::Seconds(1);
     }
+}
+
+void GameManager::PlayTreeBreak() {
+    if (AudioSource* sound = treeBreak.Get()) sound->Play();
 }
 
 void GameManager::Update() {

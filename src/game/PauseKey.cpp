@@ -1,20 +1,20 @@
 #include "game/PauseKey.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "session/Session.h"
 
 namespace farm {
 
 void PauseKey::Update() {
     SceneObject* pauseWindow = window.Get();
-    GameManager* gm = GameManager::instance;
-    if (!pauseWindow || !gm || !Input::GetKeyDown("escape")) return;
+    Session* session = Session::Current();
+    if (!pauseWindow || !session || !session->game() || !Input::GetKeyDown("escape")) return;
     if (pauseWindow->activeSelf()) {
         pauseWindow->SetActive(false);
-        gm->Play();
+        session->Resume();
     } else if (Time::timeScale() > 0) {
         // Opened as the button it sits on opens it, with whatever else that click resets.
         if (Button* button = GetComponent<Button>()) {
@@ -22,7 +22,7 @@ void PauseKey::Update() {
             return;
         }
         pauseWindow->SetActive(true);
-        gm->Pause();
+        session->Pause();
     }
 }
 

@@ -74,6 +74,11 @@ void Session::Resume() {
     Resumed.Invoke();
 }
 
+void Session::OfferGame(Component& owner, GameControls& controls) {
+    _gameOwner = &owner;
+    _game = &controls;
+}
+
 void Session::OfferHudSlot(HudSlot& slot) {
     Ref<HudSlot>& held = _hudSlots[slot.slot];
     if (HudSlot* other = held.Get(); other && other != &slot) {
@@ -92,7 +97,8 @@ HudSlot* Session::hudSlot(std::string_view name) const {
 SceneObject* Session::hudWidget(std::string_view slot, std::string_view name) const {
     HudSlot* offered = hudSlot(slot);
     SceneObject* widget = offered ? offered->Widget(name) : nullptr;
-    if (!widget)
+    // A scene without a HUD (a test's bare scene) has no slots to be wrong about.
+    if (!widget && !_hudSlots.empty())
         Log::Error("The HUD has no '" + std::string(name) + "' in its slot '" + std::string(slot) + "'" +
                    (offered ? "" : " (no such slot)"));
     return widget;
@@ -103,6 +109,8 @@ void Session::OnSceneUnloading(Scene&) {
     _recordType.reset();
     _controllers.clear();
     _hudSlots.clear();
+    _gameOwner = nullptr;
+    _game = nullptr;
     _level.reset();
     _outcome = LevelOutcome::Running;
     _paused = false;

@@ -23,6 +23,7 @@ namespace farm {
 
 class CarView;
 class Component;
+class GameControls;
 class HudSlot;
 class Transform;
 class VehicleController;
@@ -81,12 +82,23 @@ public:
     Event<ItemType> TaskCounted;
     Event<TraktorInstrumentType> InstrumentCoupled, InstrumentUncoupled;
 
+    // ---- the game controller's services (session/GameControls.h) ----
+    void OfferGame(Component& owner, GameControls& controls);
+    /// The game controller's services while it lives, else nullptr.
+    GameControls* game() const { return _gameOwner.Get() ? _game : nullptr; }
+    /// The running session's game controller, or nullptr.
+    static GameControls* Game() {
+        Session* session = Current();
+        return session ? session->game() : nullptr;
+    }
+
     // ---- the HUD's slots (session/HudSlot.h) ----
     /// A slot announces itself when it wakes; a second slot of the same name is refused (logged).
     void OfferHudSlot(HudSlot& slot);
     /// The slot of that name, or nullptr.
     HudSlot* hudSlot(std::string_view name) const;
-    /// The widget of that name in that slot, or nullptr (logged, naming both).
+    /// The widget of that name in that slot, or nullptr (logged, naming both, when the scene has
+    /// a HUD).
     SceneObject* hudWidget(std::string_view slot, std::string_view name) const;
     /// The widget's component of type T, or nullptr.
     template <class T>
@@ -125,6 +137,8 @@ private:
     bool _paused = false;
     std::map<std::type_index, Ref<Component>> _controllers;
     std::map<std::string, Ref<HudSlot>, std::less<>> _hudSlots;
+    Ref<Component> _gameOwner;
+    GameControls* _game = nullptr;
 };
 
 }  // namespace farm

@@ -43,7 +43,26 @@ Transform* Nearest(Transform* parent, Vector2 near) {
     return best;
 }
 
-class SolidThingsTest : public GameSceneTest, public ::testing::WithParamInterface<Obstacle> {};
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+class SolidWorldTest : public GameSceneTest {
+protected:
+    /// The free ride's tractor set on the ground at `start`, facing `toward`, full throttle.
+    Transform* DriveTractorFrom(Vector3 start, Vector3 toward) {
+        Transform* car = gm->playerTransform();
+        const Terrain* terrain = Terrain::activeTerrain();
+        car->SetPositionAndRotation(
+            start + Vector3(0, terrain->GetPosition().y + terrain->SampleHeight(start) + 0.7f, 0),
+            math::LookRotation(toward));
+        car->sceneObject()->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+        car->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1, 0, false);
+        return car;
+    }
+};
+
+class SolidThingsTest : public SolidWorldTest, public ::testing::WithParamInterface<Obstacle> {};
 
 TEST_P(SolidThingsTest, AVehicleDrivenAtItNeverHasItInside) {
     StartGame(GameRegime::Free);
@@ -52,28 +71,41 @@ TEST_P(SolidThingsTest, AVehicleDrivenAtItNeverHasItInside) {
     SceneObject* under = FindObject(o.under);
     ASSERT_NE(under, nullptr) << o.under;
     Transform* thing = Nearest(under->transform(), o.near);
-    const auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z); };
-    Vector3 toward = glm::length(o.from) > 0 ? -glm::normalize(Vector3(o.from.x, 0, o.from.y))
-                                             : glm::normalize(flat(thing->forward()));
-    Transform* car = gm->playerTransform();
-    const Terrain* terrain = Terrain::activeTerrain();
-    const Vector3 start = flat(thing->position()) - toward * o.distance;
-    car->SetPositionAndRotation(
-        start + Vector3(0, terrain->GetPosition().y + terrain->SampleHeight(start) + 0.7f, 0),
-        math::LookRotation(toward));
-    car->sceneObject()->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
-    car->sceneObject()->GetComponent<VehicleController>()->SetInputOverride(1, 0, false);
+    const Vector3 toward = glm::length(o.from) > 0 ? -glm::normalize(Vector3(o.from.x, 0, o.from.y))
+                                                   : glm::normalize(Flat(thing->forward()));
+    Transform* car = DriveTractorFrom(Flat(thing->position()) - toward * o.distance, toward);
     const Vector3 half = car->sceneObject()->GetComponent<BoxCollider>()->size * 0.5f;
     float closest = std::numeric_limits<float>::max();
     bool inside = false;
     Frames(300, [&] {
-        const Vector3 local = glm::inverse(car->rotation()) * flat(thing->position() - car->position());
+        const Vector3 local = glm::inverse(car->rotation()) * Flat(thing->position() - car->position());
         const float outX = std::abs(local.x) - half.x, outZ = std::abs(local.z) - half.z;
         closest = std::min(closest, std::max(outX, outZ));
         inside = inside || (outX < 0 && outZ < 0);
     });
     EXPECT_LT(closest, o.depth + 0.5f) << "the tractor never reached " << o.name;
     EXPECT_FALSE(inside) << "the tractor went through " << o.name;
+}
+
+// The west road runs off to the map's edge: driven on full throttle, the tractor climbs the ridge
+// there and stops at the edge, still on the map, with no jump to a rescue point.
+TEST_F(SolidWorldTest, DrivenOffTheEndOfTheRoadTheTractorStopsAtTheMapsEdge) {
+    StartGame(GameRegime::Free);
+    engine.StepSeconds(1);
+    const Vector3 roadEnd(-240, 0, 40), before(-205, 0, 35);
+    Transform* car = DriveTractorFrom(before, glm::normalize(roadEnd - before));
+    Vector3 last = car->position();
+    float longestStep = 0, farthestOut = 0;
+    Frames(60 * 14, [&] {
+        longestStep = std::max(longestStep, glm::length(car->position() - last));
+        last = car->position();
+        farthestOut = std::max(farthestOut, -last.x);
+    });
+    EXPECT_GT(farthestOut, 238.0f) << "it got to the edge";
+    EXPECT_LT(farthestOut, 250.0f) << "it stayed on the map";
+    EXPECT_LT(longestStep, 0.5f) << "no jump";
+    const Terrain* terrain = Terrain::activeTerrain();
+    EXPECT_NEAR(last.y, terrain->GetPosition().y + terrain->SampleHeight(last), 1.5f) << "on the ground";
 }
 
 INSTANTIATE_TEST_SUITE_P(Farm, SolidThingsTest, ::testing::ValuesIn(kObstacles), [](const auto& p) {

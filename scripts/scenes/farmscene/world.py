@@ -7,7 +7,7 @@ clockwise seen from above, in degrees.
 """
 import math
 
-from .ground import height, scatter_points
+from .ground import ORIGIN, SIZE, height, scatter_points
 from .shapes import mesh, model, road_sign, solid_model
 
 # name: (model file, x, z, rotation, collider size (w, h, d) or None)
@@ -95,6 +95,19 @@ def nature():
     return objects
 
 
+def map_edge():
+    """Walls standing just inside the terrain's border, behind the edge ridge's crest: nothing
+    drives or rolls off the map, and the chase camera stays on it too."""
+    half, middle = SIZE / 2, (ORIGIN[0] + SIZE / 2, ORIGIN[1] + SIZE / 2)
+    walls = []
+    for name, (dx, dz), (w, d) in (("North", (0, 1), (SIZE, 2)), ("South", (0, -1), (SIZE, 2)),
+                                   ("East", (1, 0), (2, SIZE)), ("West", (-1, 0), (2, SIZE))):
+        x, z = middle[0] + dx * (half - 1), middle[1] + dz * (half - 1)
+        walls.append({"name": "Edge" + name, "position": [x, 0, z], "components": [
+            {"type": "BoxCollider", "center": [0, 20, 0], "size": [w, 80, d]}]})
+    return {"name": "MapEdge", "children": walls}
+
+
 def world():
     buildings = [place(name, *spec) for name, spec in PLACES.items()]
     rescue = {"name": "ResPoints", "children": [
@@ -109,4 +122,4 @@ def world():
             for i, (x, z, rot) in enumerate(COWS)]
     fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
     decoration = {"name": "Decoration", "children": props + cows + fences}
-    return buildings + [rescue, fall_catcher, decoration, {"name": "Nature", "children": nature()}]
+    return buildings + [rescue, fall_catcher, map_edge(), decoration, {"name": "Nature", "children": nature()}]
