@@ -19,6 +19,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "settings/RegisterSettings.h"
 #include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
@@ -53,6 +54,7 @@ void RegisterComponents() {
     RegisterDebugComponents();
     RegisterSoundComponents();
     RegisterCamerasComponents();
+    RegisterSettingsComponents();
     RegisterControlsComponents();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KeyShortcut.h"
 #include "platform/ui/PointerReach.h"
@@ -28,7 +29,10 @@ void HornButton::OnPointerUp(const PointerEventData&) {
 
 bool HornButton::KeyHeld() const {
     const KeyShortcut* key = _key.Get();
-    return key && Input::anyKey() && Input::GetKey(key->key) && IsWithinReach(GetComponent<Button>());
+    if (!key || !Input::anyKey()) return false;
+    if (const InputSystem* input = InputSystem::Current(); input && input->keyboardTaken()) return false;
+    const bool held = key->action.empty() ? Input::GetKey(key->key) : Input::GetAction(key->action);
+    return held && IsWithinReach(GetComponent<Button>());
 }
 
 void HornButton::Update() {

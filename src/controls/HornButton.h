@@ -1,6 +1,7 @@
 #pragma once
-// The horn: sounds while the button is held (or its key, from the KeyShortcut on the same object,
-// while a pointer could press the button), restarting the clip when it ends; stops at once when let go.
+// The horn: sounds while the button is held (or its key, the action of the KeyShortcut on the same
+// object, while a pointer could press the button), restarting the clip when it ends; stops at once when let
+// go.
 
 #include <string_view>
 

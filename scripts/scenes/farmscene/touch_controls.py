@@ -44,7 +44,7 @@ def touch_controls():
 
 def horn_button():
     b = with_key(button("HornButton", "Horn", rect((1, 0), (1, 0), (-210, 190), (110, 60), (1, 0)),
-                        color=(0.35, 0.3, 0.1, 0.9), picture="horn", size=18), "b")
+                        color=(0.35, 0.3, 0.1, 0.9), picture="horn", size=18), "b", action="horn")
     b["components"] += [{"type": "AudioSource", "clip": "scenes/sounds/horn.wav", "playOnAwake": False},
                         {"type": "HornButton"}]
     return b

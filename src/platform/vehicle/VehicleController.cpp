@@ -96,7 +96,7 @@ VehicleController::DriveInput VehicleController::ReadInput() const {
     in.steer =
         std::clamp(Input::GetAxis("Horizontal") + (useTiltSteering ? Input::acceleration().x * 2.0f : 0.0f),
                    -1.0f, 1.0f);
-    in.brake = Input::GetKey("space");
+    in.brake = Input::GetAction("brake");
     return in;
 }
 
