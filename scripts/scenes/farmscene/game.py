@@ -24,6 +24,7 @@ from .rating import rating
 from .debug import cheats
 from .fog import add_fog
 from .cameras import cameras
+from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -86,6 +87,7 @@ MODULES = [
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
     ("cameras", cameras),
+    ("settings", add_pause_settings),
 ]
 
 
