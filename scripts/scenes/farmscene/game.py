@@ -22,7 +22,7 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
-from .fog import add_fog
+from .fog import add_fog, add_map
 from .cameras import cameras
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -85,6 +85,7 @@ MODULES = [
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
+    ("map", add_map),
     ("cameras", cameras),
 ]
 
