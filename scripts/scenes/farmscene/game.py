@@ -24,6 +24,7 @@ from .rating import rating
 from .debug import cheats
 from .fog import add_fog, add_map
 from .cameras import cameras
+from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -87,6 +88,7 @@ MODULES = [
     ("map fog", add_fog),
     ("map", add_map),
     ("cameras", cameras),
+    ("settings", add_pause_settings),
 ]
 
 

@@ -59,9 +59,11 @@ def _offer_slots(roots):
 
 def hud():
     common = panel("CommonGUI", [
-        with_key(button("NextCarButton", "Next vehicle", slot_rect("RightColumn", 0), picture="arrow", size=22), "n"),
+        with_key(button("NextCarButton", "Next vehicle", slot_rect("RightColumn", 0), picture="arrow", size=22), "n",
+                 action="next_vehicle"),
         with_key(button("LightButton", "Lights", slot_rect("RightColumn", 1),
-                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l"),
+                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l",
+                 action="lights"),
         button("EarnButton", "Earn 50 gold", slot_rect("RightColumn", 2),
                [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
                size=22),
