@@ -148,9 +148,11 @@ def add_map(scene):
             scene.attach("/" + o["name"], _vehicle_marker())
     for name in GIVERS:
         scene.attach(MAP + "/Givers/" + name, _giver_marker())
-    put_in_slot(scene, "RightColumn", with_key(
-        button("MapButton", "Map", rect((1, 1), (1, 1)), [call("/MapCamera", "Toggle", "FogMap")],
-               color=(0.15, 0.3, 0.5, 0.9)), "m"))
+    # Left of the column's top, under the clock: the column's lower places meet the tow truck's and
+    # the winch's buttons at the bottom right.
+    put_in_slot(scene, "Canvas", with_key(
+        button("MapButton", "Map", rect((1, 1), (1, 1), (-270, -90), (110, 60), (1, 1)),
+               [call("/MapCamera", "Toggle", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "m"))
     put_in_slot(scene, "Canvas", _map_panel())
     scene.extend("/GameCanvas/PlayerMapButton", "Button", "onClick", call("/MapCamera", "Toggle", "FogMap"))
     scene.link("/MainCamera", "Camera", cullingMask=0xFFFFFFFF & ~((1 << MAP_ICONS) | (1 << MAP_LABELS)))
