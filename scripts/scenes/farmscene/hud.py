@@ -4,7 +4,6 @@ from .builder import find
 from .ui import rect, text, button, panel, call, icon, with_key
 from .windows import windows as level_windows
 from .zones import shop_menu
-from .day_night import world_clock
 
 
 # ---- the HUD's slots ----------------------------------------------------------------------------
@@ -139,7 +138,6 @@ def hud():
             text("DriveHint", "Arrows / WASD drive, space brakes, Esc pauses; the letter on a button presses it", rect((0.5, 0), (0.5, 0), (0, 6), (640, 30), (0.5, 0)),
                  size=18, color=(1, 1, 1, 0.8)),
             route_progress(),
-            world_clock(),
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],

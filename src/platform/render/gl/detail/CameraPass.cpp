@@ -269,6 +269,9 @@ void CameraPass::DrawSky(const Matrix4& viewProj) {
         glBindTexture(GL_TEXTURE_2D, _textures.Texture(painting.get()));
         _skyProgram.Set("uSkyTexture", 0);
         _skyProgram.Set("uSkyScale", t * (2.0f * exposure));
+        // The middles of the first and last rows: the rows do not wrap into each other.
+        const float halfRow = 0.5f / float(std::max(painting->height(), 1));
+        _skyProgram.Set("uSkyRowLimits", Vector2(halfRow, 1.0f - halfRow));
     }
     _skyProgram.Set("uSkyTop", Rgb(top) * t);
     _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
