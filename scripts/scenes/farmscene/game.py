@@ -25,6 +25,7 @@ from .rating import rating
 from .debug import cheats
 from .fog import add_fog, add_map
 from .cameras import cameras
+from .touch_controls import add_touch_controls
 from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -91,6 +92,7 @@ MODULES = [
     ("map fog", add_fog),
     ("map", add_map),
     ("cameras", cameras),
+    ("touch controls", add_touch_controls),
     ("settings", add_pause_settings),
 ]
 
