@@ -27,6 +27,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
+#include "session/Session.h"
 #include "settings/Settings.h"
 #include "state/PlayerData.h"
 #include "state/PlayerStateJson.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["time"] = WorldTimeJson();
+        const Session* session = Session::Current();
+        state["inDirt"] = session && session->inDirt;
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

@@ -9,6 +9,7 @@
 #include "fields/RegisterFields.h"
 #include "fog/RegisterFog.h"
 #include "game/RegisterGame.h"
+#include "ground/RegisterGround.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/audio/RegisterAudio.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
     RegisterSoundComponents();
     RegisterCamerasComponents();
     RegisterSettingsComponents();
+    RegisterGroundComponents();
 }
 
 }  // namespace farm
