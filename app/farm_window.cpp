@@ -96,7 +96,10 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
-            if (_window.HandleEvent(e)) continue;
+            if (_window.HandleEvent(e)) {
+                KeepFullScreenChoice();
+                continue;
+            }
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _sdlInput.ReleaseAll(_input);
@@ -144,6 +147,18 @@ public:
         _renderer.SetShadowQuality(mode.shadows);
     }
     void SetDisplayRevision(unsigned revision) { _displayRevision = revision; }
+
+    /// F11 and Alt+Enter are the full-screen setting's too: the page shows it and the next run
+    /// opens that way.
+    void KeepFullScreenChoice() {
+        DisplaySettings* display = DisplaySettings::Current();
+        if (!display) return;
+        DisplayMode mode = display->wanted();
+        mode.fullScreen = (SDL_GetWindowFlags(_window.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        display->Request(mode);
+        _displayRevision = display->revision();
+        Preferences::SetInt(settings_keys::kFullScreen, mode.fullScreen ? 1 : 0);
+    }
 
     void CloseAdvertsOnceWatched() { _ads.CloseOnceWatched(); }
     bool screenshotFailed() const { return _screenshotFailed; }

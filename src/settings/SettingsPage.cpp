@@ -89,7 +89,8 @@ void SettingsPage::Describe(Fields<SettingsPage>& f) {
 void SettingsPage::OnEnable() {
     _settings = ReadSettings();
     // What the window shows now, which the command line may have chosen for this run.
-    if (const DisplaySettings* display = DisplaySettings::Current()) _settings.display = display->wanted();
+    _displaySeen = ~0u;
+    FollowDisplay();
     MakeKeyRows();
     ShowValues();
     ShowKeys();
@@ -144,6 +145,7 @@ void SettingsPage::Step(std::string_view setting, int direction) {
 void SettingsPage::Changed() {
     WriteSettings(_settings);
     ApplySettings(_settings);
+    if (const DisplaySettings* display = DisplaySettings::Current()) _displaySeen = display->revision();
     ShowValues();
 }
 
@@ -231,7 +233,17 @@ void SettingsPage::EndRebind() {
     ShowKeys();
 }
 
+void SettingsPage::FollowDisplay() {
+    // The window may change what it shows by itself (F11): the page shows and keeps that.
+    const DisplaySettings* display = DisplaySettings::Current();
+    if (!display || display->revision() == _displaySeen) return;
+    _displaySeen = display->revision();
+    _settings.display = display->wanted();
+    ShowValues();
+}
+
 void SettingsPage::Update() {
+    FollowDisplay();
     InputSystem* input = InputSystem::Current();
     if (_awaiting.empty() || !input || Time::frameCount() == _awaitingFrom) return;
     const std::string_view key = input->FirstKeyDown();

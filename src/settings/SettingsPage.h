@@ -60,11 +60,13 @@ private:
     void ShowKeys();
     void Say(const std::string& text);
     void EndRebind();
+    void FollowDisplay();
 
     Settings _settings;
     std::string _awaiting;
     uint64_t _awaitingFrom = 0;  // the frame the wait began in: its key is the click's, not the answer
     std::vector<Ref<SceneObject>> _keyRows;
+    unsigned _displaySeen = ~0u;  // the display settings' revision the page shows
 };
 
 }  // namespace farm
