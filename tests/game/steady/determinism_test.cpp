@@ -14,7 +14,11 @@
 namespace farm::test {
 namespace {
 
+<<<<<<< HEAD
 constexpr uint64_t kGoldenHash = 0xd4b18553af3868d9;
+=======
+constexpr uint64_t kGoldenHash = 0x8475208ece5146f2;
+>>>>>>> main
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
