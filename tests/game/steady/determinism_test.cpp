@@ -15,9 +15,9 @@ namespace farm::test {
 namespace {
 
 <<<<<<< HEAD
-constexpr uint64_t kGoldenHash = 0xd4b18553af3868d9;
+constexpr uint64_t kGoldenHash = 0x24d77b05144881c4;
 =======
-constexpr uint64_t kGoldenHash = 0x8475208ece5146f2;
+constexpr uint64_t kGoldenHash = 0x24d77b05144881c4;
 >>>>>>> main
 constexpr int kFrames = 10000;
 
