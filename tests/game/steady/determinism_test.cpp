@@ -14,11 +14,7 @@
 namespace farm::test {
 namespace {
 
-<<<<<<< HEAD
-constexpr uint64_t kGoldenHash = 0x24d77b05144881c4;
-=======
-constexpr uint64_t kGoldenHash = 0x24d77b05144881c4;
->>>>>>> main
+constexpr uint64_t kGoldenHash = 0x9ed97c5459f91ee4;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
