@@ -29,8 +29,8 @@ std::string WindowUsage() {
            "Plays the game in a window (SDL2, OpenGL 3.3), from the menu unless a scene or a regime is\n"
            "given.\n" +
            GameOptionsUsage() +
-           "  --width       window width in pixels (default: 1280)\n"
-           "  --height      window height in pixels (default: 720)\n"
+           "  --width       window width in pixels (default: the settings page's, else 1280)\n"
+           "  --height      window height in pixels (default: the settings page's, else 720)\n"
            "  --full-screen start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --no-vsync    draw as fast as possible (for measuring frame rates)\n"
            "  --render-scale  draw the world at this share of the window's size, 0.25 to 1 (default:\n"
@@ -63,14 +63,16 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
     };
     std::string v;
     if (arg == "--full-screen") {
-        o.fullScreen = true;
+        o.fullScreen = o.fullScreenGiven = true;
     } else if (arg == "--no-vsync") {
         o.vsync = false;
+        o.vsyncGiven = true;
     } else if (arg == "--profile") {
         o.profile = true;
     } else if (arg == "--width" || arg == "--height") {
         if (!reader.Value(v, error)) return false;
         int& side = arg == "--width" ? o.width : o.height;
+        o.sizeGiven = true;
         if (!ParseInt(v, side) || side < kMinSide || side > kMaxSide)
             return refuse(arg + " wants pixels from " + std::to_string(kMinSide) + " to " +
                           std::to_string(kMaxSide) + ", got '" + v + "'");

@@ -17,6 +17,8 @@ struct WindowOptions : GameOptions {
     bool vsync = true;
     /// Share of the window's size the world is drawn at; 0 follows the frame time.
     float renderScale = 0;
+    /// Given on the command line: it wins over the player's settings for this run.
+    bool sizeGiven = false, fullScreenGiven = false, vsyncGiven = false;
     /// Times each drawing pass and tells the milliseconds a frame each took at the end.
     bool profile = false;
     /// Real seconds to play; 0 plays until the window is closed.

@@ -27,6 +27,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
+#include "settings/Settings.h"
 #include "state/PlayerData.h"
 #include "state/PlayerStateJson.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     if (options->seed) engine.Service<RandomSource>().Seed(*options->seed);
 
     for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
+    LoadAndApplySettings();  // the player's keys and volumes play headless too
 
     if (replay && !files::IsPlainFile(engine.ScenePath(options->scene)))
         return Refuse(ReplaySceneMissing(*options->replay, options->scene, "there is no such scene"));

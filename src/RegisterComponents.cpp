@@ -18,6 +18,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "settings/RegisterSettings.h"
 #include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     RegisterDebugComponents();
     RegisterSoundComponents();
     RegisterCamerasComponents();
+    RegisterSettingsComponents();
 }
 
 }  // namespace farm

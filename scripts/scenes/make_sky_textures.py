@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the skies of the day-night cycle to scenes/textures/sky/: dawn and dusk (a warm band
 low over the horizon, brightest to one side), the day (blue with fair-weather clouds) and the
-starry night. Each picture is the upper half of the sky: across it the compass round, from its
-bottom row (the horizon) to its top row (the zenith).
+starry night; and the pool of light a street lamp throws on the ground (white, its alpha fading
+from the middle out). Each sky is the upper half of the sky: across it the compass round, from its
+bottom row (the horizon) to its top row (the zenith), evenly in the sine of the height
+(the sky program reads the view direction's upward part as it is).
 
     scripts/scenes/make_sky_textures.py              # writes scenes/textures/sky/
     scripts/scenes/make_sky_textures.py --check DIR  # writes into DIR instead (for the test)
@@ -26,8 +28,8 @@ def byte(x):
 
 
 def height_of(j, height):
-    """Row j (0 on top) as the height above the horizon, 0..1."""
-    return 1.0 - (j + 0.5) / height
+    """Row j (0 on top) as the height above the horizon, 0..1 of a right angle."""
+    return math.asin(1.0 - (j + 0.5) / height) / (math.pi / 2)
 
 
 def paint(width, height, colour_at):
@@ -76,9 +78,8 @@ def night(width=2048, height=512):
         rows.append(bytearray(bytes((byte(c[0]), byte(c[1]), byte(c[2]), 255)) * width))
     rnd = Random(97)
     for _ in range(2600):
-        # Even over the sphere: the picture's rows near the zenith cover little of it.
-        h = math.asin(rnd.next()) / (math.pi / 2)
-        j, i = min(height - 1, int((1 - h) * height)), int(rnd.next() * width)
+        # Rows even in the sine of the height are even over the sky.
+        j, i = int(rnd.next() * height), int(rnd.next() * width)
         bright = 0.35 + 0.65 * rnd.next() ** 3
         warm = rnd.next()
         star = (bright, bright * (0.92 + 0.08 * warm), bright * (1.0 - 0.15 * warm))
@@ -92,6 +93,17 @@ def night(width=2048, height=512):
     return [bytes(r) for r in rows]
 
 
+def lamp_pool(size=64):
+    rows = []
+    for j in range(size):
+        row = bytearray()
+        for i in range(size):
+            r = math.hypot((i + 0.5) / size * 2 - 1, (j + 0.5) / size * 2 - 1)
+            row += bytes((255, 255, 255, byte(max(0.0, 1 - r) ** 1.1)))
+        rows.append(bytes(row))
+    return rows
+
+
 def main(argv):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = os.path.join(root, "scenes", "textures", "sky")
@@ -99,7 +111,7 @@ def main(argv):
         out = argv[2]
     os.makedirs(out, exist_ok=True)
     for name, (rows, width) in {"dawn_dusk": (dawn_dusk(), 512), "day": (day(), 512),
-                                "night": (night(), 2048)}.items():
+                                "night": (night(), 2048), "lamp_pool": (lamp_pool(), 64)}.items():
         png(os.path.join(out, name + ".png"), width, len(rows), rows)
     return 0
 

@@ -5,7 +5,6 @@
 #include "dairy/MilkStation.h"
 #include "dairy/MilkTruck.h"
 
-#include "economy/EventCounter.h"
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Find.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "services/EventCounter.h"
 #include "services/TolvaAdsManager.h"
 #include "session/GameControls.h"
 #include "session/Session.h"

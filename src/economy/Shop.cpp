@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "economy/EventCounter.h"
 #include "feedback/PopupInfo.h"
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
@@ -12,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/EventCounter.h"
 #include "services/TolvaAdsManager.h"
 #include "session/GameControls.h"
 #include "session/HudSlot.h"

@@ -3,10 +3,10 @@
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
-#include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
 #include "fields/FieldsController.h"
 #include "game/HeadLights.h"
+#include "game/LevelStartingConditions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
@@ -24,6 +24,7 @@
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 #include "world/MonoPull.h"
 
 namespace farm {
@@ -90,7 +91,8 @@ void GameManager::Awake() {
         session()->InstrumentUncoupled.Add([this](TraktorInstrumentType) { SetOffTrailersGUI(); }, this);
     if (MonoPull* p = pull.Get()) p->Init();
     // The level's task names the vehicle to drive and where it starts.
-    if (TaskController* missions = taskController.Get()) missions->Init();
+    if (TaskController* missions = taskController.Get(); missions && missions->Init())
+        ApplyStartingConditions(*missions);
     if (FreeRideTaskController* freeRide = freeRideTaskController.Get()) freeRide->Init();
     ChooseStartingVehicle();
     HookIntoSaving();

@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/GameManager.h"
+#include "game/HeadLightIcons.h"
 #include "game/HeadLights.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     r.Register<GameManager>();
     r.Register<CarView>();
     r.Register<HudSlot>();
+    r.Register<HeadLightIcons>();
     r.Register<HeadLights>();
     r.Register<RescueLogic>();
     r.Register<ResetCar>();

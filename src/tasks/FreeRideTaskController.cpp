@@ -1,6 +1,5 @@
 #include "tasks/FreeRideTaskController.h"
 
-#include "feedback/TextManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 #include "tasks/TaskGiver.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 namespace {

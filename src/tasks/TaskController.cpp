@@ -1,10 +1,9 @@
 #include "tasks/TaskController.h"
 
-#include "feedback/TextManager.h"
-#include "feedback/WinScreen.h"
 #include "platform/core/SceneObject.h"
 #include "session/Session.h"
 #include "state/PlayerData.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 namespace {

@@ -1,9 +1,7 @@
 // The level a mission controller runs: choosing the task, the target zone and its marker, the
-// task text, the level's starting conditions, the arrow, and winning by reaching the finish.
+// task text, the arrow, and winning by reaching the finish. (What a level of each kind changes in
+// the other parts when it starts is game/LevelStartingConditions.cpp.)
 
-#include "economy/Shop.h"
-#include "feedback/TextManager.h"
-#include "fields/FieldsController.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -12,63 +10,19 @@
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
-namespace {
 
-// What a level of each kind changes once the scene's parts are up. Rows wait their frames first,
-// so that what they change (the loaded player state, the fields) is there to change.
-struct StartingConditionRow {
-    ItemType action;
-    int frames;
-    void (*apply)();
-};
-
-// The first farm field in the state a level starts from, worked by the instrument it asks for.
-void PrepareFirstField(FieldState state, TraktorInstrumentType instrument) {
-    FieldsController* fields = Session::Controller<FieldsController>();
-    if (!fields) return;
-    fields->SetAllCellsTo(state, Agriculture::Wheat);
-    fields->SetFieldRequirement(instrument);
-}
-
-// A feed-buying level can always afford one sack.
-void TopUpGoldForFeed() {
-    const int price = Shop::GetPrice(Products::Feed);
-    if (PlayerData::Gold() < price) PlayerData::SetGold(price);
-}
-
-const StartingConditionRow kStartingConditions[] = {
-    // At once, and again once the first frame has loaded the stored gold over it.
-    {ItemType::FeedBought, 0, TopUpGoldForFeed},
-    {ItemType::FeedBought, 1, TopUpGoldForFeed},
-    {ItemType::MakeTuk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::TukMaker); }},
-    {ItemType::MixerToField, 1,
-     [] { PrepareFirstField(FieldState::PlantGrow, TraktorInstrumentType::Mixer); }},
-    {ItemType::FeedToMixer, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
-    {ItemType::MixerToFeeder, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
-    {ItemType::TakeMilk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Harvester); }},
-    {ItemType::Refuel, 4, [] { PlayerData::SetFuel(TaskController::kEmptyTankFuel); }},
-    {ItemType::Repaired, 4, [] { PlayerData::SetDurability(TaskController::kBrokenDurability); }},
-};
-
-}  // namespace
-
-void TaskController::Init() {
-    if (PlayerData::GetGameRegime() == GameRegime::Free) return;
+bool TaskController::Init() {
+    if (PlayerData::GetGameRegime() == GameRegime::Free) return false;
     const std::optional<int> level = PlayableLevel(PlayerData::missionLevel);
-    if (!level) return;
+    if (!level) return false;
     PlayerData::missionLevel = *level;
     SetMission(*level);
     if (currentTask.position && currentTask.radius != 0) StartRoutine(MissionArrow(), "MissionArrow");
-    for (const StartingConditionRow& row : kStartingConditions) {
-        if (row.action != currentTask.actionRequired) continue;
-        if (row.frames == 0)
-            row.apply();
-        else
-            StartRoutine(StartingCondition(row.frames, row.apply), "StartingCondition");
-    }
     AddCompletionHandler();
+    return true;
 }
 
 std::optional<int> TaskController::PlayableLevel(int stored) const {
@@ -169,11 +123,6 @@ Routine TaskController::FreeRideArrow() {
         AimArrow(freeRide->transform()->position());
         co_await Wait::NextFrame();
     }
-}
-
-Routine TaskController::StartingCondition(int frames, void (*apply)()) {
-    co_await Wait::Frames(frames);
-    apply();
 }
 
 void TaskController::SetNewTarget(const Transform& target) {

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "world/DayNightController.h"
 #include "world/FadeNearCamera.h"
+#include "world/LitAtNight.h"
 #include "world/MonoPull.h"
 #include "world/WorldClockText.h"
 
@@ -11,6 +12,7 @@ namespace farm {
 void RegisterWorldComponents() {
     ComponentRegistry::Instance().Register<DayNightController>();
     ComponentRegistry::Instance().Register<FadeNearCamera>();
+    ComponentRegistry::Instance().Register<LitAtNight>();
     ComponentRegistry::Instance().Register<MonoPull>();
     ComponentRegistry::Instance().Register<WorldClockText>();
 }

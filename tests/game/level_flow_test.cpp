@@ -1,12 +1,12 @@
 // Winning, losing and the windows of a mission level, in the bundled game scene.
 
 #include "GameSceneFixture.h"
-#include "feedback/TextManager.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
+#include "game/LevelStartingConditions.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
 #include "platform/input/InputSystem.h"
@@ -18,6 +18,7 @@
 #include "session/Levels.h"
 #include "tasks/Checkpoint.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 
 namespace farm::test {
 namespace {
@@ -322,7 +323,8 @@ TEST_P(FieldStartTest, TheFirstFieldIsSetOneFrameAfterTheStart) {
     ASSERT_NE(first, nullptr);
     first->fieldRequiresInstrument = TraktorInstrumentType::JCB;  // neither of the rows' kinds
     missions->tasks[2].actionRequired = GetParam().action;
-    missions->Init();  // the level again, now counting that action
+    ASSERT_TRUE(missions->Init());  // the level again, now counting that action
+    ApplyStartingConditions(*missions);
     EXPECT_EQ(first->fieldRequiresInstrument, TraktorInstrumentType::JCB);
     engine.Step(1.0 / 60);
     EXPECT_EQ(first->fieldRequiresInstrument, GetParam().instrument);

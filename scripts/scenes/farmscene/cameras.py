@@ -48,7 +48,7 @@ def mounts(size, eyes, back_pitch, wheel_y):
 def camera_button():
     return with_key(button("CameraButton", "Camera", rect((0, 0.5), (0, 0.5), (20, -75), (180, 60), (0, 0.5)),
                            [call("/MainCamera", "ChangeCamera", "CarCamManager")], picture="camera", size=22),
-                    "c")
+                    "c", action="camera")
 
 
 def cameras(scene):

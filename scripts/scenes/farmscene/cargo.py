@@ -191,7 +191,7 @@ def reel_button():
     reel = dict(name="ReelToWorkStateButton", components=[
         where, {"type": "Image", "sprite": ICONS + "arrow.png", "color": [1, 1, 1, 1], "preserveAspect": True},
         {"type": "Button", "onClick": []}], children=[label])
-    return [backing, with_key(reel, "r")]
+    return [backing, with_key(reel, "r", action="reel")]
 
 
 def controllers():
@@ -228,7 +228,7 @@ def cargo(scene):
     scene.attach("/PlayerJCB", loader_arm())
     scene.attach("/GameCanvas/HarvesterGUI", *reel_button())
     scene.attach("/GameCanvas/JCBGUI", with_key(button(
-        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18), "j"))
+        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18), "j", action="loader_arm"))
     scene.extend("/FieldsController", "FieldsController", "instrumentTransforms",
                  {"ref": "/PricepContainer", "component": "Transform"}, {"ref": "/Pricep", "component": "Transform"})
     scene.link("/GameManager", "GameManager", feedPackage={"template": "FeedSack"})

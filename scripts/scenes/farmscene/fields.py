@@ -160,7 +160,7 @@ def fields_controller():
 
 def couple_button():
     return with_key(button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
-                           color=(0.55, 0.35, 0.1, 0.92), active=False), "x")
+                           color=(0.55, 0.35, 0.1, 0.92), active=False), "x", action="couple")
 
 
 def farm_fields(scene):

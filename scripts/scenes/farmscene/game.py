@@ -4,7 +4,8 @@ from .shapes import mesh
 from .vehicles import VEHICLES, vehicle
 from .world import world, SCENERY_DISTANCE
 from .terrain import environment, ground, water
-from .day_night import day_night
+from .day_night import day_night, world_clock
+from .night_lights import night_lights
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
@@ -24,6 +25,7 @@ from .rating import rating
 from .debug import cheats
 from .fog import add_fog
 from .cameras import cameras
+from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -76,6 +78,8 @@ MODULES = [
     ("towing", lambda s: s.add(*towing(damage_levels()))),
     ("logging", lambda s: s.add(*logging(felled_calls()))),
     ("hud", lambda s: s.add(*hud())),
+    ("clock", lambda s: s.attach("/DashboardCanvas", world_clock())),
+    ("lights at night", night_lights),
     ("garage and upgrades", add_menu_buttons),
     ("fields", farm_fields),
     ("cargo", cargo),
@@ -86,6 +90,7 @@ MODULES = [
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
     ("cameras", cameras),
+    ("settings", add_pause_settings),
 ]
 
 

@@ -4,7 +4,6 @@ from .builder import find
 from .ui import rect, text, button, panel, call, icon, with_key
 from .windows import windows as level_windows
 from .zones import shop_menu
-from .day_night import world_clock
 
 
 # ---- the HUD's slots ----------------------------------------------------------------------------
@@ -59,9 +58,11 @@ def _offer_slots(roots):
 
 def hud():
     common = panel("CommonGUI", [
-        with_key(button("NextCarButton", "Next vehicle", slot_rect("RightColumn", 0), picture="arrow", size=22), "n"),
+        with_key(button("NextCarButton", "Next vehicle", slot_rect("RightColumn", 0), picture="arrow", size=22), "n",
+                 action="next_vehicle"),
         with_key(button("LightButton", "Lights", slot_rect("RightColumn", 1),
-                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l"),
+                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l",
+                 action="lights"),
         button("EarnButton", "Earn 50 gold", slot_rect("RightColumn", 2),
                [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
                size=22),
@@ -137,7 +138,6 @@ def hud():
             text("DriveHint", "Arrows / WASD drive, space brakes, Esc pauses; the letter on a button presses it", rect((0.5, 0), (0.5, 0), (0, 6), (640, 30), (0.5, 0)),
                  size=18, color=(1, 1, 1, 0.8)),
             route_progress(),
-            world_clock(),
         ]}
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],

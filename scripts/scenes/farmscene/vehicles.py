@@ -23,7 +23,8 @@ def wheel(name, x, z, radius, mass):
 
 
 def headlights(z, y):
-    lamps = [{"name": "Lamp" + side, "position": [x, y, z],
+    # Dipped a little, so the beams light the road ahead and not only the haze.
+    lamps = [{"name": "Lamp" + side, "position": [x, y, z], "rotation": [8, 0, 0],
               "components": [{"component": "Light", "type": "Spot", "intensity": 3, "range": 30,
                               "spotAngle": 60, "color": [1, 0.95, 0.8]}]}
              for side, x in (("Left", -0.6), ("Right", 0.6))]

@@ -94,7 +94,7 @@ VehicleController::DriveInput VehicleController::ReadInput() const {
     in.throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
     in.steer = std::clamp(useTiltSteering ? Input::acceleration().x * 2.0f : Input::GetAxis("Horizontal"),
                           -1.0f, 1.0f);
-    in.brake = Input::GetKey("space");
+    in.brake = Input::GetAction("brake");
     return in;
 }
 

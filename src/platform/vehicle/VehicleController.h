@@ -1,7 +1,7 @@
 #pragma once
 // The controller of a drivable vehicle: engine, gears, steering modes, tow mode and the driving
 // itself. Throttle, brake and steering come from the input axes ("Vertical", "Horizontal", the
-// "space" key for the brake) while control is enabled, and turn into motor torque, brake torque
+// key of the "brake" action) while control is enabled, and turn into motor torque, brake torque
 // and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive. When a
 // window has stopped the game, the vehicle stands once it goes on, and a pedal held across the
 // window drives only after it has been let go.

@@ -309,6 +309,10 @@ void GlRenderer::SetRenderScale(float scale) {
     _state->scale = _state->fixedScale > 0 ? _state->fixedScale : 1;
 }
 
+void GlRenderer::SetShadowQuality(ShadowQuality quality) {
+    _state->pass.SetShadowQuality(quality);
+}
+
 float GlRenderer::renderScale() const {
     return _state->scale;
 }

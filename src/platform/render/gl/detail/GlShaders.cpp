@@ -289,8 +289,9 @@ void main() {
 }
 )";
 
-// A painted sky is a picture of the upper half: across it the compass round, up it the height
-// from the horizon to the zenith. Read at its own level: the seam behind would blur with mip levels.
+// A painted sky is a picture of the upper half: across it the compass round, up it the sine of the
+// height from the horizon to the zenith (the view direction's upward part, no arc sine a pixel).
+// Read at its own level: the seam behind would blur with mip levels.
 const std::string_view kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uSkyTop;
@@ -299,13 +300,13 @@ uniform vec3 uGround;
 uniform int uSkyPainted;
 uniform sampler2D uSkyTexture;
 uniform vec3 uSkyScale;
+uniform vec2 uSkyRowLimits;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vDirection);
     if (uSkyPainted == 1) {
         float u = atan(dir.x, dir.z) * 0.15915494 + 0.5;
-        float rows = float(textureSize(uSkyTexture, 0).y);
-        float v = clamp(asin(clamp(dir.y, 0.0, 1.0)) * 0.63661977, 0.5 / rows, 1.0 - 0.5 / rows);
+        float v = clamp(dir.y, uSkyRowLimits.x, uSkyRowLimits.y);
         vec3 sky = textureLod(uSkyTexture, vec2(u, v), 0.0).rgb * uSkyScale;
         fragColor = vec4(dir.y >= 0.0 ? sky : mix(sky, uGround * uSkyScale, clamp(-dir.y * 6.0, 0.0, 1.0)), 1.0);
         return;
