@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppStartup.h"
+#include "FogJson.h"
 #include "InputScript.h"
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["time"] = WorldTimeJson();
+        state["fog"] = FogJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {
