@@ -1,4 +1,4 @@
-#include "FogJson.h"
+#include "report/FogJson.h"
 
 #include "fog/FogOfWar.h"
 
