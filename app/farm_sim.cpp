@@ -11,7 +11,6 @@
 #include "ReplaySession.h"
 #include "SimOptions.h"
 #include "ViewStateJson.h"
-#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -25,9 +24,12 @@
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
 #include "report/DrivenVehicleJson.h"
+#include "report/FogJson.h"
 #include "report/FreeRideStateJson.h"
 #include "report/LevelStateJson.h"
 #include "report/PlayerStateJson.h"
+#include "report/WorldTimeJson.h"
+#include "session/Session.h"
 #include "settings/Settings.h"
 #include "state/PlayerData.h"
 
@@ -160,6 +162,9 @@ int main(int argc, char** argv) {
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["time"] = WorldTimeJson();
+        const Session* session = Session::Current();
+        state["inDirt"] = session && session->inDirt;
+        state["fog"] = FogJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

@@ -6,10 +6,11 @@ from .world import world, SCENERY_DISTANCE
 from .terrain import environment, ground, water
 from .day_night import day_night, world_clock
 from .night_lights import night_lights
+from .soft_ground import soft_ground
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
-from .levels import levels_root, damage_levels, level_fields, felled_calls
+from .levels import levels_root, damage_levels, level_fields, felled_calls, level_steps
 from .towing import towing
 from .forest import logging
 from .service_points import service_points
@@ -74,6 +75,7 @@ MODULES = [
     ("roads", lambda s: s.add(roads())),
     ("task text", lambda s: s.add(
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]})),
+    ("level steps", lambda s: s.add(level_steps())),
     ("sound", lambda s: s.add(sound_manager())),
     ("game manager", lambda s: s.add(game_manager())),
     ("towing", lambda s: s.add(*towing(damage_levels()))),
@@ -81,6 +83,7 @@ MODULES = [
     ("hud", lambda s: s.add(*hud())),
     ("clock", lambda s: s.attach("/DashboardCanvas", world_clock())),
     ("lights at night", night_lights),
+    ("mud and snow", soft_ground),
     ("garage and upgrades", add_menu_buttons),
     ("fields", farm_fields),
     ("cargo", cargo),
