@@ -13,6 +13,7 @@
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
+#include "TrafficStateJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
         state["driven"] = DrivenVehicleJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
+        state["traffic"] = TrafficStateJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

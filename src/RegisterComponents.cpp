@@ -19,6 +19,7 @@
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
+#include "traffic/RegisterTraffic.h"
 #include "tutorial/RegisterTutorial.h"
 #include "world/RegisterWorld.h"
 
@@ -44,6 +45,7 @@ void RegisterComponents() {
     RegisterWorldComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
+    RegisterTrafficComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autopilot/PathShapes.h"
+#include "autopilot/TrafficYield.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace farm::autopilot {
@@ -215,6 +216,8 @@ void Autopilot::BeforeFrame(float dt) {
         _hands.Drive(DriveCommand::Hold());
         return;
     }
+    // Held behind a car or a walker: waiting, not stuck.
+    if (command.throttle > 0 && !_path.reverse() && TrafficAhead(_seen)) command = DriveCommand::Hold();
     if (_stuck.Update(_seen.rearAxle, std::abs(command.throttle), dt)) {
         StartRecovery();
         command = DriveCommand::Hold();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -83,6 +84,11 @@ struct Area {
     }
 };
 
+int TrafficLayer() {
+    static const int layer = Layers::NameToLayer("Traffic");
+    return layer;
+}
+
 struct Ground {
     const Terrain* terrain = nullptr;
     float fallback = 0;  // without a terrain: the height the vehicle stands at
@@ -94,6 +100,8 @@ struct Ground {
 void AddObstacles(NavMeshBuilder& builder, const SceneObject& o, const SceneObject* driven, const Area& area,
                   const Ground& ground) {
     if (!o.activeInHierarchy() || &o == driven) return;
+    // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
+    if (o.layer() == TrafficLayer()) return;
     const bool losing = IsLosingVolume(o);
     for (const auto& c : o.components()) {
         const auto* collider = dynamic_cast<const Collider*>(c.get());

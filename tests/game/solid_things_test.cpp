@@ -14,7 +14,7 @@ struct Obstacle {
 
 const Obstacle kObstacles[] = {
     {"a fence", {12.66f, 70}, {12.66f, 60}},
-    {"a parked trailer", {-20, 6}, {-20, -6}},
+    {"a parked trailer", {-20, -6}, {-20, 6}},
 };
 
 class SolidThingsTest : public GameSceneTest, public ::testing::WithParamInterface<Obstacle> {};

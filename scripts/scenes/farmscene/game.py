@@ -13,6 +13,7 @@ from .forest import logging
 from .service_points import service_points
 from .zones import zones
 from .roads import roads
+from .traffic import traffic, TRAFFIC_DISTANCE
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 from .cargo import cargo
@@ -24,6 +25,7 @@ from .debug import cheats
 
 
 def scene():
+    traffic_root, traffic_keys = traffic()
     objects = [
         {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
         ads_manager(),
@@ -38,7 +40,7 @@ def scene():
         {"name": "PlayerMark", "position": [0, 200, 0], "components": mesh("sphere", [1, 0.2, 0.2], radius=3)},
         {"name": "MainCamera", "tag": "MainCamera", "position": [0, 8, -14], "components": [
             {"type": "Camera", "fieldOfView": 60, "farClipPlane": 800, "clearFlags": "Skybox",
-             "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 14 + [SCENERY_DISTANCE]},
+             "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 13 + [TRAFFIC_DISTANCE, SCENERY_DISTANCE]},
             # Buildings, the ground and the scenery keep it out; vehicles, trailers and loads do not.
             {"type": "ChaseCamera", "distance": 12, "height": 5, "heightOffset": 2,
              "obstacleLayers": (1 << 0) | (1 << 9) | (1 << 14)}]},
@@ -47,7 +49,9 @@ def scene():
                 {"name": "PopupTemplate", "active": False,
                  "components": [{"type": "TextMesh", "text": "+1", "characterSize": 0.2, "fontSize": 48,
                                  "anchor": "MiddleCenter"},
-                                {"type": "InGamePopup", "text": ".", "TTL": 2, "speed": 1.5, "fade_time": 1}]}]}]},
+                                {"type": "InGamePopup", "text": ".", "TTL": 2, "speed": 1.5, "fade_time": 1}]}]}]
+         + traffic_keys},
+        traffic_root,
         task_controller(),
         target_arrow(),
         levels_root(),

@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x1c15a6d779e2a63a;
+constexpr uint64_t kGoldenHash = 0xfe7cfd32543039dd;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
