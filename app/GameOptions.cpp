@@ -1,6 +1,7 @@
 #include "GameOptions.h"
 
 #include "OptionNumbers.h"
+#include "session/Levels.h"
 
 namespace farm {
 
@@ -51,8 +52,9 @@ OptionRead ReadGameOption(ArgReader& reader, GameOptions& o, std::string& error)
         o.regime = v;
     } else if (arg == "--level") {
         if (!reader.Value(v, error)) return OptionRead::Refused;
-        if (!ParseInt(v, o.level) || o.level < 1 || o.level > 30)
-            return refuse("--level wants a level from 1 to 30, got '" + v + "'");
+        if (!ParseInt(v, o.level) || o.level < 1 || o.level > kLevelCount)
+            return refuse("--level wants a level from 1 to " + std::to_string(kLevelCount) + ", got '" + v +
+                          "'");
         if (!o.regime) o.regime = "missions";  // a level is played in the Missions regime
     } else {
         return OptionRead::NotShared;

@@ -64,6 +64,16 @@ void GameWindow::ToggleFullScreen() {
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void GameWindow::Show(int width, int height, bool fullScreen, bool vsync) {
+    SDL_SetWindowFullscreen(_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_window, &w, &h);
+        if (w != width || h != height) SDL_SetWindowSize(_window, width, height);
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
 bool GameWindow::HandleEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;

@@ -21,6 +21,8 @@ public:
     bool Open(const std::string& title, int width, int height, bool fullScreen, bool vsync,
               std::string& error);
     void ToggleFullScreen();
+    /// Takes a new size (when not full screen), full screen or not, vertical sync or not.
+    void Show(int width, int height, bool fullScreen, bool vsync);
     /// Feeds ImGui; true when the event was the full-screen key (F11, Alt+Enter), consumed here.
     bool HandleEvent(const SDL_Event& event);
 

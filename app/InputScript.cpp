@@ -26,8 +26,11 @@ SceneObject* FindObjectAtPath(const std::string& path) {
     return nullptr;
 }
 
-InputScript::InputScript(std::vector<ScriptedPress> presses, std::vector<ScriptedHold> holds)
+InputScript::InputScript(std::vector<ScriptedPress> presses, std::vector<ScriptedHold> holds,
+                         std::vector<ScriptedDrag> drags)
     : _presses(std::move(presses)) {
+    // Each its own finger, so two drags at once are a pinch.
+    for (size_t i = 0; i < drags.size(); ++i) _drags.push_back({drags[i], int(i) + 1});
     std::stable_sort(_presses.begin(), _presses.end(),
                      [](const ScriptedPress& a, const ScriptedPress& b) { return a.at < b.at; });
     for (ScriptedHold& h : holds) _holds.push_back({std::move(h)});
@@ -50,7 +53,30 @@ bool InputScript::Click(const ScriptedPress& press, InputSystem& input, std::str
     return true;
 }
 
+void InputScript::FeedDrag(Drag& drag, double t, InputSystem& input) {
+    const ScriptedDrag& s = drag.script;
+    const auto at = [&](double share) {
+        const double x = s.x0 + (s.x1 - s.x0) * share, y = s.y0 + (s.y1 - s.y0) * share;
+        return Vector2(float(x / kScriptWidth * input.screenWidth()),
+                       float((1.0 - y / kScriptHeight) * input.screenHeight()));
+    };
+    if (drag.done || t < s.t0) return;
+    if (!drag.down) {
+        input.BeginTouch(drag.finger, at(0));
+        drag.down = true;
+        return;  // lifted a frame later at the soonest, so the game sees the finger down
+    }
+    if (t >= s.t1) {
+        input.EndTouch(drag.finger, at(1));
+        drag.down = false;
+        drag.done = true;
+        return;
+    }
+    input.MoveTouch(drag.finger, at((t - s.t0) / (s.t1 - s.t0)));
+}
+
 bool InputScript::Feed(double t, InputSystem& input, std::string& error) {
+    for (Drag& d : _drags) FeedDrag(d, t, input);
     for (Hold& h : _holds) {
         if (!h.down && !h.done && t >= h.script.from) {
             h.down = input.PressKey(h.script.key);

@@ -14,6 +14,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "session/Levels.h"
 
 namespace farm {
 namespace {
@@ -66,7 +67,7 @@ bool TakeReplayStart(const Replay& replay, const std::string& path, GameOptions&
         error = "replay '" + path + "' names no regime this game has ('" + replay.regime + "')";
         return false;
     }
-    if (replay.level > 30) {
+    if (replay.level > kLevelCount) {
         error = "replay '" + path + "' is for level " + std::to_string(replay.level) +
                 ", which this game has not";
         return false;

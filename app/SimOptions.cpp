@@ -64,11 +64,28 @@ const SimOption kSimOptions[] = {
          o.presses.push_back(std::move(press));
          return true;
      }},
-    {"--hold", "KEY@T0-T1", "hold a key (W, A, S, D, Up, Down, Left, Right, Space) from second T0 to T1",
+    {"--hold", "KEY@T0-T1", "hold a key from second T0 to T1: any key by name (W, Up, Space, N, Return...)",
      [](const std::string& v, SimOptions& o, std::string& error) {
          ScriptedHold hold;
          if (!ParseScriptedHold(v, hold, error)) return false;
          o.holds.push_back(std::move(hold));
+         return true;
+     }},
+    {"--touch", "X,Y@T",
+     "at second T, tap the screen at X,Y of a 1280x720 frame from its top left (scaled to the screen)",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         ScriptedDrag touch;
+         if (!ParseScriptedTouch(v, touch, error)) return false;
+         o.drags.push_back(touch);
+         return true;
+     }},
+    {"--drag", "X0,Y0-X1,Y1@T0-T1",
+     "a finger down at X0,Y0 at second T0, moved evenly to X1,Y1 and lifted at T1 (same frame as --touch; "
+     "the same point twice holds a finger still)",
+     [](const std::string& v, SimOptions& o, std::string& error) {
+         ScriptedDrag drag;
+         if (!ParseScriptedDrag(v, drag, error)) return false;
+         o.drags.push_back(drag);
          return true;
      }},
     {"--record", "FILE", "write a replay of the run (its start, seed and input, frame by frame) to FILE",
@@ -115,8 +132,8 @@ std::string SimUsage() {
         usage += "  " + left + option.help + "\n";
     }
     return usage +
-           "--press and --hold may be given many times. A press on a path that names no button stops\n"
-           "the run with status 2.\n"
+           "--press, --hold, --touch and --drag may be given many times; two drags at once are two fingers\n"
+           "(a pinch). A press on a path that names no button stops the run with status 2.\n"
            "Exit status: 0 when the run played and saved, 2 for bad arguments or scene data, 3 when the\n"
            "preferences or the save file could not be written; with --until, 4 when the level ended the\n"
            "other way and 5 when it was still running at the end.\n";
@@ -138,8 +155,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         if (*option->value && !reader.Value(value, error)) return std::nullopt;
         if (!option->read(value, o, error)) return std::nullopt;
     }
-    if (o.replay && (o.autopilot || o.record || !o.presses.empty() || !o.holds.empty() || o.seconds ||
-                     o.frames || o.seed || o.regime || !o.prefs.empty())) {
+    if (o.replay && (o.autopilot || o.record || !o.presses.empty() || !o.holds.empty() || !o.drags.empty() ||
+                     o.seconds || o.frames || o.seed || o.regime || !o.prefs.empty())) {
         error =
             "--replay plays the recorded run as it was: give it no input, start, seed or length of its own";
         return std::nullopt;

@@ -29,8 +29,8 @@ std::string WindowUsage() {
            "Plays the game in a window (SDL2, OpenGL 3.3), from the menu unless a scene or a regime is\n"
            "given.\n" +
            GameOptionsUsage() +
-           "  --width       window width in pixels (default: 1280)\n"
-           "  --height      window height in pixels (default: 720)\n"
+           "  --width       window width in pixels (default: the settings page's, else 1280)\n"
+           "  --height      window height in pixels (default: the settings page's, else 720)\n"
            "  --full-screen start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --no-vsync    draw as fast as possible (for measuring frame rates)\n"
            "  --render-scale  draw the world at this share of the window's size, 0.25 to 1 (default:\n"
@@ -40,11 +40,16 @@ std::string WindowUsage() {
            "  --seconds     close after this many real seconds (default: play until closed)\n"
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
            "  --press PATH@T      at second T, click the button at a scene path (may repeat)\n"
-           "  --hold KEY@T0-T1    hold a key (W, A, S, D, arrows, Space) from second T0 to T1 (may repeat)\n"
+           "  --hold KEY@T0-T1    hold any key by name (W, arrows, Space, N, Return...) from\n"
+           "                      second T0 to T1 (may repeat)\n"
+           "  --touch X,Y@T       at second T, tap at X,Y of a 1280x720 frame from its top left (may "
+           "repeat)\n"
+           "  --drag X0,Y0-X1,Y1@T0-T1  a finger moved evenly from X0,Y0 to X1,Y1 between seconds T0\n"
+           "                      and T1 (may repeat; two at once are a pinch)\n"
            "Every run is recorded into replays/ in the data folder (the last ten are kept); --replay\n"
            "plays one back and closes the window at its end.\n"
-           "Keys: arrows or WASD drive, space brakes; a game controller's left stick and triggers drive "
-           "too.\n";
+           "Keys: arrows or WASD drive, space brakes, C changes the view (the mouse wheel zooms, a drag\n"
+           "turns the orbit view); a game controller's left stick and triggers drive too.\n";
 }
 
 namespace {
@@ -58,14 +63,16 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
     };
     std::string v;
     if (arg == "--full-screen") {
-        o.fullScreen = true;
+        o.fullScreen = o.fullScreenGiven = true;
     } else if (arg == "--no-vsync") {
         o.vsync = false;
+        o.vsyncGiven = true;
     } else if (arg == "--profile") {
         o.profile = true;
     } else if (arg == "--width" || arg == "--height") {
         if (!reader.Value(v, error)) return false;
         int& side = arg == "--width" ? o.width : o.height;
+        o.sizeGiven = true;
         if (!ParseInt(v, side) || side < kMinSide || side > kMaxSide)
             return refuse(arg + " wants pixels from " + std::to_string(kMinSide) + " to " +
                           std::to_string(kMaxSide) + ", got '" + v + "'");
@@ -88,6 +95,12 @@ bool ReadWindowOption(ArgReader& reader, WindowOptions& o, bool& secondsGiven, s
         ScriptedHold hold;
         if (!reader.Value(v, error) || !ParseScriptedHold(v, hold, error)) return false;
         o.holds.push_back(std::move(hold));
+    } else if (arg == "--touch" || arg == "--drag") {
+        ScriptedDrag drag;
+        if (!reader.Value(v, error)) return false;
+        if (!(arg == "--touch" ? ParseScriptedTouch(v, drag, error) : ParseScriptedDrag(v, drag, error)))
+            return false;
+        o.drags.push_back(drag);
     } else if (arg == "--screenshot") {
         if (!reader.Value(o.screenshot, error)) return false;
         if (o.screenshot.empty()) return refuse("--screenshot needs a file name");
@@ -113,7 +126,8 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
         if (shared == OptionRead::NotShared && !ReadWindowOption(reader, o, secondsGiven, error))
             return std::nullopt;
     }
-    if (o.replay && (o.autopilot || !o.presses.empty() || !o.holds.empty() || o.seed || o.regime)) {
+    if (o.replay &&
+        (o.autopilot || !o.presses.empty() || !o.holds.empty() || !o.drags.empty() || o.seed || o.regime)) {
         error = "--replay plays the recorded run as it was: give it no input, start or seed of its own";
         return std::nullopt;
     }

@@ -14,6 +14,8 @@
 #include "ReplaySession.h"
 #include "SimOptions.h"
 #include "TrafficStateJson.h"
+#include "ViewStateJson.h"
+#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -26,6 +28,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
+#include "settings/Settings.h"
 #include "state/PlayerData.h"
 #include "state/PlayerStateJson.h"
 
@@ -62,7 +65,7 @@ int UntilStatus(const std::string& wanted) {
 /// Plays the run frame by frame, feeding the scripted input due before each frame, and the
 /// autopilot's when it plays; a recorder keeps each frame's input.
 bool Play(Engine& engine, const SimOptions& options, ReplayRecorder* recorder, std::string& error) {
-    InputScript script(options.presses, options.holds);
+    InputScript script(options.presses, options.holds, options.drags);
     InputSystem& input = engine.Service<InputSystem>();
     std::optional<autopilot::LevelPlayer> player;
     if (options.autopilot) player.emplace(input);
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
     if (options->seed) engine.Service<RandomSource>().Seed(*options->seed);
 
     for (const auto& [key, value] : options->prefs) Preferences::SetInt(key, value);
+    LoadAndApplySettings();  // the player's keys and volumes play headless too
 
     if (replay && !files::IsPlainFile(engine.ScenePath(options->scene)))
         return Refuse(ReplaySceneMissing(*options->replay, options->scene, "there is no such scene"));
@@ -153,9 +157,11 @@ int main(int argc, char** argv) {
     if (options->dumpState) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
+        state["camera"] = CameraJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["traffic"] = TrafficStateJson();
+        state["time"] = WorldTimeJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

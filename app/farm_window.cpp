@@ -37,9 +37,11 @@
 #include "platform/input/ReplayRecorder.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "services/TolvaAdsManager.h"
+#include "settings/Settings.h"
 #include "state/PlayerData.h"
 
 using namespace farm;
@@ -94,7 +96,10 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) return false;
-            if (_window.HandleEvent(e)) continue;
+            if (_window.HandleEvent(e)) {
+                KeepFullScreenChoice();
+                continue;
+            }
             if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _sdlInput.ReleaseAll(_input);
@@ -111,6 +116,7 @@ public:
         if (_appliedSize != std::array{_window.pixelWidth(), _window.pixelHeight(), _window.windowWidth(),
                                        _window.windowHeight()})
             Resize();
+        FollowDisplaySettings();
         _audio.Pump();
         return true;
     }
@@ -124,6 +130,34 @@ public:
             Camera::SetScreenSize(w, h);
         }
         _renderer.SetScreenSize(w, h);
+    }
+
+    /// What the settings page asked of the window since the last frame: its size, full screen,
+    /// vertical sync, render scale, shadows.
+    void FollowDisplaySettings() {
+        const DisplaySettings* display = DisplaySettings::Current();
+        if (!display || display->revision() == _displayRevision) return;
+        _displayRevision = display->revision();
+        ShowAs(display->wanted());
+    }
+
+    void ShowAs(const DisplayMode& mode) {
+        _window.Show(mode.width, mode.height, mode.fullScreen, mode.vsync);
+        _renderer.SetRenderScale(mode.renderScale);
+        _renderer.SetShadowQuality(mode.shadows);
+    }
+    void SetDisplayRevision(unsigned revision) { _displayRevision = revision; }
+
+    /// F11 and Alt+Enter are the full-screen setting's too: the page shows it and the next run
+    /// opens that way.
+    void KeepFullScreenChoice() {
+        DisplaySettings* display = DisplaySettings::Current();
+        if (!display) return;
+        DisplayMode mode = display->wanted();
+        mode.fullScreen = (SDL_GetWindowFlags(_window.sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        display->Request(mode);
+        _displayRevision = display->revision();
+        Preferences::SetInt(settings_keys::kFullScreen, mode.fullScreen ? 1 : 0);
     }
 
     void CloseAdvertsOnceWatched() { _ads.CloseOnceWatched(); }
@@ -141,9 +175,18 @@ private:
     std::array<int, 4> _appliedSize{};  // drawable width, height; window width, height
     bool _advertShown = false;
     bool _playerInput = true;
+    unsigned _displayRevision = 0;
     bool _screenshotFailed = false;
     uint64_t _framesStepped = 0;
 };
+
+/// The command line's window options over the player's settings.
+void WithCommandLine(const WindowOptions& options, DisplayMode& mode) {
+    if (options.sizeGiven) mode.width = options.width, mode.height = options.height;
+    if (options.fullScreenGiven) mode.fullScreen = options.fullScreen;
+    if (options.vsyncGiven) mode.vsync = options.vsync;
+    if (options.renderScale > 0) mode.renderScale = options.renderScale;
+}
 
 /// Plays a replay's frames at the pace they were recorded, until its end, `seconds` of real time
 /// (0: no limit) or the window is closed.
@@ -195,17 +238,25 @@ int main(int argc, char** argv) {
     if (options->replay) {
         replay = OpenReplay(*options->replay, *options, playbackFolder, error);
         if (!replay) return Refuse(error);
-        if (const auto size = RecordedScreenSize(*replay)) std::tie(options->width, options->height) = *size;
+        if (const auto size = RecordedScreenSize(*replay)) {
+            std::tie(options->width, options->height) = *size;
+            options->sizeGiven = true;
+        }
     }
 
     if (const std::string missing = MissingDisplay(); !missing.empty()) return Fail(missing);
+    // The player's settings open the window; what the command line gives wins for this run.
+    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
+    Preferences::Reload();
+    Settings settings = ReadSettings();
+    WithCommandLine(*options, settings.display);
     UseOnlyARunningSessionBus();
     QuietAlsa();
 
     // The window outlives the engine: the renderer frees its GL objects while the context exists.
     GameWindow window;
-    if (!window.Open("Farm", options->width, options->height, options->fullScreen, options->vsync, error))
-        return Fail(error);
+    const DisplayMode& mode = settings.display;
+    if (!window.Open("Farm", mode.width, mode.height, mode.fullScreen, mode.vsync, error)) return Fail(error);
     SdlAudio audio;
     audio.Open();
     // Links go to the desktop's handler through SDL: no shell, no command line made from them.
@@ -220,11 +271,15 @@ int main(int argc, char** argv) {
 
     GlRenderer& renderer = engine.Service<GlRenderer>();
     if (!renderer.Initialize(&error)) return Fail(error);
-    renderer.SetRenderScale(options->renderScale);
     renderer.SetProfiling(options->profile);
     InputSystem& input = engine.Service<InputSystem>();
+    ReadKeyBindings(input.bindings);
+    ApplySettings(settings);
     EventSystem::current();  // listens to the pointers from the first touch on
     FrameLoop loop(window, renderer, input, audio);
+    renderer.SetRenderScale(mode.renderScale);
+    renderer.SetShadowQuality(mode.shadows);
+    loop.SetDisplayRevision(engine.Service<DisplaySettings>().revision());
     std::optional<ReplayRecorder> recorder;
     if (replay) {
         loop.TakePlayerInput(false);
@@ -251,7 +306,7 @@ int main(int argc, char** argv) {
     // A player closes the adverts, and game time waits for it; a timed run (shots, measurements)
     // and the autopilot's run go on under them as the headless runner does.
     TolvaAdsManager::holdGameTimeWhileShown = options->seconds == 0 && !options->autopilot;
-    InputScript script(options->presses, options->holds);
+    InputScript script(options->presses, options->holds, options->drags);
     const auto start = std::chrono::steady_clock::now();
     const double processorStart = ProcessorSeconds();
     const double scriptStart = engine.clock().unscaledTime;

@@ -6,6 +6,7 @@
 
 #include "BenchGame.h"
 #include "autopilot/Autopilot.h"
+#include "autopilot/DrivingNavMesh.h"
 #include "dairy/Cow.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
@@ -82,6 +83,26 @@ void BM_GameSceneFrameAutopilotDriving(benchmark::State& state) {
     state.counters["metres_driven"] = glm::distance(start, car->position());
 }
 BENCHMARK(BM_GameSceneFrameAutopilotDriving)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// A trip's navigation mesh in the Free game scene, from the yard to the far side of the wheat: the
+// scene read on the game thread (what a frame pays: arg 0), or all of it, Recast's build on its
+// thread included (arg 1; pinned to one core, what that core pays).
+void BM_TripNavMesh(benchmark::State& state) {
+    bench::BenchGame game("farm_game_bench");
+    game.Play(GameRegime::Free, 2);
+    Transform* car = GameManager::instance ? GameManager::instance->playerTransform() : nullptr;
+    if (!car) return state.SkipWithError("no vehicle in the game scene");
+    const Vector2 from{car->position().x, car->position().z};
+    const bool whole = state.range(0) != 0;
+    autopilot::DrivingNavMesh mesh;
+    for (auto _ : state) {
+        mesh.Start(from, from + Vector2{-60, -70}, 1.2f, car->sceneObject());
+        if (!whole) state.PauseTiming();
+        if (!mesh.Take()) return state.SkipWithError("no mesh built");
+        if (!whole) state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TripNavMesh)->Arg(0)->Arg(1)->ArgName("with_build")->Unit(benchmark::kMillisecond);
 
 // The Free game scene with its fields, for the benchmarks below; the engine lives as long as it.
 class FreeFields {

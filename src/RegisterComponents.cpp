@@ -1,11 +1,13 @@
 #include "RegisterComponents.h"
 
+#include "cameras/RegisterCameras.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
 #include "economy/RegisterGarage.h"
 #include "feedback/RegisterFeedback.h"
 #include "fields/RegisterFields.h"
+#include "fog/RegisterFog.h"
 #include "game/RegisterGame.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/RegisterUi.h"
 #include "platform/vehicle/RegisterVehicle.h"
 #include "services/RegisterServices.h"
+#include "settings/RegisterSettings.h"
+#include "sound/RegisterSound.h"
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
@@ -43,11 +47,15 @@ void RegisterComponents() {
     RegisterMenuComponents();
     RegisterServicesComponents();
     RegisterWorldComponents();
+    RegisterFogComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
     RegisterTrafficComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
+    RegisterSoundComponents();
+    RegisterCamerasComponents();
+    RegisterSettingsComponents();
 }
 
 }  // namespace farm

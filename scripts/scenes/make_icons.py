@@ -170,7 +170,13 @@ def dial():
     return [(ring(32, 32, 26, 9), WHITE)]
 
 
-ICONS = {"coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
+def camera():
+    grey, lens = (0.85, 0.87, 0.9, 1), (0.3, 0.55, 0.8, 1)
+    return [(union(box(6, 20, 58, 52, 5), box(22, 12, 40, 22, 2)), OUTLINE), (box(9, 23, 55, 49, 3), grey),
+            (circle(32, 36, 11), OUTLINE), (circle(32, 36, 8), lens), (box(45, 26, 51, 30, 1), OUTLINE)]
+
+
+ICONS = {"camera": camera, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
          "lamp": lamp, "hook": hook, "arrow": arrow, "earn": earn, "bar": bar, "dial": dial}
 
 

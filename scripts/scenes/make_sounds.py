@@ -3,6 +3,8 @@
 
 win: a rising major arpeggio. fail: a falling minor one. ring: a short bright two-note chime. hydraulic: a pump's hum with a hiss.
 farm, industrial_zones, forest: looping ambiences (birdsong over wind, machinery, wind in trees).
+engine_*: one looping engine per kind of vehicle, at idle (the game raises the pitch with the engine's speed).
+tyre_skid: a looping screech of tyres under a hard brake.
 """
 import math
 import random
@@ -97,6 +99,41 @@ def forest(rng):
     return loopable([0.6 * gust[i] * swell[i] for i in range(n)])
 
 
+# Each engine by its firing rate at idle (Hz), the weight of its harmonics' fall-off (lower is
+# brighter), and how much combustion rasp rides on each firing. The rates are whole numbers so
+# a one-second loop holds whole cycles and loops without a click.
+ENGINES = {
+    "engine_tractor": (36, 1.1, 0.35),     # a slow big diesel that knocks
+    "engine_harvester": (30, 0.9, 0.25),   # deeper, rougher
+    "engine_loader": (42, 1.2, 0.3),
+    "engine_truck": (48, 1.4, 0.15),       # a smoother road engine
+}
+
+
+def engine(rng, rate, falloff, rasp):
+    n = RATE  # one second: `rate` whole cycles
+    k = RATE // 20
+    grit = noise(n + k, 0.5, rng)
+    for i in range(k):  # the rasp is noise: its head takes over from its tail, so the seam is smooth
+        a = i / k
+        grit[i] = grit[i] * a + grit[n + i] * (1 - a)
+    out = []
+    for i in range(n):
+        phase = rate * i / RATE
+        tone = sum(math.sin(2 * math.pi * h * phase) / h ** falloff for h in range(1, 9))
+        burst = math.exp(-6 * (phase % 1.0))  # each firing a burst of rasp that dies away
+        out.append(0.22 * tone + rasp * burst * grit[i])
+    return out
+
+
+def tyre_skid(rng):
+    n = RATE
+    hiss = noise(n + RATE // 10, 0.9, rng)
+    # a squeal wavering round 1.1 kHz over a rough hiss
+    return loopable([0.18 * math.sin(2 * math.pi * (1100 * i / RATE + 3 * math.sin(2 * math.pi * 7 * i / RATE)))
+                     + 0.3 * hiss[i] for i in range(n + RATE // 10)], fade=0.1)
+
+
 def main(folder):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -108,6 +145,10 @@ def main(folder):
     write(folder / "farm.wav", farm(rng))
     write(folder / "industrial_zones.wav", industrial(rng))
     write(folder / "forest.wav", forest(rng))
+    engines = random.Random(37)  # its own draws, so the other sounds stay as they are
+    for name, (rate, falloff, rasp) in ENGINES.items():
+        write(folder / (name + ".wav"), engine(engines, rate, falloff, rasp))
+    write(folder / "tyre_skid.wav", tyre_skid(engines))
 
 
 if __name__ == "__main__":

@@ -11,11 +11,16 @@ namespace {
 constexpr float kStopped = 0.3f;        // m/s
 constexpr float kLostMetres = 5.0f;     // off the path by this much, it plans again
 constexpr float kReplanSeconds = 2.0f;  // but not more often than this
+// Off the route again where it was off the route before, elsewhere in between: it is going round in
+// circles. It backs off and looks again, as when stuck.
+constexpr float kSamePlace = 3.0f;  // metres
+constexpr size_t kOffRoutePlaces = 8;
 }  // namespace
 
 Autopilot::Autopilot(InputSystem& input, AutopilotSettings settings)
     : _hands(input), _settings(settings), _tracker(settings.tracking) {
     _detours.reserve(4);
+    _offRoute.reserve(kOffRoutePlaces);
 }
 
 void Autopilot::SetVehicle(VehicleController* vehicle) {
@@ -46,6 +51,7 @@ bool Autopilot::StartDrive(const Vector3& goal, float tolerance) {
     _tolerance = std::max(tolerance, 0.2f);
     _detours.clear();
     _recoveries = 0;
+    _offRoute.clear();
     return PlanJob();
 }
 
@@ -72,20 +78,71 @@ void Autopilot::Hold() {
     _state = AutopilotState::Idle;
 }
 
-NavMeshData* Autopilot::MeshFor(Vector2 goal) {
-    if (!_settings.ownNavMesh) return nullptr;
-    if (!_mesh.Covers(_seen.rearAxle, goal, _seen.halfWidth)) {
-        const VehicleController* vehicle = _vehicle.Get();
-        _mesh.Build(_seen.rearAxle, goal, _seen.halfWidth, vehicle ? vehicle->sceneObject() : nullptr);
-    }
-    return _mesh.data();
+CoverageSettings Autopilot::CoverSettings() const {
+    CoverageSettings coverage;
+    coverage.workWidth = _workWidth;
+    coverage.overlap = std::min(coverage.overlap, _workWidth * 0.25f);
+    coverage.turnRadius = planTurnRadius();
+    coverage.runOut = std::max(coverage.runOut, _toolAhead + 1.0f);
+    return coverage;
 }
 
-bool Autopilot::PlanJob() {
+bool Autopilot::MeshGoal(Vector2& goal) const {
+    if (!_settings.ownNavMesh) return false;
+    switch (_job) {
+        case Job::Drive:
+            goal = Flat(_goal);
+            return !_straight;
+        case Job::Cover: {
+            Vector2 heading;
+            CoverageEntry(_area, CoverSettings(), _seen.rearAxle, goal, heading);
+            return glm::distance(goal, _seen.rearAxle) > 1.0f;
+        }
+        case Job::Back:
+        case Job::None:
+            return false;
+    }
+    return false;
+}
+
+bool Autopilot::AwaitMesh() {
+    Vector2 goal;
+    if (!MeshGoal(goal)) return false;
+    if (!_mesh.Covers(_seen.rearAxle, goal, _seen.halfWidth)) {
+        const VehicleController* vehicle = _vehicle.Get();
+        _mesh.Start(_seen.rearAxle, goal, _seen.halfWidth, vehicle ? vehicle->sceneObject() : nullptr);
+        _meshFrames = kMeshFrames;
+    }
+    return _meshFrames > 0;
+}
+
+NavMeshData* Autopilot::MeshFor(Vector2 goal) const {
+    return _settings.ownNavMesh && _mesh.Covers(_seen.rearAxle, goal, _seen.halfWidth) ? _mesh.data()
+                                                                                       : nullptr;
+}
+
+bool Autopilot::PlanJob(bool keepCourse) {
     if (!See()) {
         _state = AutopilotState::Failed;
         return false;
     }
+    if (_job == Job::None) {
+        _state = AutopilotState::Idle;
+        return false;
+    }
+    if (AwaitMesh()) {
+        // On the way already: the old route is followed until the new one comes.
+        _onOldCourse = keepCourse && _state == AutopilotState::Driving && !_path.empty();
+        if (!_onOldCourse) _path.Clear(false);
+        _sinceReplan = 0;
+        _state = AutopilotState::Driving;
+        return true;
+    }
+    PlanPath();
+    return true;
+}
+
+void Autopilot::PlanPath() {
     const Vector3 from = Lift(_seen.rearAxle, _seen.position.y);
     SpeedProfile speeds = _settings.speeds;
     switch (_job) {
@@ -101,11 +158,7 @@ bool Autopilot::PlanJob() {
             break;
         case Job::Cover: {
             _path.Clear(false);
-            CoverageSettings coverage;
-            coverage.workWidth = _workWidth;
-            coverage.overlap = std::min(coverage.overlap, _workWidth * 0.25f);
-            coverage.turnRadius = planTurnRadius();
-            coverage.runOut = std::max(coverage.runOut, _toolAhead + 1.0f);
+            const CoverageSettings coverage = CoverSettings();
             Vector2 entry, entryHeading;
             CoverageEntry(_area, coverage, _seen.rearAxle, entry, entryHeading);
             if (glm::distance(entry, _seen.rearAxle) > 1.0f)
@@ -123,18 +176,47 @@ bool Autopilot::PlanJob() {
             break;
         }
         case Job::None:
-            _state = AutopilotState::Idle;
-            return false;
+            break;
     }
     _path.Finish(speeds);
     _tracker.Start(_path);
     _stuck.Reset(_seen.rearAxle);
     _sinceReplan = 0;
+    _onOldCourse = false;
     _state = AutopilotState::Driving;
-    return true;
+}
+
+void Autopilot::PlanOnNewMesh() {
+    _mesh.Take();
+    if (_job == Job::None) return;
+    if (_state == AutopilotState::Driving) {
+        PlanPath();
+    } else if (_state == AutopilotState::Recovering) {
+        PlanPath();
+        _state = AutopilotState::Recovering;
+        _recoverSteer = -RecoverySide(-_recoverSteer);
+    }
+}
+
+// Backing off turns the nose the way the new route leaves, when it leaves to a side.
+float Autopilot::RecoverySide(float side) const {
+    if (_job != Job::Drive || _path.length() <= 0) return side;
+    const Vector2 aim = _path.PointAt(std::min(8.0f, _path.length()), 0);
+    const float lateral = glm::dot(aim - _seen.rearAxle, RightOf(_seen.heading));
+    return std::abs(lateral) > 0.5f ? (lateral > 0 ? 1.0f : -1.0f) : side;
+}
+
+bool Autopilot::Circling() {
+    // The last place is left out: off the route twice there, it is only slow.
+    for (size_t i = 0; i + 1 < _offRoute.size(); ++i)
+        if (glm::distance(_offRoute[i], _seen.rearAxle) < kSamePlace) return true;
+    if (_offRoute.size() == kOffRoutePlaces) _offRoute.erase(_offRoute.begin());
+    _offRoute.push_back(_seen.rearAxle);
+    return false;
 }
 
 void Autopilot::StartRecovery() {
+    _offRoute.clear();
     if (++_recoveries > _settings.maxRecoveries) {
         _state = AutopilotState::Failed;
         return;
@@ -146,15 +228,11 @@ void Autopilot::StartRecovery() {
         const Vector2 blocked = _seen.Ahead(_seen.wheelbase + 2.0f);
         _detours.assign(1, Lift(blocked + RightOf(_seen.heading) * (side * lateral), _seen.position.y));
     }
-    // What is in the way may be new (a car parked since the plan): look again, and back off
-    // turning the nose the way the new route leaves.
-    _mesh.Forget();
+    // What is in the way may be new (a car parked since the plan): look again. A new mesh's
+    // route turns the steering when it comes.
+    if (!_mesh.building()) _mesh.Forget();  // one under way is new enough
     const int tries = _recoveries;
-    if (_job == Job::Drive && PlanJob()) {
-        const Vector2 aim = _path.PointAt(std::min(8.0f, _path.length()), 0);
-        const float lateral = glm::dot(aim - _seen.rearAxle, RightOf(_seen.heading));
-        if (std::abs(lateral) > 0.5f) side = lateral > 0 ? 1.0f : -1.0f;
-    }
+    if (_job == Job::Drive && PlanJob() && _meshFrames == 0) side = RecoverySide(side);
     _recoveries = tries;
     _state = AutopilotState::Recovering;
     _recoverTime = 0;
@@ -186,6 +264,7 @@ void Autopilot::BeforeFrame(float dt) {
         _hands.Release();
         return;
     }
+    if (_meshFrames > 0 && --_meshFrames == 0) PlanOnNewMesh();
     switch (_state) {
         case AutopilotState::Idle:
         case AutopilotState::Arrived:
@@ -196,6 +275,10 @@ void Autopilot::BeforeFrame(float dt) {
             Recover(dt);
             return;
         case AutopilotState::Driving:
+            if (_meshFrames > 0 && !_onOldCourse) {
+                _hands.Drive(DriveCommand::Hold());
+                return;
+            }
             break;
     }
     DriveCommand command = _tracker.Update(_path, _seen);
@@ -203,19 +286,26 @@ void Autopilot::BeforeFrame(float dt) {
     const bool there = _job == Job::Drive && toGoal <= _tolerance;
     _sinceReplan += dt;
     // Far off the path, or at its end without being at the goal: plan again from here.
-    const bool lost = _job == Job::Drive && _sinceReplan > kReplanSeconds &&
-                      (std::abs(_tracker.crossTrack()) > kLostMetres ||
-                       (_tracker.arrived() && toGoal > _tolerance + kLostMetres));
+    const bool waiting = _meshFrames > 0;
+    const bool offRoute = std::abs(_tracker.crossTrack()) > kLostMetres;
+    const bool lost = !waiting && _job == Job::Drive && _sinceReplan > kReplanSeconds &&
+                      (offRoute || (_tracker.arrived() && toGoal > _tolerance + kLostMetres));
     if (lost) {
+        if (offRoute && Circling()) {
+            StartRecovery();
+            _hands.Drive(DriveCommand::Hold());
+            return;
+        }
         const int tries = _recoveries;
-        PlanJob();
+        PlanJob(true);
         _recoveries = tries;
-        command = _tracker.Update(_path, _seen);
-    } else if (_tracker.arrived() || there) {
+        if (_meshFrames == 0) command = _tracker.Update(_path, _seen);
+    } else if (there || (!waiting && _tracker.arrived())) {
         _state = AutopilotState::Arrived;
         _hands.Drive(DriveCommand::Hold());
         return;
     }
+    if (_meshFrames > 0 && _tracker.arrived()) command = DriveCommand::Hold();  // the old route's end
     // Held behind a car or a walker: waiting, not stuck.
     if (command.throttle > 0 && !_path.reverse() && TrafficAhead(_seen)) command = DriveCommand::Hold();
     if (_stuck.Update(_seen.rearAxle, std::abs(command.throttle), dt)) {

@@ -6,6 +6,10 @@
 //
 // It reads the scene (where the vehicle is, the navigation mesh) and never writes it. Call
 // BeforeFrame between two engine frames, as a person's input arrives between frames.
+//
+// A trip off the mesh it has needs a new one: it holds the vehicle while that builds in the
+// background and plans kMeshFrames frames after asking, waiting then if the build is not done,
+// so what it drives never depends on how fast the build was.
 
 #include <vector>
 
@@ -43,6 +47,9 @@ struct AutopilotSettings {
 
 class Autopilot {
 public:
+    /// Frames between starting a mesh and planning on it.
+    static constexpr int kMeshFrames = 3;
+
     explicit Autopilot(InputSystem& input, AutopilotSettings settings = {});
 
     void SetVehicle(VehicleController* vehicle);
@@ -78,8 +85,19 @@ private:
     enum class Job { None, Drive, Cover, Back };
     bool See();
     bool StartDrive(const Vector3& goal, float tolerance);
-    bool PlanJob();
-    NavMeshData* MeshFor(Vector2 goal);
+    /// `keepCourse`: a replan on the way, which follows the old route while a mesh builds.
+    bool PlanJob(bool keepCourse = false);
+    CoverageSettings CoverSettings() const;
+    /// The point a planned job must reach over the mesh, if it uses one.
+    bool MeshGoal(Vector2& goal) const;
+    /// Whether the mesh the job needs is still on its way (starting it when missing).
+    bool AwaitMesh();
+    void PlanPath();
+    void PlanOnNewMesh();
+    NavMeshData* MeshFor(Vector2 goal) const;
+    float RecoverySide(float side) const;
+    /// Off the route here: whether it was off the route here before (remembering this place).
+    bool Circling();
     void StartRecovery();
     void Recover(float dt);
 
@@ -103,10 +121,13 @@ private:
     PathTracker _tracker;
     RoutePlanner _routes;
     DrivingNavMesh _mesh;
+    int _meshFrames = 0;  // frames until the mesh under way is taken
+    bool _onOldCourse = false;
     bool _routeOnMesh = false;
     StuckMonitor _stuck;
     std::vector<Vector3> _detours;
     int _recoveries = 0;
+    std::vector<Vector2> _offRoute;  // where it last left its routes, since the trip or the last recovery
     float _sinceReplan = 0;
     float _recoverTime = 0;
     Vector2 _recoverFrom{0, 0};

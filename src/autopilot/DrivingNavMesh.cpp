@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/core/Engine.h"
@@ -77,6 +79,12 @@ std::array<Vector3, 8> Corners(const Collider& collider) {
     return v;
 }
 
+std::string FormatMs(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f ms", ms);
+    return text;
+}
+
 struct Area {
     Vector2 min, max;
     bool Holds(const Bounds& b) const {
@@ -84,36 +92,67 @@ struct Area {
     }
 };
 
-int TrafficLayer() {
-    static const int layer = Layers::NameToLayer("Traffic");
-    return layer;
-}
-
+// The terrain's height as Terrain::SampleHeight gives it, its place looked up once: the heightfield
+// samples it thousands of times on the game thread.
 struct Ground {
-    const Terrain* terrain = nullptr;
+    const TerrainData* terrain = nullptr;
+    Vector3 origin{0, 0, 0};
     float fallback = 0;  // without a terrain: the height the vehicle stands at
+    void Use(const Terrain& t) {
+        terrain = &t.terrainData;
+        origin = t.GetPosition();
+    }
     float At(float x, float z) const {
-        return terrain ? terrain->GetPosition().y + terrain->SampleHeight({x, 0, z}) : fallback;
+        if (!terrain) return fallback;
+        const Vector3 local = Vector3{x, 0, z} - origin;
+        return origin.y +
+               terrain->GetInterpolatedHeight(local.x / terrain->size.x, local.z / terrain->size.z);
     }
 };
 
-void AddObstacles(NavMeshBuilder& builder, const SceneObject& o, const SceneObject* driven, const Area& area,
-                  const Ground& ground) {
-    if (!o.activeInHierarchy() || &o == driven) return;
-    // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
-    if (o.layer() == TrafficLayer()) return;
-    const bool losing = IsLosingVolume(o);
-    for (const auto& c : o.components()) {
-        const auto* collider = dynamic_cast<const Collider*>(c.get());
-        if (!collider || !collider->enabled()) continue;
-        if (dynamic_cast<const TerrainCollider*>(collider) || dynamic_cast<const WheelCollider*>(collider))
-            continue;
-        if (collider->isTrigger && !losing) continue;
-        const Bounds b = collider->bounds();
-        if (area.Holds(b)) AddBlock(builder, Corners(*collider), ground.At(b.center.x, b.center.z));
+// What a component is to the walk, known per component type: the scene holds tens of thousands of
+// components of a few dozen types, and a dynamic_cast on each costs milliseconds of the frame.
+class Walk {
+public:
+    Walk(NavMeshBuilder& builder, const SceneObject* driven, const Area& area, const Ground& ground)
+        : _builder(builder), _driven(driven), _area(area), _ground(ground) {
+        _kinds.reserve(64);
     }
-    for (const auto& child : o.children()) AddObstacles(builder, *child, driven, area, ground);
-}
+
+    void AddObstacles(const SceneObject& o) {
+        if (!o.activeInHierarchy() || &o == _driven) return;
+        // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
+        if (o.layer() == _trafficLayer) return;
+        for (const auto& c : o.components()) {
+            if (!IsSolid(*c)) continue;
+            const auto& collider = static_cast<const Collider&>(*c);
+            if (!collider.enabled() || (collider.isTrigger && !IsLosingVolume(o))) continue;
+            const Bounds b = collider.bounds();
+            if (_area.Holds(b)) AddBlock(_builder, Corners(collider), _ground.At(b.center.x, b.center.z));
+        }
+        for (const auto& child : o.children()) AddObstacles(*child);
+    }
+
+private:
+    const int _trafficLayer = Layers::NameToLayer("Traffic");
+    // Colliders other than the ground's and the wheels'.
+    bool IsSolid(const Component& c) {
+        const ComponentType* type = &c.type();
+        for (const auto& [known, solid] : _kinds)
+            if (known == type) return solid;
+        const auto* collider = dynamic_cast<const Collider*>(&c);
+        const bool solid = collider && !dynamic_cast<const TerrainCollider*>(collider) &&
+                           !dynamic_cast<const WheelCollider*>(collider);
+        _kinds.emplace_back(type, solid);
+        return solid;
+    }
+
+    NavMeshBuilder& _builder;
+    const SceneObject* _driven;
+    const Area& _area;
+    const Ground& _ground;
+    std::vector<std::pair<const ComponentType*, bool>> _kinds;
+};
 
 }  // namespace
 
@@ -124,32 +163,35 @@ bool DrivingNavMesh::Covers(Vector2 a, Vector2 b, float halfWidth) const {
     const auto inside = [&](Vector2 p) {
         return p.x >= _min.x + 5 && p.x <= _max.x - 5 && p.y >= _min.y + 5 && p.y <= _max.y - 5;
     };
-    return _data && std::abs(halfWidth - _halfWidth) < 0.05f && inside(a) && inside(b);
+    return (_data || _building.valid()) && std::abs(halfWidth - _halfWidth) < 0.05f && inside(a) && inside(b);
 }
 
 void DrivingNavMesh::Forget() {
+    if (_building.valid()) _building.get();
     _data.reset();
 }
 
-bool DrivingNavMesh::Build(Vector2 a, Vector2 b, float halfWidth, const SceneObject* driven) {
-    _data.reset();
+void DrivingNavMesh::Start(Vector2 a, Vector2 b, float halfWidth, const SceneObject* driven) {
+    Forget();
     Engine* engine = Engine::Current();
-    if (!engine) return false;
+    if (!engine) return;
+    const auto started = std::chrono::steady_clock::now();
     const Area area{glm::min(a, b) - Vector2{kMargin, kMargin}, glm::max(a, b) + Vector2{kMargin, kMargin}};
     const Vector2 size = area.max - area.min;
 
-    NavMeshBuilder builder;
+    auto builder = std::make_unique<NavMeshBuilder>();
     Ground ground;
     ground.fallback = driven ? driven->transform()->position().y - 1.0f : 0.0f;
     for (Scene* scene : {&engine->activeScene(), &engine->persistentScene()})
         for (const auto& root : scene->roots())
             if (!ground.terrain)
                 if (const Terrain* t = root->GetComponentInChildren<Terrain>(); t && t->isActiveAndEnabled())
-                    ground.terrain = t;
-    builder.AddHeightfield({area.min.x, 0, area.min.y}, size.x, size.y, kResolution,
-                           [&](float x, float z) { return ground.At(x, z); });
+                    ground.Use(*t);
+    builder->AddHeightfield({area.min.x, 0, area.min.y}, size.x, size.y, kResolution,
+                            [&](float x, float z) { return ground.At(x, z); });
+    Walk walk(*builder, driven, area, ground);
     for (Scene* scene : {&engine->activeScene(), &engine->persistentScene()})
-        for (const auto& root : scene->roots()) AddObstacles(builder, *root, driven, area, ground);
+        for (const auto& root : scene->roots()) walk.AddObstacles(*root);
 
     NavMeshBuildSettings settings;
     settings.agentRadius = halfWidth + kClearance;
@@ -160,16 +202,27 @@ bool DrivingNavMesh::Build(Vector2 a, Vector2 b, float halfWidth, const SceneObj
     settings.cellHeight = 0.25f;
     settings.tileSize = 64;
     settings.minRegionArea = 20.0f;
-    std::string error;
-    _data = builder.Build(settings, &error);
-    if (!_data) {
-        Log::Warning("autopilot: no navigation mesh for the trip: " + error);
-        return false;
-    }
+    // The builder holds copies of the geometry only: the scene may change while it works.
+    _building = std::async(std::launch::async, [builder = std::move(builder), settings] {
+        Result r;
+        r.mesh = builder->BuildUnlogged(settings, &r.error, &r.summary);
+        return r;
+    });
     _min = area.min;
     _max = area.max;
     _halfWidth = halfWidth;
-    return true;
+    _readMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+NavMeshData* DrivingNavMesh::Take() {
+    if (!_building.valid()) return _data.get();
+    Result r = _building.get();
+    _data = std::move(r.mesh);
+    if (_data)
+        Log::Debug(r.summary + " in the background, the scene read in " + FormatMs(_readMs));
+    else
+        Log::Warning("autopilot: no navigation mesh for the trip: " + r.error);
+    return _data.get();
 }
 
 }  // namespace farm::autopilot

@@ -18,10 +18,9 @@ void InputHands::Drive(const DriveCommand& command) {
     _input.SetDeviceAxis("Vertical", command.throttle);
     _input.SetDeviceAxis("Horizontal", command.steer);
     if (command.brake != _braking) {
-        if (command.brake)
-            _input.PressKey("space");
-        else
-            _input.ReleaseKey("space");
+        // The key the player bound to the brake; the one pressed is the one let go.
+        if (command.brake) _brakeKey = _input.bindings.KeyOf("brake");
+        if (!_brakeKey.empty()) command.brake ? _input.PressKey(_brakeKey) : _input.ReleaseKey(_brakeKey);
         _braking = command.brake;
     }
     _last = command;

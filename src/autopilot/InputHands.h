@@ -1,8 +1,10 @@
 #pragma once
 // The autopilot's hands: everything it does goes through the engine's input, as a player's
 // gamepad, keyboard, mouse and fingers do. The pedal and steering are a gamepad's axes
-// ("Vertical", "Horizontal"), the brake is the space key, buttons are clicked with the mouse at
-// their middle (the UI's hit test decides what the click reaches) and taps are fingers.
+// ("Vertical", "Horizontal"), the brake is the key bound to it (space unless rebound), buttons are clicked
+// with the mouse at their middle (the UI's hit test decides what the click reaches) and taps are fingers.
+
+#include <string_view>
 
 #include "autopilot/DriveCommand.h"
 #include "platform/core/Math.h"
@@ -41,6 +43,7 @@ private:
     InputSystem& _input;
     DriveCommand _last;
     bool _braking = false;
+    std::string_view _brakeKey;  // a name from the key table, which lasts
 };
 
 }  // namespace farm::autopilot

@@ -7,19 +7,20 @@
 #include "dairy/CowFeeder.h"
 #include "dairy/DairyTask.h"
 #include "dairy/PercentText.h"
-#include "economy/EventCounter.h"
 #include "fields/Package.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "services/EventCounter.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerTrailer.h"
 
 namespace farm {
 namespace {
 
 void Popup(std::string_view text) {
-    if (GameManager* gm = GameManager::instance) gm->Popup(std::string(text));
+    if (GameControls* game = Session::Game()) game->Popup(std::string(text));
 }
 
 void Show(const Ref<Transform>& visual, bool shown) {

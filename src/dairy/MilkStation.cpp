@@ -5,8 +5,8 @@
 #include "dairy/CowFeeder.h"
 #include "dairy/DairyTask.h"
 #include "dairy/PercentText.h"
-#include "economy/EventCounter.h"
 #include "platform/core/Log.h"
+#include "services/EventCounter.h"
 
 namespace farm {
 

@@ -5,6 +5,7 @@
 #include "dairy/KUHN.h"
 #include "dairy/MilkStation.h"
 #include "dairy/MilkTruck.h"
+#include "dairy/UploadArea.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace farm {
@@ -17,6 +18,7 @@ void RegisterDairyComponents() {
     r.Register<MilkStation>();
     r.Register<MilkTruck>();
     r.Register<KUHN>();
+    r.Register<UploadArea>();
 }
 
 }  // namespace farm

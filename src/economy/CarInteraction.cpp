@@ -5,7 +5,6 @@
 #include "dairy/MilkStation.h"
 #include "dairy/MilkTruck.h"
 
-#include "economy/EventCounter.h"
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
@@ -13,11 +12,13 @@
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "services/EventCounter.h"
 #include "services/TolvaAdsManager.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -52,12 +53,11 @@ std::optional<ItemType> ServedAction(CarEvents kind) {
 }
 
 TaskController* Missions() {
-    return GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    return Session::Controller<TaskController>();
 }
 
 void Popup(const std::string& text) {
-    if (GameManager* gm = GameManager::instance)
-        if (PopupInfo* p = gm->popupInfo.Get()) p->Show(text);
+    if (PopupInfo* p = Session::Controller<PopupInfo>()) p->Show(text);
 }
 
 void PlayBackground(std::string_view clip) {
@@ -108,15 +108,13 @@ const char* Refusal(CarEvents kind) {
 // The instrument the driven vehicle has coupled now: an instrument left standing, or one on the
 // hitch of a tractor parked elsewhere, is served by no point.
 std::optional<TraktorInstrumentType> AttachedInstrument() {
-    GameManager* gm = GameManager::instance;
-    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    FieldsController* fields = Session::Controller<FieldsController>();
     return fields ? fields->InstrumentInUse() : std::nullopt;
 }
 
 // The feed trailer on the driven tractor's hitch: the one a bought sack rides on.
 Pricep* AttachedFeedTrailer() {
-    GameManager* gm = GameManager::instance;
-    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    FieldsController* fields = Session::Controller<FieldsController>();
     TraktorInstrument* inUse = fields ? fields->currentInstrument.Get() : nullptr;
     return inUse && inUse->type == TraktorInstrumentType::PricepContainer ? inUse->GetComponent<Pricep>()
                                                                           : nullptr;
@@ -150,20 +148,20 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
     }
     if (ShowsAdvertOnEntry(carStat)) ShowAdvert();
     if (OpensGarage(carStat)) {
-        if (GameManager* gm = GameManager::instance) gm->SetGarage(true);
+        if (GameControls* game = Session::Game()) game->SetGarage(true);
         return;
     }
     if (const char* refusal = Refusal(carStat)) {
         Popup(refusal);
         return;
     }
-    GameManager* gm = GameManager::instance;
+    GameControls* game = Session::Game();
     switch (carStat) {
         case CarEvents::Refilling:
             if (Ratio(PlayerData::Fuel(), PlayerData::MaxFuel) < kServiceBelow) {
-                if (gm)
-                    gm->SetFuelInteractionButton(true, "Refill", &CarInteraction::Refill,
-                                                 PlayerData::Gold() >= refillValue, true);
+                if (game)
+                    game->SetFuelInteractionButton(true, "Refill", &CarInteraction::Refill,
+                                                   PlayerData::Gold() >= refillValue, true);
                 WatchGold();
             } else {
                 Popup("You don't need to refill");
@@ -171,9 +169,9 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
             break;
         case CarEvents::Repairing:
             if (Ratio(PlayerData::Durability(), PlayerData::MaxDurability) < kServiceBelow) {
-                if (gm)
-                    gm->SetRepairInteractionButton(true, "Repair", &CarInteraction::Repair,
-                                                   PlayerData::Gold() >= repairValue, true);
+                if (game)
+                    game->SetRepairInteractionButton(true, "Repair", &CarInteraction::Repair,
+                                                     PlayerData::Gold() >= repairValue, true);
                 WatchGold();
             } else {
                 Popup("You don't need to repair");
@@ -181,7 +179,7 @@ void CarInteraction::OnTriggerEnter(Collider& other) {
             break;
         case CarEvents::Shop:
             if (AttachedFeedTrailer()) {
-                if (gm) gm->SetShop(true);
+                if (game) game->SetShop(true);
             } else {
                 Popup("You don’t have any trailer.");
             }
@@ -213,12 +211,12 @@ void CarInteraction::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Player")) return;
     _goldWatch.Disconnect();
     PlayBackground("farm");
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    if (carStat == CarEvents::Refilling) gm->SetFuelInteractionButton(false, "", nullptr, true, false);
-    if (carStat == CarEvents::Repairing) gm->SetRepairInteractionButton(false, "", nullptr, true, false);
-    if (carStat == CarEvents::Shop) gm->SetShop(false);
-    if (carStat == CarEvents::Garage) gm->SetGarage(false);
+    GameControls* game = Session::Game();
+    if (!game) return;
+    if (carStat == CarEvents::Refilling) game->SetFuelInteractionButton(false, "", nullptr, true, false);
+    if (carStat == CarEvents::Repairing) game->SetRepairInteractionButton(false, "", nullptr, true, false);
+    if (carStat == CarEvents::Shop) game->SetShop(false);
+    if (carStat == CarEvents::Garage) game->SetGarage(false);
 }
 
 void CarInteraction::ReceiveDelivery(Collider& other) {
@@ -227,7 +225,7 @@ void CarInteraction::ReceiveDelivery(Collider& other) {
     ShopCargo* cargo = other.sceneObject()->GetComponentInParent<ShopCargo>();
     if (!instrument || instrument->type != TraktorInstrumentType::PricepContainer || !cargo) return;
     if (!cargo->SeedsBought() && !cargo->FertilizerBought()) return;
-    if (GameManager* gm = GameManager::instance) gm->SetHomeStore(*cargo);
+    if (GameControls* game = Session::Game()) game->SetHomeStore(*cargo);
 }
 
 void CarInteraction::UnloadFeedSack(Pricep* trailer) {
@@ -278,10 +276,10 @@ void CarInteraction::WatchGold() {
 }
 
 void CarInteraction::OfferPayable() {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
+    GameControls* game = Session::Game();
+    if (!game) return;
     const bool repair = carStat == CarEvents::Repairing;
-    gm->SetServiceButtonPressable(repair, PlayerData::Gold() >= (repair ? repairValue : refillValue));
+    game->SetServiceButtonPressable(repair, PlayerData::Gold() >= (repair ? repairValue : refillValue));
 }
 
 void CarInteraction::Refill() {

@@ -5,16 +5,26 @@
 #include "economy/CurrentRecord.h"
 #include "economy/GarageDisplay.h"
 #include "economy/GarageStats.h"
-#include "game/GameManager.h"
 #include "menu/MenuController.h"
 #include "platform/core/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
+namespace {
+
+// The game scene's button that opens the garage; none in the main menu.
+Button* GarageButton() {
+    Session* session = Session::Current();
+    return session ? session->HudWidget<Button>("Canvas", "GarageButton") : nullptr;
+}
+
+}  // namespace
 using garage::ListValue;
 using garage::SetLabel;
 
@@ -48,8 +58,7 @@ void GarageMenu::Start() {
 
 void GarageMenu::OnEnable() {
     if (SceneObject* cheat = cheatButton.Get()) cheat->SetActive(Application::isDebugBuild());
-    if (GameManager* gm = GameManager::instance)
-        if (Button* garage = gm->garageButton.Get()) garage->sceneObject()->SetActive(false);
+    if (Button* garage = GarageButton()) garage->sceneObject()->SetActive(false);
     if (SceneObject* camera = CameraObject.Get()) camera->SetActive(true);
     countCar = PlayerData::instance ? static_cast<int>(PlayerData::instance->playerCars.size()) : 0;
     FindCurrent();
@@ -93,8 +102,7 @@ void GarageMenu::Redraw() {
     SetLabel(CostText, car->bought ? kOwnedLabel : std::to_string(car->price));
     if (Image* coin = CoinSpriteImage.Get()) {
         coin->sceneObject()->SetActive(!car->bought);
-        GameManager* gm = GameManager::instance;
-        if (gm && gm->garageButton)
+        if (GarageButton())
             if (Transform* parent = coin->transform()->parent())
                 parent->sceneObject()->SetActive(!car->bought);
     }
@@ -127,7 +135,7 @@ void GarageMenu::ClickButtonBuy() {
             return;
         }
         if (SceneObject* dashboard = dashboardCanvas.Get()) dashboard->SetActive(true);
-        if (GameManager* gm = GameManager::instance) gm->ChooseCar(car->type);
+        if (GameControls* game = Session::Game()) game->ChooseCar(car->type);
         if (SceneObject* camera = CameraObject.Get()) camera->SetActive(false);
         sceneObject()->SetActive(false);
         return;

@@ -1,7 +1,6 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/CarInteraction.h"
-#include "economy/EventCounter.h"
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "platform/core/ComponentRegistry.h"
@@ -12,7 +11,6 @@ void RegisterEconomyComponents() {
     ComponentRegistry::Instance().Register<ShopCargo>();
     ComponentRegistry::Instance().Register<CarInteraction>();
     ComponentRegistry::Instance().Register<Shop>();
-    ComponentRegistry::Instance().Register<EventCounter>();
 }
 
 }  // namespace farm

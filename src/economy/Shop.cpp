@@ -3,17 +3,19 @@
 #include <functional>
 #include <string>
 
-#include "economy/EventCounter.h"
 #include "feedback/PopupInfo.h"
 #include "fields/FieldsController.h"
 #include "fields/Pricep.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/EventCounter.h"
 #include "services/TolvaAdsManager.h"
+#include "session/GameControls.h"
+#include "session/HudSlot.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -31,6 +33,10 @@ void Bind(const Ref<Button>& button, const Object* owner, std::function<void()> 
     }
 }
 
+// Back to driving: the dashboard the shop hid.
+void ShowDashboard(Session& session) {
+    if (HudSlot* dashboard = session.hudSlot("Dashboard")) dashboard->sceneObject()->SetActive(true);
+}
 }  // namespace
 
 void Shop::Describe(Fields<Shop>& f) {
@@ -78,8 +84,7 @@ void Shop::BuyFeed() {
     if (_sold) return;
     const int price = GetPrice(Products::Feed);
     if (PlayerData::Gold() < price) {
-        if (GameManager* gm = GameManager::instance)
-            if (PopupInfo* p = gm->popupInfo.Get()) p->Show(kNotEnoughMoney);
+        if (PopupInfo* p = Session::Controller<PopupInfo>()) p->Show(kNotEnoughMoney);
         return;
     }
     _sold = true;
@@ -89,19 +94,18 @@ void Shop::BuyFeed() {
     // trailer kind, is grain the granary pays for.
     LoadFeedSack();
     if (Button* b = feedButton.Get()) b->SetInteractable(false);
-    GameManager* gm = GameManager::instance;
-    TaskController* missions = gm ? gm->taskController.Get() : nullptr;
+    Session* session = Session::Current();
+    TaskController* missions = Session::Controller<TaskController>();
     if (!missions) return;
     sceneObject()->SetActive(false);
-    if (SceneObject* dashboard = gm->dashboardCanvas.Get()) dashboard->SetActive(true);
-    gm->Play();
+    ShowDashboard(*session);
+    session->Resume();
     missions->SetFeedBought(missions->FeedBought() + 1);
 }
 
 // Onto the feed trailer the tractor has coupled (the shop zone opens only for it).
 void Shop::LoadFeedSack() {
-    GameManager* gm = GameManager::instance;
-    FieldsController* fields = gm ? gm->fieldsController.Get() : nullptr;
+    FieldsController* fields = Session::Controller<FieldsController>();
     TraktorInstrument* coupled = fields ? fields->currentInstrument.Get() : nullptr;
     Pricep* trailer = coupled ? coupled->GetComponent<Pricep>() : nullptr;
     if (!trailer) return;
@@ -115,13 +119,13 @@ void Shop::LoadFeedSack() {
 
 void Shop::Close() {
     sceneObject()->SetActive(false);
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
+    Session* session = Session::Current();
+    if (!session || !Session::Game()) return;
     // Back to driving as the shop found it: the dashboard, and the button to open it again (time
     // stood while it was open, so the vehicle is still in the zone).
-    if (SceneObject* dashboard = gm->dashboardCanvas.Get()) dashboard->SetActive(true);
-    if (Button* b = gm->shopButton.Get()) b->sceneObject()->SetActive(true);
-    gm->Play();
+    ShowDashboard(*session);
+    if (Button* b = session->HudWidget<Button>("Canvas", "ShopButton")) b->sceneObject()->SetActive(true);
+    session->Resume();
 }
 
 }  // namespace farm

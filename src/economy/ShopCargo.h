@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
-#include "tasks/ItemType.h"
+#include "session/ItemType.h"
 
 namespace farm {
 

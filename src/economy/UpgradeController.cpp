@@ -1,12 +1,13 @@
 #include "economy/UpgradeController.h"
 
-#include "game/GameManager.h"
 #include "menu/MenuController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/TolvaAdsManager.h"
 #include "session/CarView.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -56,8 +57,8 @@ void UpgradeController::OnEnable() {
     _plCarType.reset();
     if (SceneManager::activeSceneName() == "menu") {
         if (MenuController* menu = MenuController::instance) SetUpInMenu(*menu);
-    } else if (GameManager* gm = GameManager::instance; gm && pd) {
-        if (CarView* car = gm->playerCar()) _plCarType = car->type;
+    } else if (Session* session = Session::Current(); session && session->game() && pd) {
+        if (CarView* car = session->car()) _plCarType = car->type;
     }
     Redraw();
     if (TolvaAdsManager* ads = TolvaAdsManager::Instance) ads->ShowRewarded(this);
@@ -129,7 +130,7 @@ void UpgradeController::Upgrade(int& level, const std::map<int, int>& prices) {
     Redraw();
     if (PlayerData* pd = PlayerData::instance) pd->SavePurchases();
     // In the game the driven vehicle answers to the new level at once.
-    if (GameManager* gm = GameManager::instance) gm->ApplyUpgradeLevels();
+    if (GameControls* game = Session::Game()) game->ApplyUpgradeLevels();
 }
 
 void UpgradeController::UpgradeEngine() {

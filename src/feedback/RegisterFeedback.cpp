@@ -5,7 +5,6 @@
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/RouteProgress.h"
-#include "feedback/TextManager.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
 #include "platform/core/ComponentRegistry.h"
@@ -16,7 +15,6 @@ void RegisterFeedbackComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
     r.Register<PopupInfo>();
     r.Register<InGamePopup>();
-    r.Register<TextManager>();
     r.Register<AudioManager>();
     r.Register<WinScreen>();
     r.Register<Timer>();

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -39,9 +40,8 @@ void Timer::Start() {
         else
             Log::Error("Timer has no time for level " + std::to_string(levels[static_cast<size_t>(found)]));
     }
-    if (GameManager* gm = GameManager::instance)
-        if (TaskController* missions = gm->taskController.Get())
-            connections += missions->MissionCompleted.Add(this, &Timer::PlayerCompletedMission);
+    if (TaskController* missions = Session::Controller<TaskController>())
+        connections += missions->MissionCompleted.Add(this, &Timer::PlayerCompletedMission);
 }
 
 void Timer::StartCountDown(float seconds) {
@@ -83,7 +83,7 @@ void Timer::OnTimeRunOut() {
         sceneObject()->SetActive(false);
         return;
     }
-    if (GameManager* gm = GameManager::instance) gm->GameOver("The time ran out.");
+    if (GameControls* game = Session::Game()) game->GameOver("The time ran out.");
 }
 
 }  // namespace farm

@@ -1,12 +1,12 @@
 #include "feedback/WinScreen.h"
 
 #include "feedback/AudioManager.h"
-#include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
@@ -21,15 +21,14 @@ void WinScreen::Describe(Fields<WinScreen>& f) {
 void WinScreen::OnEnable() {
     Button* next = nextLevelButton.Get();
     if (!next) return;
-    const TaskController* missions =
-        GameManager::instance ? GameManager::instance->taskController.Get() : nullptr;
+    const TaskController* missions = Session::Controller<TaskController>();
     const long tasks = missions ? static_cast<long>(missions->tasks.size()) : 0;
     next->SetInteractable(PlayerData::missionLevel < tasks - 1);
 }
 
 void WinScreen::Show(int reward) {
-    if (GameManager* gm = GameManager::instance)
-        gm->Pause();
+    if (Session* session = Session::Current())
+        session->Pause();
     else
         Time::SetTimeScale(0);
     sceneObject()->SetActive(true);

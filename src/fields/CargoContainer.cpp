@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -39,7 +40,7 @@ int CargoContainer::MaxCapacity() const {
 void CargoContainer::SetContainerCapacity(int value) {
     if (PlayerTrailer* trailer = Trailer()) {
         if (value > trailer->MaxCapacity()) {
-            if (GameManager* gm = GameManager::instance) gm->Popup(std::string(POPUP_FULL_TRAILER));
+            if (GameControls* game = Session::Game()) game->Popup(std::string(POPUP_FULL_TRAILER));
         } else {
             trailer->SetCapacity(value);
         }

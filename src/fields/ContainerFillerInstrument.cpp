@@ -5,9 +5,9 @@
 
 #include "fields/CargoContainer.h"
 #include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
+#include "session/GameControls.h"
 #include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "tasks/TaskController.h"
@@ -50,7 +50,7 @@ void ContainerFillerInstrument::OnTriggerStay(Collider& other) {
 void ContainerFillerInstrument::TellFull() {
     if (_toldFull) return;
     _toldFull = true;
-    if (GameManager* gm = GameManager::instance) gm->Popup(std::string(CargoContainer::POPUP_FULL_TRAILER));
+    if (GameControls* game = Session::Game()) game->Popup(std::string(CargoContainer::POPUP_FULL_TRAILER));
 }
 
 void ContainerFillerInstrument::MoveLoad(CargoContainer& target, int tank) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/EventCounter.h"
 #include "feedback/AudioManager.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
@@ -16,6 +15,7 @@
 #include "platform/render/RenderFields.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/terrain/Terrain.h"
+#include "services/EventCounter.h"
 #include "services/TolvaAdsManager.h"
 #include "session/Session.h"
 #include "state/PlayerData.h"

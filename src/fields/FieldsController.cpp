@@ -8,7 +8,6 @@
 #include "fields/FieldCell.h"
 #include "fields/TrailerZoneChecker.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -19,6 +18,7 @@
 #include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "state/PlayerData.h"
 
@@ -37,15 +37,17 @@ BoxCollider* AntiSpaceColliderOf(TraktorInstrument& instrument) {
     return child ? child->sceneObject()->GetComponent<BoxCollider>() : nullptr;
 }
 
-Text* FirstLabelUnder(const Ref<Transform>& panel) {
-    Transform* gui = panel.Get();
-    Transform* holder = gui ? gui->Find("ContainerPercentage") : nullptr;
+// The percentage on that panel of the HUD.
+Text* FirstLabelUnder(std::string_view panel) {
+    Session* session = Session::Current();
+    SceneObject* gui = session ? session->hudWidget("Canvas", panel) : nullptr;
+    Transform* holder = gui ? gui->transform()->Find("ContainerPercentage") : nullptr;
     return holder ? holder->sceneObject()->GetComponentInChildren<Text>(true) : nullptr;
 }
 
 Rigidbody* DrivenBody() {
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     return driven ? driven->sceneObject()->GetComponent<Rigidbody>() : nullptr;
 }
 
@@ -76,11 +78,9 @@ void FieldsController::MakeInstruments() {
 }
 
 void FieldsController::FindCapacityLabels() {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    harvesterCapacity = FirstLabelUnder(gm->individualHarvesterGUI);
-    fertilizerCapacity = FirstLabelUnder(gm->individualFertilizerGUI);
-    seededCapacity = FirstLabelUnder(gm->individualSeederGUI);
+    harvesterCapacity = FirstLabelUnder("HarvesterGUI");
+    fertilizerCapacity = FirstLabelUnder("FertilizerGUI");
+    seededCapacity = FirstLabelUnder("SeederGUI");
 }
 
 void FieldsController::Awake() {
@@ -116,8 +116,8 @@ void FieldsController::OnDestroy() {
 
 void FieldsController::Start() {
     if (!terrain) terrain = Terrain::activeTerrain();
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     if (driven)
         for (TraktorInstrument* carried :
              driven->sceneObject()->GetComponentsInChildren<TraktorInstrument>(true))
@@ -127,20 +127,20 @@ void FieldsController::Start() {
                 break;
             }
     untilDestroyed += TrailerPluged.Add([this] { Harvested(Agriculture::Wheat, 0); }, this);
-    if (gm) untilDestroyed += gm->CarChanged().Add([this] { OnCarChanged(); }, this);
+    if (session) untilDestroyed += session->VehicleChanged.Add([this] { OnCarChanged(); }, this);
 }
 
 // The joint outlives a change of vehicle: back in the tractor its instrument is in use again.
 void FieldsController::OnCarChanged() {
-    GameManager* gm = GameManager::instance;
-    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    Session* session = Session::Current();
+    PlayerCar* car = session ? session->record() : nullptr;
     _nearInstrument.Reset();
     if (car && car->type == CarType::Harvester) {
         ChangeInstrument(TraktorInstrumentType::Harvester);
     } else if (TraktorInstrument* hitched = TractorDriven() ? _hitched.Get() : nullptr) {
         currentInstrument = hitched;
         type = hitched->type;
-        if (gm) gm->SetOnTrailersGUI(type);
+        if (session) session->CoupleInstrument(type);
     } else {
         currentInstrument.Reset();
     }
@@ -178,8 +178,8 @@ TraktorInstrument* FieldsController::GetInstrumentOfType(TraktorInstrumentType i
 }
 
 TraktorInstrument* FieldsController::ClosestInstrument() const {
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     if (_instruments.empty()) return nullptr;
     size_t best = 0;
     float bestDistance = std::numeric_limits<float>::max();
@@ -207,15 +207,15 @@ void FieldsController::SetTraktorNearTrailer(bool value, TraktorInstrument* inst
 }
 
 bool FieldsController::TractorDriven() const {
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     return driven && driven->Find(TrailerZoneChecker::VEHICLE_NAME);
 }
 
 TraktorInstrument* FieldsController::CouplableInstrument() const {
     TraktorInstrument* near = _nearInstrument.Get();
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     // Only a towed instrument couples: the harvester's header has no joint and rides its machine.
     if (!near || !driven || !TractorDriven() || !near->GetComponent<ConfigurableJoint>()) return nullptr;
     return glm::dot(driven->forward(), near->transform()->forward()) > kSameWay ? near : nullptr;
@@ -279,15 +279,15 @@ void FieldsController::Uncouple(TraktorInstrument& instrument) {
     }
     currentInstrument.Reset();
     _hitched.Reset();
-    if (GameManager* gm = GameManager::instance) gm->SetOffTrailersGUI();
+    if (Session* session = Session::Current()) session->UncoupleInstrument(instrument.type);
     _currentTrailer = -1;
     ShowCoupleButton(false);
     TrailerUnpluged.Invoke();
 }
 
 void FieldsController::Couple(TraktorInstrument& instrument) {
-    GameManager* gm = GameManager::instance;
-    Transform* driven = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* driven = session ? session->vehicleTransform() : nullptr;
     currentInstrument = &instrument;
     _hitched = &instrument;
     if (driven) instrument.transform()->SetRotation(driven->rotation());
@@ -318,7 +318,7 @@ void FieldsController::Couple(TraktorInstrument& instrument) {
                 _currentTrailer = int(k);
                 break;
             }
-    if (gm) gm->SetOnTrailersGUI(type);
+    if (session) session->CoupleInstrument(type);
     if (BoxCollider* anti = AntiSpaceColliderOf(instrument)) anti->SetEnabled(false);
     TrailerPluged.Invoke();
 }
@@ -332,8 +332,8 @@ Routine FieldsController::ReleaseDriverBody() {
 
 void FieldsController::Harvested(Agriculture, int count) {
     if (count > 0) FieldChangedByVehicle.Invoke(type);
-    GameManager* gm = GameManager::instance;
-    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    Session* session = Session::Current();
+    PlayerCar* car = session ? session->record() : nullptr;
     if (!car) return;
     car->SetCapacity(car->Capacity() + count);
     if (car->MaxCapacity() != 0) {
@@ -355,8 +355,7 @@ void FieldsController::TellIfHarvesterFull(const PlayerCar& car) {
 }
 
 Routine FieldsController::HoldFullHarvesterMessage() {
-    GameManager* gm = GameManager::instance;
-    if (PopupInfo* popup = gm ? gm->popupInfo.Get() : nullptr) popup->Show(std::string(POPUP_FULL_HARVESTER));
+    if (PopupInfo* popup = Session::Controller<PopupInfo>()) popup->Show(std::string(POPUP_FULL_HARVESTER));
     co_await Wait::Seconds(kFullMessageHold);
     _messageFullHarvesterBlocker = false;
 }
@@ -364,8 +363,8 @@ Routine FieldsController::HoldFullHarvesterMessage() {
 // The cut fills the tank through here: the label keeps the percentage every other refresh shows
 // (not "300 / 1000" between two "30%"), the machine's work animation plays, a full tank is told.
 void FieldsController::AddHarvestedUnits() {
-    GameManager* gm = GameManager::instance;
-    PlayerCar* car = gm ? gm->currentPlayerCarInfo() : nullptr;
+    Session* session = Session::Current();
+    PlayerCar* car = session ? session->record() : nullptr;
     if (!car) return;
     const int before = car->Capacity();
     car->SetCapacity(before + kUnitsPerPile);

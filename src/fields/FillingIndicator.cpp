@@ -5,8 +5,9 @@
 #include <random>
 #include <string>
 
-#include "game/GameManager.h"
 #include "platform/render/Camera.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 
 namespace farm {
 namespace {
@@ -25,7 +26,7 @@ void FillingIndicator::Start() {
     objectTransform = transform();
     _authoredScale = transform()->localScale();
     if (Camera* main = Camera::main()) cameraTransform = main->transform();
-    if (GameManager* gm = GameManager::instance) playerPerson = gm->playerPerson;
+    if (GameControls* game = Session::Game()) playerPerson = game->person();
     StartRoutine(FaceCameraNowAndThen(), "FaceCameraNowAndThen");
     FaceCamera();
     KeepScreenSize();

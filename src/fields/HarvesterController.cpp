@@ -2,13 +2,13 @@
 
 #include "fields/Harvester.h"
 #include "fields/TraktorInstrument.h"
-#include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "session/Session.h"
 
 namespace farm {
 namespace {
@@ -27,8 +27,9 @@ void HarvesterController::Start() {
     if (harvester) reelAnimator = harvester->GetComponent<Animator>();
     triggerReel = HeaderCollider();
     if (Collider* reel = triggerReel.Get()) reel->SetEnabled(false);
-    GameManager* gm = GameManager::instance;
-    Transform* panel = gm ? gm->individualHarvesterGUI.Get() : nullptr;
+    Session* session = Session::Current();
+    SceneObject* shown = session ? session->hudWidget("Canvas", "HarvesterGUI") : nullptr;
+    Transform* panel = shown ? shown->transform() : nullptr;
     Transform* found = panel ? panel->Find("ReelToWorkStateButton") : nullptr;
     setReelToWorkStateButton = found ? found->sceneObject()->GetComponent<Button>() : nullptr;
     if (Button* button = setReelToWorkStateButton.Get())

@@ -1,10 +1,10 @@
 #include "fields/JCBController.h"
 
-#include "game/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -12,8 +12,9 @@ void JCBController::Start() {
     // The loader waits hidden until it is chosen.
     for (Animator* animator : FindObjectsOfType<Animator>(true))
         if (animator->name() == "PlayerJCB") jcbrAnimator = animator;
-    GameManager* gm = GameManager::instance;
-    Transform* panel = gm ? gm->individualJCBGUI.Get() : nullptr;
+    Session* session = Session::Current();
+    SceneObject* shown = session ? session->hudWidget("Canvas", "JCBGUI") : nullptr;
+    Transform* panel = shown ? shown->transform() : nullptr;
     Transform* found = panel ? panel->Find("JCBButton") : nullptr;
     jcbButton = found ? found->sceneObject()->GetComponent<Button>() : nullptr;
     if (Button* button = jcbButton.Get()) button->onClick.AddListener([this] { MoveArm(); }, this);

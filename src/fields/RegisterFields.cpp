@@ -15,7 +15,6 @@
 #include "fields/Pricep.h"
 #include "fields/TrailerZoneChecker.h"
 #include "fields/TraktorInstrument.h"
-#include "fields/UploadArea.h"
 #include "fields/VehicleAnimations.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/render/RenderFields.h"
@@ -41,7 +40,6 @@ void RegisterFieldsComponents() {
     registry.Register<Package>();
     registry.Register<Pricep>();
     registry.Register<VehicleAnimations>();
-    registry.Register<UploadArea>();
 }
 
 }  // namespace farm

@@ -3,10 +3,10 @@
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"
-#include "feedback/TextManager.h"
 #include "feedback/WinScreen.h"
 #include "fields/FieldsController.h"
 #include "game/HeadLights.h"
+#include "game/LevelStartingConditions.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
@@ -24,6 +24,7 @@
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 #include "world/MonoPull.h"
 
 namespace farm {
@@ -84,9 +85,14 @@ void GameManager::SetShown(const Ref<Transform>& panel, bool shown) {
 void GameManager::Awake() {
     instance = this;
     ProvideControllers();
+    session()->OfferGame(*this, *this);
+    untilDestroyed += session()->InstrumentCoupled.Add(this, &GameManager::SetOnTrailersGUI);
+    untilDestroyed +=
+        session()->InstrumentUncoupled.Add([this](TraktorInstrumentType) { SetOffTrailersGUI(); }, this);
     if (MonoPull* p = pull.Get()) p->Init();
     // The level's task names the vehicle to drive and where it starts.
-    if (TaskController* missions = taskController.Get()) missions->Init();
+    if (TaskController* missions = taskController.Get(); missions && missions->Init())
+        ApplyStartingConditions(*missions);
     if (FreeRideTaskController* freeRide = freeRideTaskController.Get()) freeRide->Init();
     ChooseStartingVehicle();
     HookIntoSaving();
@@ -144,6 +150,7 @@ void GameManager::Start() {
     if (PlayerData::tutorialCompleted == 0) CheckTutorialComplition();
     StartRoutine(MovePlayerMark(), "MovePlayerMark");
     StartRoutine(StartGame(), "StartGame");
+    StartRoutine(AnnounceLevel(), "AnnounceLevel");
     FindInteractionButtons();
     SetCurrentPlayerCarInfo();
     SetUpFuelConsumption();
@@ -181,7 +188,13 @@ void GameManager::FindInteractionButtons() {
 
 Routine GameManager::StartGame() {
     co_await Wait::Seconds(1);
-    Time::SetTimeScale(1);
+    session()->Resume();
+}
+
+// Once every part of the scene has started, so that those that listen from their Start hear it.
+Routine GameManager::AnnounceLevel() {
+    co_await Wait::NextFrame();
+    session()->StartLevel(PlayerData::GetGameRegime() == GameRegime::Missions ? PlayerData::missionLevel : 0);
 }
 
 Routine GameManager::MovePlayerMark() {
@@ -193,6 +206,10 @@ Routine GameManager::MovePlayerMark() {
                                                       vehicle->rotation());
         co_await Wait::Seconds(1);
     }
+}
+
+void GameManager::PlayTreeBreak() {
+    if (AudioSource* sound = treeBreak.Get()) sound->Play();
 }
 
 void GameManager::Update() {

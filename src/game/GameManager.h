@@ -13,6 +13,8 @@
 #include "platform/core/OwnedAction.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/GameTypes.h"
 #include "state/SaveParts.h"
 #include "state/VehiclePlacementsPart.h"
@@ -24,7 +26,6 @@ class Button;
 class CarView;
 class HeadLights;
 class MonoPull;
-class Session;
 class Text;
 class VehicleController;
 struct PlayerCar;
@@ -41,7 +42,7 @@ class WinScreen;
 class CargoContainer;
 class ShopCargo;
 
-class GameManager : public Component {
+class GameManager : public Component, public GameControls {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
     /// Shown once when the game could not be saved; the next save point tries again.
@@ -101,16 +102,16 @@ public:
     static Session* session();
 
     // ---- vehicle selection ----
-    void ChooseCar(CarType type);
+    void ChooseCar(CarType type) override;
     /// The next of `cars` in the free ride; a mission level keeps its own vehicle.
     void ChooseNextCar();
     /// Drives a vehicle that is not in `cars` (one a level switches on); the vehicle left behind
     /// is hidden. Its CarView type names the record that pays its fuel and wear.
-    void DriveLevelVehicle(CarView& car);
+    void DriveLevelVehicle(CarView& car) override;
     void SetStereringType(int i);
     void SetCurrentPlayerCarInfo();
     /// The driven vehicle answers to the engine, brake and steering levels of its record.
-    void ApplyUpgradeLevels();
+    void ApplyUpgradeLevels() override;
 
     // ---- panels and buttons ----
     void TurnOffCarsGUI();
@@ -118,42 +119,45 @@ public:
     void SetOnTrailersGUI(TraktorInstrumentType type);
     void SetOffTrailersGUI();
     void SetOnIndividualGUI();
-    void SetShop(bool setActive);
-    void SetGarage(bool setActive);
+    void SetShop(bool setActive) override;
+    void SetGarage(bool setActive) override;
     /// Shows or hides the sell button; a container makes the button sell its cargo.
-    void SetSellButton(bool setActive, CargoContainer* cargoContainer);
+    void SetSellButton(bool setActive, CargoContainer* cargoContainer) override;
     /// The sell button's press: the container's cargo for gold, and the container emptied.
     void SellCargo(CargoContainer* container);
     void EnableElementsForPlayerGUI(bool enable);
     /// Counts a delivery to the home store when the trailer brings bought goods.
-    void SetHomeStore(const ShopCargo& shopCargo);
+    void SetHomeStore(const ShopCargo& shopCargo) override;
     /// The button runs `action` while the action's owner lives (a zone gone, its action goes too).
     void SetFuelInteractionButton(bool setActive, const std::string& text, OwnedAction action,
-                                  bool interactible, bool setActiveSubtext);
+                                  bool interactible, bool setActiveSubtext) override;
     void SetRepairInteractionButton(bool setActive, const std::string& text, OwnedAction action,
-                                    bool interactible, bool setActiveSubtext);
+                                    bool interactible, bool setActiveSubtext) override;
     /// Whether the offered refill (or repair) button takes a press now; nothing when not offered.
-    void SetServiceButtonPressable(bool repair, bool pressable);
+    void SetServiceButtonPressable(bool repair, bool pressable) override;
     void ChangeLight();
+    void PlayTreeBreak() override;
+    Transform* person() const override { return playerPerson.Get(); }
     void EarnButton();
     void GiveReward();
 
     // ---- messages ----
     /// A floating text above the driven vehicle.
-    void Popup(const std::string& message);
+    void Popup(const std::string& message) override;
     /// The message window with its text.
     void ShowWindow(const std::string& text);
 
     // ---- level flow ----
-    /// Whether the level in this scene has been won, lost, or neither yet.
-    enum class LevelOutcome { Running, Won, Lost };
-    LevelOutcome levelOutcome() const { return _levelOutcome; }
-    /// A mission level is won: pays, unlocks, saves and shows the win window.
+    /// Whether the level in this scene has been won, lost, or neither yet (the session's).
+    using LevelOutcome = Session::LevelOutcome;
+    LevelOutcome levelOutcome() const;
+    /// A mission level is won: the session unlocks the next; this pays, saves and shows the win
+    /// window.
     void ShowWinMenu();
     /// A free-ride task is completed: pays, saves and shows the task-completion window.
     void ShowTaskCompletionMenu();
     /// The game is lost: nothing is paid and nothing is saved; the lose window names `reason`.
-    void GameOver(std::string_view reason = "The level is lost.");
+    void GameOver(std::string_view reason = "The level is lost.") override;
     void Pause();
     void Play();
     void Restart();
@@ -162,9 +166,9 @@ public:
     void LoadLast();
     void UpgradeFlag();
     void Save();
-    void TutorialCompleted();
-    void TutorialCompletedTimber();
-    void TutorialCompletedTow();
+    void TutorialCompleted() override;
+    void TutorialCompletedTimber() override;
+    void TutorialCompletedTow() override;
 
     // ---- fuel, wear and rescue ----
     void SetUpFuelConsumption();
@@ -199,6 +203,7 @@ private:
     void HookIntoSaving();
     VehicleController* ControllerOf(const CarView* car) const;
     Routine StartGame();
+    Routine AnnounceLevel();
     Routine MovePlayerMark();
     Routine ConsumeFuelAndApplyCarWear();
     Routine ShowMessageRefillNeeded();
@@ -219,7 +224,6 @@ private:
     Ref<Text> interactionButtonText, interactionRepairButtonText;
     VehiclePlacementsPart _vehiclePlacements;
     SavePlug _vehiclePlacementsPlug;
-    LevelOutcome _levelOutcome = LevelOutcome::Running;
 };
 
 }  // namespace farm

@@ -66,7 +66,7 @@ void GameManager::SetShop(bool setActive) {
     Button* button = shopButton.Get();
     if (!button) return;
     button->sceneObject()->SetActive(setActive);
-    if (!setActive) Time::SetTimeScale(1);
+    if (!setActive) session()->Resume();
     if (button->onClick.GetPersistentEventCount() > 0) return;
     // Added on every call, as the scene gives the button nothing of its own; pressing runs them all.
     button->onClick.AddListener(
@@ -75,7 +75,7 @@ void GameManager::SetShop(bool setActive) {
             SetShown(shopMenu, true);
             SetShown(dashboardCanvas, false);
             if (Button* b = shopButton.Get()) b->sceneObject()->SetActive(false);
-            Time::SetTimeScale(0);
+            session()->Pause();
         },
         this);
 }

@@ -15,8 +15,6 @@
 namespace farm {
 namespace {
 
-constexpr int kLastLevel = 30;
-
 void PlaySound(const char* sound) {
     if (AudioManager* audio = AudioManager::instance) audio->PlaySound(sound);
 }
@@ -43,15 +41,16 @@ void GameManager::SubscribeLevelEnd() {
     }
 }
 
+GameManager::LevelOutcome GameManager::levelOutcome() const {
+    return session()->levelOutcome();
+}
+
 void GameManager::ShowWinMenu() {
     // The completion handler fires on every later count too; the level is paid for once.
-    if (_levelOutcome != LevelOutcome::Running) return;
-    _levelOutcome = LevelOutcome::Won;
+    if (!session()->WinLevel()) return;
     TurnOffCarsGUI();
     PlaySound("win");
-    Time::SetTimeScale(0);
-    if (PlayerData::missionLevel == PlayerData::highestLevel && PlayerData::missionLevel < kLastLevel)
-        ++PlayerData::highestLevel;
+    session()->Pause();
     TaskController* missions = taskController.Get();
     if (missions) TaskController::AddGold(missions->currentTask.reward);
     SaveState();
@@ -68,7 +67,7 @@ void GameManager::ShowWinMenu() {
 
 void GameManager::ShowTaskCompletionMenu() {
     PlaySound("win");
-    Time::SetTimeScale(0);
+    session()->Pause();
     FreeRideTaskController* freeRide = freeRideTaskController.Get();
     const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
     const int reward = task ? task->reward : 0;
@@ -78,14 +77,13 @@ void GameManager::ShowTaskCompletionMenu() {
 }
 
 void GameManager::GameOver(std::string_view reason) {
-    const bool first = _levelOutcome == LevelOutcome::Running;
-    if (first) _levelOutcome = LevelOutcome::Lost;
+    const bool first = session()->LoseLevel(reason);
     // The first cause is the one told: a second that follows it (the timer running out behind the
     // window) does not overwrite it.
     if (SceneObject* window = lose_screen.Get(); window && (first || !window->activeSelf()))
         if (Transform* line = window->transform()->Find("Reason"))
             if (Text* text = line->sceneObject()->GetComponent<Text>()) text->text = std::string(reason);
-    Time::SetTimeScale(0);
+    session()->Pause();
     if (TaskController* missions = taskController.Get()) SetShown(missions->gameGUI, false);
     SetShown(commonGUI, false);
     SetShown(lose_screen, true);
@@ -95,25 +93,25 @@ void GameManager::GameOver(std::string_view reason) {
 }
 
 void GameManager::Pause() {
-    Time::SetTimeScale(0);
+    session()->Pause();
 }
 
 void GameManager::Play() {
-    Time::SetTimeScale(1);
+    session()->Resume();
 }
 
 void GameManager::Restart() {
-    Time::SetTimeScale(1);
+    session()->Resume();
     SceneManager::LoadScene("game");
 }
 
 void GameManager::Menu() {
-    Time::SetTimeScale(1);
+    session()->Resume();
     SceneManager::LoadScene("menu");
 }
 
 void GameManager::NextLevel() {
-    Time::SetTimeScale(1);
+    session()->Resume();
     ++PlayerData::missionLevel;
     SaveState();
     SceneManager::LoadScene("game");
@@ -127,7 +125,7 @@ void GameManager::LoadLast() {
 void GameManager::UpgradeFlag() {
     if (PlayerData* pd = PlayerData::instance) pd->goToUpgradeMenuFlag = true;
     // Pressed from a paused game too: stopped time would hold the next game's start for ever.
-    Time::SetTimeScale(1);
+    session()->Resume();
     SceneManager::LoadScene("menu");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// A vehicle's headlights, switched OFF -> NEAR -> FAR by the headlight button.
+// A vehicle's headlights, switched OFF -> NEAR -> FAR by the headlight button. The driven
+// vehicle's come on by themselves at dusk (dipped) and go off again at dawn, unless the player
+// switched them meanwhile.
 
 #include <array>
 #include <string_view>
@@ -31,9 +33,16 @@ public:
     LightStates ChangeLight();
     /// Every enabling starts with the lights off.
     void OnEnable() override;
+    void Start() override;
+    /// Switched on by the dusk, not by the player.
+    bool switchedByDusk() const { return _switchedByDusk; }
 
 private:
     void Apply();
+    void FollowTheHour();
+    bool Driven() const;
+
+    bool _switchedByDusk = false;
 };
 
 }  // namespace farm

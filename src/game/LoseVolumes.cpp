@@ -1,14 +1,15 @@
 #include "game/LoseVolumes.h"
 
-#include "game/GameManager.h"
 #include "platform/physics/Collider.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 
 namespace farm {
 namespace {
 
 void EndGameIfPlayer(const Collider& other, std::string_view reason) {
     if (!other.CompareTag("Player")) return;
-    if (GameManager* gm = GameManager::instance) gm->GameOver(reason);
+    if (GameControls* game = Session::Game()) game->GameOver(reason);
 }
 
 }  // namespace

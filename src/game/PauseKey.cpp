@@ -1,20 +1,24 @@
 #include "game/PauseKey.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "session/Session.h"
 
 namespace farm {
 
 void PauseKey::Update() {
     SceneObject* pauseWindow = window.Get();
-    GameManager* gm = GameManager::instance;
-    if (!pauseWindow || !gm || !Input::GetKeyDown("escape")) return;
+    Session* session = Session::Current();
+    if (!pauseWindow || !session || !session->game() || !Input::GetKeyDown("escape")) return;
+    // A key being rebound, or a page that closed on this Escape, has had the key.
+    if (const InputSystem* input = InputSystem::Current(); input && input->keyboardTaken()) return;
+    if (const SceneObject* page = innerPage.Get(); page && page->activeInHierarchy()) return;
     if (pauseWindow->activeSelf()) {
         pauseWindow->SetActive(false);
-        gm->Play();
+        session->Resume();
     } else if (Time::timeScale() > 0) {
         // Opened as the button it sits on opens it, with whatever else that click resets.
         if (Button* button = GetComponent<Button>()) {
@@ -22,7 +26,7 @@ void PauseKey::Update() {
             return;
         }
         pauseWindow->SetActive(true);
-        gm->Pause();
+        session->Pause();
     }
 }
 

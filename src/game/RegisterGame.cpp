@@ -1,6 +1,7 @@
 #include "game/RegisterGame.h"
 
 #include "game/GameManager.h"
+#include "game/HeadLightIcons.h"
 #include "game/HeadLights.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
@@ -8,6 +9,7 @@
 #include "game/WaterRescue.h"
 #include "platform/core/ComponentRegistry.h"
 #include "session/CarView.h"
+#include "session/HudSlot.h"
 
 namespace farm {
 
@@ -15,6 +17,8 @@ void RegisterGameComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
     r.Register<GameManager>();
     r.Register<CarView>();
+    r.Register<HudSlot>();
+    r.Register<HeadLightIcons>();
     r.Register<HeadLights>();
     r.Register<RescueLogic>();
     r.Register<ResetCar>();

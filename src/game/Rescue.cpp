@@ -1,5 +1,6 @@
 #include "game/Rescue.h"
 
+#include "feedback/PopupInfo.h"
 #include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,11 @@ void RescueLogic::PayForRescue() {
 }
 
 void ResetCar::OnTriggerEnter(Collider&) {
-    if (GameManager* gm = GameManager::instance) gm->RescueButton();
+    GameManager* gm = GameManager::instance;
+    if (!gm) return;
+    gm->RescueButton();
+    // A jump the player did not ask for is never silent.
+    if (PopupInfo* popup = gm->popupInfo.Get()) popup->ShowTimeIndependent(std::string(kMessage));
 }
 
 void AlignCar::OnEnable() {

@@ -27,10 +27,11 @@ public:
     void PayForRescue();
 };
 
-/// Whatever enters the volume, the player's vehicle is rescued.
+/// Whatever enters the volume, the player's vehicle is rescued, and the player is told so.
 class ResetCar : public Component {
 public:
     static constexpr std::string_view kTypeName = "ResetCar";
+    static constexpr std::string_view kMessage = "Fell off the map: brought back to a rescue point";
     void OnTriggerEnter(Collider& other) override;
 };
 

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "feedback/PopupInfo.h"
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/terrain/Terrain.h"
+#include "session/Session.h"
 
 namespace farm {
 namespace {
@@ -59,8 +59,8 @@ Vector3 WaterRescue::Shore(const WaterArea& area, Vector3 p, Vector3& outwards) 
 }
 
 void WaterRescue::FixedUpdate() {
-    GameManager* gm = GameManager::instance;
-    Transform* vehicle = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* vehicle = session ? session->vehicleTransform() : nullptr;
     if (!vehicle) return;
     const Vector3 p = vehicle->position();
     if (p.y > surface - depth) return;
@@ -76,7 +76,7 @@ void WaterRescue::FixedUpdate() {
     vehicle->SetPositionAndRotation(shore, math::LookRotation(forward, normal));
     Ref<Rigidbody> body = vehicle->sceneObject()->GetComponent<Rigidbody>();
     if (body) StartRoutine(HoldStill(body), "HoldStill");
-    if (PopupInfo* popup = gm->popupInfo.Get()) popup->ShowTimeIndependent(message);
+    if (PopupInfo* popup = Session::Controller<PopupInfo>()) popup->ShowTimeIndependent(message);
 }
 
 Routine WaterRescue::HoldStill(Ref<Rigidbody> body) {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Find.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -15,6 +16,7 @@
 namespace farm {
 
 void MenuKeyboard::Update() {
+    if (const InputSystem* input = InputSystem::Current(); input && input->keyboardTaken()) return;
     if (Input::GetKeyDown("escape")) PressBack();
     if (Input::GetKeyDown("up")) Move({0, 1});
     if (Input::GetKeyDown("down")) Move({0, -1});

@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "services/CrossPromoBanner.h"
+#include "services/EventCounter.h"
 #include "services/RateUsDialog.h"
 #include "services/TolvaAdsManager.h"
 #include "services/TolvaSocialButtons.h"
@@ -17,6 +18,7 @@ void RegisterServicesComponents() {
     r.Register<TolvaSocialButtons>();
     r.Register<RateUsDialog>();
     r.Register<CrossPromoBanner>();
+    r.Register<EventCounter>();
 }
 
 }  // namespace farm

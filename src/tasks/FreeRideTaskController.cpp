@@ -1,7 +1,5 @@
 #include "tasks/FreeRideTaskController.h"
 
-#include "feedback/TextManager.h"
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -9,9 +7,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "services/TolvaAdsManager.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 #include "tasks/TaskGiver.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 namespace {
@@ -54,9 +55,9 @@ void FreeRideTaskController::Init() {
     for (const Ref<TaskGiver>& giver : taskGivers)
         connections += giver->TaskCanBeStarted.Add(this, &FreeRideTaskController::StartTask);
     connections += TaskCompleted.Add(this, &FreeRideTaskController::StopMission);
-    if (GameManager* gm = GameManager::instance) {
-        connections += gm->YouLose.Add(this, &FreeRideTaskController::LoseTask);
-        connections += gm->CarChanged().Add(this, &FreeRideTaskController::OnVehicleChanged);
+    if (Session* session = Session::Current()) {
+        connections += session->LevelLost.Add([this](std::string_view) { LoseTask(); }, this);
+        connections += session->VehicleChanged.Add(this, &FreeRideTaskController::OnVehicleChanged);
     }
 }
 
@@ -92,16 +93,17 @@ void FreeRideTaskController::StartTask(TaskGiver* giver) {
         if (zone) zone->radius = _currentTask.radius;
     }
 
-    Time::SetTimeScale(0);
-    if (GameManager* gm = GameManager::instance)
-        if (TextManager* text = gm->textManager.Get()) text->ShowText(_currentTask.DescriptionText());
+    if (Session* session = Session::Current()) session->Pause();
+    if (TextManager* text = Session::Controller<TextManager>())
+        text->ShowText(_currentTask.DescriptionText());
     SetShown(startButton, true);
     // The counters' other listeners (the home store's cargo) stay: in the free ride no completion
     // handler listens, so the counters complete nothing.
 }
 
 void FreeRideTaskController::StopMission() {
-    if (Time::timeScale() < kNearlyStopped) Time::SetTimeScale(1);
+    if (Time::timeScale() < kNearlyStopped)
+        if (Session* session = Session::Current()) session->Resume();
     EndTask();
 }
 
@@ -125,8 +127,7 @@ Routine FreeRideTaskController::WindDown() {
         giver->ResetTask();
         ShowGiversOfCurrentVehicle();
     }
-    if (GameManager* gm = GameManager::instance)
-        if (TextManager* text = gm->textManager.Get()) SetShown(text->textObject, false);
+    if (TextManager* text = Session::Controller<TextManager>()) SetShown(text->textObject, false);
     SetShown(startButton, false);
     _currentGiver = nullptr;
     _currentTask = Task{};

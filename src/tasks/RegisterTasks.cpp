@@ -6,6 +6,7 @@
 #include "tasks/LoggingTruckSpawnLogs.h"
 #include "tasks/TaskController.h"
 #include "tasks/TaskGiver.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 
@@ -17,6 +18,7 @@ void RegisterTasksComponents() {
     r.Register<TaskGiver>();
     r.Register<FreeRideTaskController>();
     r.Register<LoggingTruckSpawnLogs>();
+    r.Register<TextManager>();
 }
 
 }  // namespace farm

@@ -7,8 +7,8 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "session/ItemType.h"
 #include "state/GameTypes.h"
-#include "tasks/ItemType.h"
 #include "tasks/ObjectSet.h"
 
 namespace farm {

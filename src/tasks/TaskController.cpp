@@ -1,9 +1,9 @@
 #include "tasks/TaskController.h"
 
-#include "feedback/TextManager.h"
-#include "feedback/WinScreen.h"
 #include "platform/core/SceneObject.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 namespace {
@@ -38,6 +38,7 @@ void TaskController::SetCounter(ItemType item, int value) {
     if (!HasCounter(item)) return;
     _counters[Slot(item)] = value;
     ItemIncremented.Invoke(item);
+    if (Session* session = Session::Current()) session->CountTask(item);
 }
 
 void TaskController::IncrementItem(ItemType item, int quantity) {

@@ -21,7 +21,7 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
-#include "tasks/ItemType.h"
+#include "session/ItemType.h"
 #include "tasks/Task.h"
 
 namespace farm {
@@ -29,7 +29,6 @@ namespace farm {
 class SceneObject;
 class TextManager;
 class Transform;
-class WinScreen;
 
 class TaskController : public Component {
 public:
@@ -38,7 +37,7 @@ public:
     std::vector<Task> tasks;  // indexed by level number; entry 0 is never played
     Task currentTask;
 
-    Ref<WinScreen> win_screen;
+    Ref<SceneObject> win_screen;               // the win window, which the game controller shows
     Ref<TextManager> textManagerCareerRegime;  // task texts in the Missions regime
     Ref<TextManager> textManager;              // and in the Free regime
     Ref<SceneObject> gameGUI;                  // hidden when the level is won or lost
@@ -51,7 +50,6 @@ public:
     static constexpr float kArrowPitch = 60.0f;
     static constexpr float kBrokenDurability = 20.0f;
     static constexpr float kEmptyTankFuel = 20.0f;
-    static constexpr int kLastLevel = 30;
 
     /// Raised after every counter write, with the kind written. Anyone may add handlers.
     Event<ItemType> ItemIncremented;
@@ -119,8 +117,8 @@ public:
 
     // ---- the level ----
     /// Sets up the stored level's task (Missions regime only); called while the game scene is
-    /// created, before the driven vehicle is chosen.
-    void Init();
+    /// created, before the driven vehicle is chosen. Whether a level was set up.
+    bool Init();
     /// Selects and sets up task `id`; an id with no task changes nothing but the log.
     void SetMission(int id);
     /// The level that a stored level number plays: itself when it has a task, else the highest
@@ -146,7 +144,6 @@ private:
     void SetArrowShown(bool shown);
     Routine MissionArrow();
     Routine FreeRideArrow();
-    Routine StartingCondition(int frames, void (*apply)());
 
     std::array<std::int32_t, kItemTypeCount> _counters{};  // by ItemType; slot 0 (No) unused
     std::optional<ItemType> _completionCounter;

@@ -1,77 +1,28 @@
 // The level a mission controller runs: choosing the task, the target zone and its marker, the
-// task text, the level's starting conditions, the arrow, and winning by reaching the finish.
+// task text, the arrow, and winning by reaching the finish. (What a level of each kind changes in
+// the other parts when it starts is game/LevelStartingConditions.cpp.)
 
-#include "economy/Shop.h"
-#include "feedback/AudioManager.h"
-#include "feedback/TextManager.h"
-#include "feedback/WinScreen.h"
-#include "fields/FieldsController.h"
-#include "game/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
-namespace {
 
-// What a level of each kind changes once the scene's parts are up. Rows wait their frames first,
-// so that what they change (the loaded player state, the fields) is there to change.
-struct StartingConditionRow {
-    ItemType action;
-    int frames;
-    void (*apply)();
-};
-
-// The first farm field in the state a level starts from, worked by the instrument it asks for.
-void PrepareFirstField(FieldState state, TraktorInstrumentType instrument) {
-    FieldsController* fields =
-        GameManager::instance ? GameManager::instance->fieldsController.Get() : nullptr;
-    if (!fields) return;
-    fields->SetAllCellsTo(state, Agriculture::Wheat);
-    fields->SetFieldRequirement(instrument);
-}
-
-// A feed-buying level can always afford one sack.
-void TopUpGoldForFeed() {
-    const int price = Shop::GetPrice(Products::Feed);
-    if (PlayerData::Gold() < price) PlayerData::SetGold(price);
-}
-
-const StartingConditionRow kStartingConditions[] = {
-    // At once, and again once the first frame has loaded the stored gold over it.
-    {ItemType::FeedBought, 0, TopUpGoldForFeed},
-    {ItemType::FeedBought, 1, TopUpGoldForFeed},
-    {ItemType::MakeTuk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::TukMaker); }},
-    {ItemType::MixerToField, 1,
-     [] { PrepareFirstField(FieldState::PlantGrow, TraktorInstrumentType::Mixer); }},
-    {ItemType::FeedToMixer, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
-    {ItemType::MixerToFeeder, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Mixer); }},
-    {ItemType::TakeMilk, 1, [] { PrepareFirstField(FieldState::none, TraktorInstrumentType::Harvester); }},
-    {ItemType::Refuel, 4, [] { PlayerData::SetFuel(TaskController::kEmptyTankFuel); }},
-    {ItemType::Repaired, 4, [] { PlayerData::SetDurability(TaskController::kBrokenDurability); }},
-};
-
-}  // namespace
-
-void TaskController::Init() {
-    if (PlayerData::GetGameRegime() == GameRegime::Free) return;
+bool TaskController::Init() {
+    if (PlayerData::GetGameRegime() == GameRegime::Free) return false;
     const std::optional<int> level = PlayableLevel(PlayerData::missionLevel);
-    if (!level) return;
+    if (!level) return false;
     PlayerData::missionLevel = *level;
     SetMission(*level);
     if (currentTask.position && currentTask.radius != 0) StartRoutine(MissionArrow(), "MissionArrow");
-    for (const StartingConditionRow& row : kStartingConditions) {
-        if (row.action != currentTask.actionRequired) continue;
-        if (row.frames == 0)
-            row.apply();
-        else
-            StartRoutine(StartingCondition(row.frames, row.apply), "StartingCondition");
-    }
     AddCompletionHandler();
+    return true;
 }
 
 std::optional<int> TaskController::PlayableLevel(int stored) const {
@@ -136,8 +87,8 @@ void TaskController::SetArrowShown(bool shown) {
 void TaskController::AimArrow(const Vector3& target) {
     Transform* a = arrow.Get();
     if (!a) return;
-    if (GameManager* gm = GameManager::instance)
-        if (Transform* vehicle = gm->playerTransform())
+    if (Session* session = Session::Current())
+        if (Transform* vehicle = session->vehicleTransform())
             a->SetPosition(vehicle->position() + Vector3(0, arrowHeight, 0));
     a->LookAt(target);
     const Vector3 angles = a->eulerAngles();
@@ -162,8 +113,7 @@ void TaskController::StopUseArrow() {
 
 Routine TaskController::FreeRideArrow() {
     for (;;) {
-        GameManager* gm = GameManager::instance;
-        FreeRideTaskController* freeRide = gm ? gm->freeRideTaskController.Get() : nullptr;
+        FreeRideTaskController* freeRide = Session::Controller<FreeRideTaskController>();
         const Task* task = freeRide ? freeRide->CurrentTask() : nullptr;
         if (!task || task->radius == 0) {
             SetArrowShown(false);
@@ -173,11 +123,6 @@ Routine TaskController::FreeRideArrow() {
         AimArrow(freeRide->transform()->position());
         co_await Wait::NextFrame();
     }
-}
-
-Routine TaskController::StartingCondition(int frames, void (*apply)()) {
-    co_await Wait::Frames(frames);
-    apply();
 }
 
 void TaskController::SetNewTarget(const Transform& target) {
@@ -192,18 +137,9 @@ void TaskController::OnTriggerExit(Collider& other) {
     if (other.CompareTag("Player")) SetArrowShown(true);
 }
 
+// The game controller listens: the session records the win, and the win window shows.
 void TaskController::CompleteMission() {
     MissionCompleted.Invoke();
-    if (PlayerData::missionLevel == PlayerData::highestLevel && PlayerData::missionLevel < kLastLevel) {
-        ++PlayerData::highestLevel;
-        if (PlayerData* pd = PlayerData::instance) pd->SaveProgress();
-    }
-    if (AudioManager* audio = AudioManager::instance) audio->PlaySound("win");
-    if (GameManager* gm = GameManager::instance) {
-        gm->TurnOffCarsGUI();
-        if (SceneObject* common = gm->commonGUI.Get()) common->SetActive(false);
-    }
-    if (WinScreen* window = win_screen.Get()) window->Show(currentTask.reward);
 }
 
 }  // namespace farm

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "towing/CarEvacuation.h"
 
@@ -42,11 +43,11 @@ void DamageController::ShowDurability() {
 }
 
 void DamageController::OnCarKnocked() {
-    GameManager* gm = GameManager::instance;
-    if (gm) gm->Popup("Damaged");
+    GameControls* game = Session::Game();
+    if (game) game->Popup("Damaged");
     --durability;
     ShowDurability();
-    if (durability <= 0 && gm) gm->GameOver("The towed car was wrecked.");
+    if (durability <= 0 && game) game->GameOver("The towed car was wrecked.");
     // One crash rattles the car against the truck and the wall several times over a second: it
     // costs one knock, as a knock of the truck itself costs its penalty once in five seconds.
     if (CarEvacuation* car = _carEv.Get()) car->DamageBlocker();

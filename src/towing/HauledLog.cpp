@@ -1,6 +1,5 @@
 #include "towing/HauledLog.h"
 
-#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/Layers.h"
@@ -9,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "towing/CarEvacuation.h"
 #include "towing/Rope.h"
 
@@ -19,9 +20,10 @@ void HauledLog::OnCollisionEnter(const Collision& collision) {
     // The game scene's ground is the object on the "Terrain" layer (named Ground there).
     if (!other || (other->name() != kGroundName && other->layer() != Layers::NameToLayer(kGroundName)))
         return;
-    if (GameManager* gm = GameManager::instance) {
-        gm->GameOver("A log fell off the load.");
-        if (SceneObject* message = gm->lostLogMessage.Get()) message->SetActive(true);
+    if (GameControls* game = Session::Game()) {
+        game->GameOver("A log fell off the load.");
+        if (SceneObject* message = Session::Current()->hudWidget("Canvas", "LostLogMessage"))
+            message->SetActive(true);
     }
     for (Rope* rope : FindObjectsOfType<Rope>()) rope->Hide();
 }
@@ -76,8 +78,8 @@ void LogTrigger::OnTriggerEnter(Collider& other) {
 
 void LogTrigger::OnTriggerExit(Collider& other) {
     if (!other.CompareTag("Cargo")) return;
-    GameManager* gm = GameManager::instance;
-    Transform* player = gm ? gm->playerTransform() : nullptr;
+    Session* session = Session::Current();
+    Transform* player = session ? session->vehicleTransform() : nullptr;
     other.transform()->SetParent(player ? player->parent() : nullptr);
 }
 

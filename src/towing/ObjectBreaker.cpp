@@ -3,13 +3,14 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -35,8 +36,7 @@ bool ObjectBreaker::Break(SceneObject& tree) {
     }
     if (Rigidbody* body = tree.AddComponent<Rigidbody>()) body->mass = kTreeMass;
     if (Button* b = winchButtonClose.Get()) b->onClick.Invoke();
-    if (GameManager* gm = GameManager::instance)
-        if (AudioSource* sound = gm->treeBreak.Get()) sound->Play();
+    if (GameControls* game = Session::Game()) game->PlayTreeBreak();
     StartRoutine(Settle(&tree), "Settle");
     return true;
 }

@@ -4,7 +4,6 @@
 #include <glm/geometric.hpp>
 
 #include "feedback/Timer.h"
-#include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "towing/CarEvacuation.h"
 #include "towing/Tow.h"
 #include "towing/TowJointTable.h"
@@ -150,7 +151,7 @@ void TowController::OnCollisionEnter(const Collision& collision) {
     Timer* countdown = timer.Get();
     if (!countdown || !countdown->timerActive) return;
     countdown->residualTime = std::max(0.0f, countdown->residualTime - kKnockPenaltySeconds);
-    if (GameManager* gm = GameManager::instance) gm->Popup("-30 sec");
+    if (GameControls* game = Session::Game()) game->Popup("-30 sec");
 }
 
 }  // namespace farm

@@ -1,12 +1,13 @@
 #include "tutorial/TutorialMessages.h"
 
-#include "game/GameManager.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/GameControls.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 
 namespace farm {
@@ -123,17 +124,17 @@ bool TutorialMessages::AlreadyCompleted() const {
 void TutorialMessages::Complete() {
     // The game controller saves the flag; without one (a bare scene) the player state just sets it.
     struct Completion {
-        void (GameManager::*game)();
+        void (GameControls::*game)();
         void (PlayerData::*player)();
     };
     static constexpr std::array<Completion, 3> kCompletions{{
-        {&GameManager::TutorialCompleted, &PlayerData::TutorialCompleted},
-        {&GameManager::TutorialCompletedTow, &PlayerData::TutorialCompletedTow},
-        {&GameManager::TutorialCompletedTimber, &PlayerData::TutorialCompletedTimber},
+        {&GameControls::TutorialCompleted, &PlayerData::TutorialCompleted},
+        {&GameControls::TutorialCompletedTow, &PlayerData::TutorialCompletedTow},
+        {&GameControls::TutorialCompletedTimber, &PlayerData::TutorialCompletedTimber},
     }};
     const Completion& completion = kCompletions[size_t(kind)];
-    if (GameManager* gm = GameManager::instance)
-        (gm->*completion.game)();
+    if (GameControls* game = Session::Game())
+        (game->*completion.game)();
     else if (PlayerData* pd = PlayerData::instance)
         (pd->*completion.player)();
     if (!oncePreference.empty()) Preferences::SetInt(oncePreference, 1);

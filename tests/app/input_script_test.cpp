@@ -1,11 +1,13 @@
 #include "InputScript.h"
 
 #include "DrivenVehicleJson.h"
+#include "ViewStateJson.h"
 #include "game/GameSceneFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace farm::test {
 namespace {
@@ -81,6 +83,49 @@ TEST_F(InputScriptTest, AHeldKeyDrivesThroughTheInputLayerAndIsLetGo) {
     ASSERT_TRUE(Play(script, 4.0, error)) << error;
     EXPECT_FALSE(Input::GetKey("w"));
     EXPECT_GT(glm::length(gm->playerTransform()->position() - from), 5.0f);
+}
+
+TEST_F(InputScriptTest, ATouchOnAButtonClicksIt) {
+    StartGame(GameRegime::Free);
+    // The middle of the button, in the script's frame from the top left.
+    const UiFrame frame = FrameOf(*FindObjectAtPath(kNextVehicle));
+    const Vector2 middle = frame.ToScreen(frame.min + frame.size * 0.5f);
+    InputSystem& input = engine.Service<InputSystem>();
+    const double x = middle.x / input.screenWidth() * kScriptWidth;
+    const double y = (1 - middle.y / input.screenHeight()) * kScriptHeight;
+    InputScript script({}, {}, {{x, y, x, y, 0.5, 0.5}});
+    std::string error;
+    ASSERT_TRUE(Play(script, 1.0, error)) << error;
+    EXPECT_EQ(Driven(), CarType::Harvester);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputScriptTest, ADragMovesItsFingerEvenlyAndTwoAreTwoFingers) {
+    StartGame(GameRegime::Free);
+    // Across the empty sky from the top left to the middle, and a second finger held still.
+    InputScript script({}, {}, {{0, 0, 640, 360, 0.5, 1.5}, {1280, 720, 1280, 720, 0.5, 1.5}});
+    std::string error;
+    ASSERT_TRUE(Play(script, 1.0, error)) << error;
+    ASSERT_EQ(Input::touchCount(), 2);
+    InputSystem& input = engine.Service<InputSystem>();
+    const Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+    const Touch moving = a.position.x < b.position.x ? a : b;
+    EXPECT_NE(a.fingerId, b.fingerId);
+    // Half way (one frame short) across: a quarter of the screen in from the left, y up.
+    EXPECT_NEAR(moving.position.x, input.screenWidth() * 0.25f, input.screenWidth() * 0.02f);
+    EXPECT_NEAR(moving.position.y, input.screenHeight() * 0.75f, input.screenHeight() * 0.02f);
+    ASSERT_TRUE(Play(script, 2.0, error)) << error;
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputScriptTest, TheKeyCChangesTheViewAndTheDumpSaysWhich) {
+    EXPECT_TRUE(CameraJson().is_null());  // no game scene
+    StartGame(GameRegime::Free);
+    EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 0}, {"mount", nullptr}}));
+    InputScript script({}, {{"C", 0.2, 0.3}, {"c", 0.5, 0.6}});
+    std::string error;
+    ASSERT_TRUE(Play(script, 1.0, error)) << error;
+    EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 2}, {"mount", "CockpitCamera"}}));
 }
 
 TEST_F(InputScriptTest, TheDrivenVehicleIsDumpedWithItsPlaceAndSpeed) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "fog/FogOfWar.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -200,6 +201,57 @@ TEST_F(GlRendererTest, ACameraWithATargetTextureDrawsThereNotOnTheScreen) {
     EXPECT_COLOR(Pixel(8, 8), kGreen);
     RenderTexture::SetActive(nullptr);
     (void)screen;
+}
+
+TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLayersShowThrough) {
+    struct Case {
+        const char* what;
+        bool orthographic;
+        bool clearFog;
+    };
+    for (const Case& c : {Case{"orthographic", true, false}, Case{"perspective", false, false},
+                          Case{"with a clear-fog layer", true, true}}) {
+        SCOPED_TRACE(c.what);
+        // A green floor seen from 10 units up, screen up along +z; a red post on layer 7 in the fog.
+        SceneObject* floor = MakeBox(0);
+        floor->transform()->SetPosition({0, 0, 0});
+        floor->transform()->SetLocalScale({10, 0.25f, 10});
+        SceneObject* post = SceneObject::Create("Post");
+        post->SetLayer(7);
+        post->transform()->SetPosition({6, 1, 0});
+        post->AddComponent<MeshFilter>()->mesh = primitives::Box({2, 2, 2});
+        auto red = Material::Create("Unlit/Color");
+        red->SetColor(kRed);
+        post->AddComponent<MeshRenderer>()->SetSharedMaterial(red);
+        Camera* camera = MakeCamera(kBlack);
+        camera->transform()->SetPositionAndRotation({0, 10, 0}, math::FromEuler({90, 0, 0}));
+        camera->orthographic = c.orthographic;
+        camera->orthographicSize = 8;
+        camera->fieldOfView = 90;
+        camera->farClipPlane = 50;
+        // One cell a unit; the west half (x < 0) clear, the east half fogged blue.
+        auto* fog = camera->sceneObject()->AddComponent<FogOfWar>();
+        fog->mapResolution = 16;
+        fog->mapSize = 16;
+        fog->fogColor = kBlue;
+        fog->clearFog = c.clearFog;
+        fog->clearFogMask = 1u << 7;
+        fog->Init();
+        std::vector<uint8_t> cells(16 * 16, 255);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) cells[size_t(y * 16 + x)] = 0;
+        ASSERT_TRUE(fog->SetFogValues(cells));
+        fog->UpdateTexture();
+        engine.Step(1.0 / 60);
+        // With the camera above x = 0, world x = +-4 lands a quarter of the width from the middle
+        // in the orthographic view (16 units high, 21.3 wide), and further out in perspective.
+        EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 + 8), kGreen);
+        EXPECT_COLOR(Pixel(kWidth / 2 + 10, kHeight / 2 + 8), kBlue);
+        if (c.orthographic) EXPECT_COLOR(Pixel(kWidth / 2 + 18, kHeight / 2), c.clearFog ? kRed : kBlue);
+        engine.DestroyImmediate(camera->sceneObject());
+        engine.DestroyImmediate(post);
+        engine.DestroyImmediate(floor);
+    }
 }
 
 TEST_F(GlRendererTest, LetteringOnTheFaceOfABoardShowsAsWellAsLetteringInFrontOfIt) {

@@ -38,6 +38,21 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(o->holds[1].from, 3);
 }
 
+TEST(SimOptions, TouchesAndDragsAreFingersOnTheScriptFrame) {
+    std::string error;
+    auto o =
+        Parse({"--touch", "640,360@1.5", "--drag", "0,720-1280,0@2-3.5", "--drag", "10,10-10,10@4-6"}, error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_EQ(o->drags.size(), 3u);
+    const ScriptedDrag& tap = o->drags[0];
+    EXPECT_EQ(std::vector<double>({tap.x0, tap.y0, tap.x1, tap.y1, tap.t0, tap.t1}),
+              std::vector<double>({640, 360, 640, 360, 1.5, 1.5}));
+    const ScriptedDrag& drag = o->drags[1];
+    EXPECT_EQ(std::vector<double>({drag.x0, drag.y0, drag.x1, drag.y1, drag.t0, drag.t1}),
+              std::vector<double>({0, 720, 1280, 0, 2, 3.5}));
+    EXPECT_FALSE(Parse({"--replay", "r.farmreplay", "--touch", "1,1@1"}, error));
+}
+
 TEST(SimOptions, ALevelWithoutARegimeIsAMissionsLevel) {
     std::string error;
     auto o = Parse({"--level", "4"}, error);
@@ -55,8 +70,8 @@ TEST(SimOptions, ALevelWithoutARegimeIsAMissionsLevel) {
 
 TEST(SimOptions, UsageNamesEveryRunnerOption) {
     const std::string usage = SimUsage();
-    for (const char* name :
-         {"--seconds", "--frames", "--frame-time", "--pref", "--press", "--hold", "--dump-state"})
+    for (const char* name : {"--seconds", "--frames", "--frame-time", "--pref", "--press", "--hold",
+                             "--touch", "--drag", "--dump-state"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
@@ -89,6 +104,18 @@ TEST(SimOptions, RefusesBadArgumentsWithAReason) {
         {{"--replay", "run.farmreplay", "--seconds", "3"},
          "--replay plays the recorded run as it was: give it no input, start, seed or length of its own"},
         {{"--record", ""}, "--record needs a file"},
+        {{"--touch", "640@1"},
+         "--touch wants X,Y@SECONDS with X in 0..1280 and Y in 0..720 from the top left, got '640@1'"},
+        {{"--touch", "1281,10@1"},
+         "--touch wants X,Y@SECONDS with X in 0..1280 and Y in 0..720 from the top left, got '1281,10@1'"},
+        {{"--touch", "10,-1@1"},
+         "--touch wants X,Y@SECONDS with X in 0..1280 and Y in 0..720 from the top left, got '10,-1@1'"},
+        {{"--drag", "1,1-2,2@3-2"},
+         "--drag wants X0,Y0-X1,Y1@FROM-TO seconds with X in 0..1280 and Y in 0..720 "
+         "from the top left, got '1,1-2,2@3-2'"},
+        {{"--drag", "1,1@1-2"},
+         "--drag wants X0,Y0-X1,Y1@FROM-TO seconds with X in 0..1280 and Y in 0..720 "
+         "from the top left, got '1,1@1-2'"},
     };
     for (const Bad& c : cases) {
         std::string error;

@@ -14,12 +14,12 @@ namespace {
 
 TEST(WindowOptions, ReadsEveryOption) {
     std::string error;
-    auto o =
-        ParseWindowOptions({"--scene",       "showroom",   "--width",     "800",    "--height",     "600",
-                            "--full-screen", "--no-vsync", "--seconds",   "2.5",    "--screenshot", "out.png",
-                            "--data-dir",    "/tmp/d",     "--assets",    "/tmp/a", "--regime",     "free",
-                            "--level",       "4",          "--log-level", "error"},
-                           error);
+    auto o = ParseWindowOptions(
+        {"--scene",    "showroom",  "--width",  "800",          "--height",   "600",        "--full-screen",
+         "--no-vsync", "--seconds", "2.5",      "--screenshot", "out.png",    "--data-dir", "/tmp/d",
+         "--assets",   "/tmp/a",    "--regime", "free",         "--level",    "4",          "--log-level",
+         "error",      "--touch",   "10,20@1",  "--drag",       "0,0-5,5@1-2"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "showroom");
     EXPECT_EQ(o->width, 800);
@@ -33,6 +33,10 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(o->regime, "free");
     EXPECT_EQ(o->level, 4);
     EXPECT_EQ(o->logLevel, LogLevel::Error);
+    ASSERT_EQ(o->drags.size(), 2u);
+    EXPECT_DOUBLE_EQ(o->drags[0].y1, 20);
+    EXPECT_DOUBLE_EQ(o->drags[1].x1, 5);
+    EXPECT_FALSE(ParseWindowOptions({"--drag", "0,0-5,5@2-1"}, error));
 }
 
 TEST(WindowOptions, AScreenshotNameEndsInPngInAnyCase) {

@@ -107,6 +107,16 @@ public:
         return frames;
     }
 
+    /// Plays the frames until the route comes: a trip off the mesh the autopilot has waits for a
+    /// new one. False when no route came in time.
+    bool AwaitRoute() {
+        for (int i = 0; i < autopilot::Autopilot::kMeshFrames && pilot.path().empty(); ++i) {
+            pilot.BeforeFrame(float(kFrame));
+            engine.Step(kFrame);
+        }
+        return !pilot.path().empty();
+    }
+
     Vector3 Position() const { return vehicle->transform()->position(); }
     Vector2 RearAxle() const { return pilot.seen().rearAxle; }
 

@@ -42,6 +42,16 @@ TEST_F(AutopilotTest, FollowsTheNavigationMeshAroundAWallWithoutTouchingIt) {
     // A wall across the way, 30 m wide; the goal is straight behind it.
     Load(Wall("Wall", {0, 1.5f, 15}, {30, 3, 1}), true);
     ASSERT_TRUE(pilot.DriveTo({0, 0, 30}, 1.0f));
+    // The mesh builds meanwhile: the vehicle stands, and its route comes a fixed number of frames
+    // after it was asked for, however soon the build was done.
+    for (int frame = 1; frame < autopilot::Autopilot::kMeshFrames; ++frame) {
+        pilot.BeforeFrame(float(kFrame));
+        EXPECT_TRUE(pilot.path().empty()) << "frame " << frame;
+        EXPECT_EQ(pilot.state(), AutopilotState::Driving);
+        engine.Step(kFrame);
+        EXPECT_LT(std::abs(vehicle->speed()), 0.1f);
+    }
+    pilot.BeforeFrame(float(kFrame));
     ASSERT_GT(pilot.path().size(), 2u);
     float closest = 1e9f;
     Play(90, [&] {
@@ -76,6 +86,7 @@ TEST_P(RoadTest, ALongTripGoesByRoadWhenThatIsQuicker) {
     Load(R"({"name": "Roads", "children": [{"name": "Road0", "children": [)" + point("P0", {5, 5}) + "," +
          point("P1", c.bend) + "," + point("P2", {95, 135}) + "]}]}");
     ASSERT_TRUE(pilot.DriveTo({100, 0, 140}, 1.0f));
+    ASSERT_TRUE(AwaitRoute());
     float nearest = 1e9f;
     for (size_t i = 0; i < pilot.path().size(); ++i)
         nearest = std::min(nearest, glm::distance(pilot.path()[i].position, c.bend));

@@ -9,13 +9,13 @@
 #include "dairy/KUHN.h"
 #include "dairy/MilkStation.h"
 #include "dairy/MilkTruck.h"
-#include "economy/EventCounter.h"
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "fields/Package.h"
 #include "game/GameSceneFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Text.h"
+#include "services/EventCounter.h"
 #include "tasks/TaskController.h"
 
 namespace farm::test {

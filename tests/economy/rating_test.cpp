@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSandbox.h"
-#include "economy/EventCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneObject.h"
 #include "platform/net/UrlOpener.h"
+#include "services/EventCounter.h"
 #include "services/RateUsDialog.h"
 
 namespace farm {

@@ -3,7 +3,6 @@
 
 #include "dairy/DairyFixture.h"
 #include "economy/CarInteraction.h"
-#include "economy/EventCounter.h"
 #include "economy/Shop.h"
 #include "economy/ShopCargo.h"
 #include "feedback/AudioManager.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/EventCounter.h"
 #include "tasks/TaskController.h"
 
 namespace farm::test {

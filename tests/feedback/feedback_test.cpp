@@ -5,7 +5,6 @@
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/RegisterFeedback.h"
-#include "feedback/TextManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Engine.h"
@@ -16,6 +15,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "tasks/RegisterTasks.h"
+#include "tasks/TextManager.h"
 #include "world/MonoPull.h"
 #include "world/RegisterWorld.h"
 
@@ -47,6 +48,7 @@ protected:
         RegisterAudioComponents();
         RegisterWorldComponents();
         RegisterFeedbackComponents();
+        RegisterTasksComponents();  // the task text panel
         AudioManager::sounds.clear();
         auto loaded = LoadSceneJson(Json::parse(kScene), "feedback.json", engine.templates());
         EXPECT_TRUE(loaded.ok) << loaded.error;

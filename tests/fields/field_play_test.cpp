@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerCar.h"
 #include "tasks/TaskController.h"
 
@@ -74,6 +75,11 @@ TEST_F(FieldPlayTest, TheTractorPullsTheBalerOnItsJointThroughATurnAndLeavesItWh
     tractor->SetPositionAndRotation(baler->transform()->TransformPoint(Vector3(0, 0.5f, 6.2f)),
                                     baler->transform()->rotation());
     Frames(5);
+    std::vector<std::pair<bool, TraktorInstrumentType>> told;  // coupled?, which
+    Connection coupled = Session::Current()->InstrumentCoupled.Add(
+        [&](TraktorInstrumentType t) { told.emplace_back(true, t); });
+    Connection uncoupled = Session::Current()->InstrumentUncoupled.Add(
+        [&](TraktorInstrumentType t) { told.emplace_back(false, t); });
     Button* couple = fields->plugUnplugInstrument.Get();
     ASSERT_TRUE(couple->sceneObject()->activeSelf()) << "the tractor stands at the baler's drawbar";
     couple->onClick.Invoke();
@@ -109,6 +115,9 @@ TEST_F(FieldPlayTest, TheTractorPullsTheBalerOnItsJointThroughATurnAndLeavesItWh
     couple->onClick.Invoke();
     EXPECT_EQ(fields->currentInstrument.Get(), nullptr);
     EXPECT_TRUE(body->isKinematic);
+    const std::vector<std::pair<bool, TraktorInstrumentType>> both{{true, TraktorInstrumentType::TukMaker},
+                                                                   {false, TraktorInstrumentType::TukMaker}};
+    EXPECT_EQ(told, both) << "the session tells the coupling and the uncoupling";
     const Vector3 left = baler->transform()->position();
     Frames(120, [&] { Input::SetVirtualAxis("Vertical", 1); });
     EXPECT_LT(glm::distance(baler->transform()->position(), left), 0.05f);
@@ -190,9 +199,10 @@ TEST_P(HeaderSweepTest, AtTopSpeedEveryRipeCellUnderTheHeaderIsCut) {
     Field* field = FieldNamed("WheatField");
     ASSERT_NE(field, nullptr);
     fields->SetAllCellsTo(FieldState::ReadyToCutting, Agriculture::Wheat);
-    // From well before the field along its x axis, through the middle row.
+    // From well before the field (this side of the trees lining the yard) along its x axis, through
+    // the middle row.
     const Vector3 centre = field->transform()->position();
-    DriveHarvesterFrom(centre - field->transform()->right() * 75.0f, field->transform()->right());
+    DriveHarvesterFrom(centre - field->transform()->right() * 60.0f, field->transform()->right());
     Transform* header = FindObject("PlayerHarvester/HarvesterInstrument")->transform();
     const BoxCollider* box = header->sceneObject()->GetComponent<BoxCollider>();
     std::vector<char> passed(size_t(field->countX() * field->countZ()), 0);

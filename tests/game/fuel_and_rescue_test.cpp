@@ -56,6 +56,21 @@ TEST_F(FuelTest, DrivingIntoThePondPullsTheVehicleOutAndSaysSo) {
         << "facing away from the water";
 }
 
+// Whatever falls under the map, the rescue that follows says what happened: here the vehicle
+// itself, let go under the ground, comes back at a rescue point.
+TEST_F(FuelTest, FallingOffTheMapBringsTheVehicleBackAndSaysSo) {
+    Transform* car = gm->playerTransform();
+    car->SetPositionAndRotation({0, -24, 0}, math::Identity());
+    for (int frame = 0; frame < 60 * 3 && !LabelSays("Fell off the map: brought back to a rescue point");
+         ++frame)
+        engine.Step(1.0 / 60);
+    ASSERT_TRUE(LabelSays("Fell off the map: brought back to a rescue point"));
+    float nearest = 1e9f;
+    for (const Ref<Transform>& point : gm->resPoints)
+        nearest = std::min(nearest, glm::distance(point->position(), car->position()));
+    EXPECT_LT(nearest, 1.0f) << "at a rescue point";
+}
+
 TEST_F(FuelTest, NothingIsUsedStandingOrWithTheEngineOff) {
     const float fuel = PlayerData::Fuel();
     engine.StepSeconds(5);

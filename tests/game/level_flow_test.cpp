@@ -1,12 +1,12 @@
 // Winning, losing and the windows of a mission level, in the bundled game scene.
 
 #include "GameSceneFixture.h"
-#include "feedback/TextManager.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"
+#include "game/LevelStartingConditions.h"
 #include "game/LoseVolumes.h"
 #include "game/PauseKey.h"
 #include "platform/input/InputSystem.h"
@@ -15,8 +15,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/Levels.h"
 #include "tasks/Checkpoint.h"
 #include "tasks/TaskController.h"
+#include "tasks/TextManager.h"
 
 namespace farm::test {
 namespace {
@@ -269,7 +271,7 @@ TEST_F(GameSceneTest, TheUpgradeButtonIsUnderThePauseWindowAndLeavesTimeRunning)
 // A level starts clear of the service points: standing in one at the start shows its refusal
 // ("You can't buy any vehicles right now") before the player has done anything.
 TEST_F(LevelTest, NoLevelStartsWithAMessage) {
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         Play(level);
         engine.StepSeconds(2);
         const Transform* at = FindObject("GameCanvas")->transform()->Find("MessageLabel");
@@ -321,7 +323,8 @@ TEST_P(FieldStartTest, TheFirstFieldIsSetOneFrameAfterTheStart) {
     ASSERT_NE(first, nullptr);
     first->fieldRequiresInstrument = TraktorInstrumentType::JCB;  // neither of the rows' kinds
     missions->tasks[2].actionRequired = GetParam().action;
-    missions->Init();  // the level again, now counting that action
+    ASSERT_TRUE(missions->Init());  // the level again, now counting that action
+    ApplyStartingConditions(*missions);
     EXPECT_EQ(first->fieldRequiresInstrument, TraktorInstrumentType::JCB);
     engine.Step(1.0 / 60);
     EXPECT_EQ(first->fieldRequiresInstrument, GetParam().instrument);
@@ -356,7 +359,7 @@ TEST_F(LevelTest, TheFirstLevelIsWonByDrivingItsRoute) {
 // Every level that counts an action is won only once the action is done: its finish ring, when
 // it has one, does not win on its own.
 TEST_F(LevelTest, ALevelThatCountsAnActionIsNotWonWithoutIt) {
-    for (int level = 1; level <= TaskController::kLastLevel; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         Play(level);
         const ItemType action = missions->currentTask.actionRequired;
         if (!HasCounter(action)) continue;

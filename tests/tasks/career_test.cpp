@@ -2,6 +2,7 @@
 // conditions after their frames, the target zone.
 
 #include "TasksFixture.h"
+#include "game/LevelStartingConditions.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace farm::test {
@@ -61,7 +62,8 @@ TEST_P(StartingConditionTest, RepairAndRefuelLevelsStartFullForFourFramesThenAt2
     PlayerData::SetDurability(100);
     controller->tasks[2].actionRequired = GetParam().action;
     PlayerData::missionLevel = 2;
-    controller->Init();
+    ASSERT_TRUE(controller->Init());
+    ApplyStartingConditions(*controller);  // as the game controller does
     for (int frame = 1; frame <= 3; ++frame) {
         engine.Step(1.0 / 60);
         EXPECT_EQ(GetParam().read(), 100) << "frame " << frame;
@@ -86,7 +88,8 @@ TEST_P(FeedLevelGoldTest, AFeedBuyingLevelCanAffordOneSackAtOnceAndAfterTheLoad)
     PlayerData::SetGold(GetParam().stored);
     controller->tasks[2].actionRequired = ItemType::FeedBought;
     PlayerData::missionLevel = 2;
-    controller->Init();
+    ASSERT_TRUE(controller->Init());
+    ApplyStartingConditions(*controller);  // as the game controller does
     EXPECT_EQ(PlayerData::Gold(), GetParam().started);
     // The first frame loads the stored gold over it.
     PlayerData::SetGold(GetParam().stored);
@@ -102,7 +105,8 @@ TEST_F(CareerTest, OnlyAFeedBuyingLevelTopsGoldUp) {
     PlayerData::SetGold(0);
     controller->tasks[2].actionRequired = ItemType::DeliveredToHomeStore;
     PlayerData::missionLevel = 2;
-    controller->Init();
+    ASSERT_TRUE(controller->Init());
+    ApplyStartingConditions(*controller);  // as the game controller does
     engine.StepFrames(5);
     EXPECT_EQ(PlayerData::Gold(), 0);
 }

@@ -3,7 +3,7 @@ harvester's unloading tube and reel button, the granary's sale zone, the front l
 bucket, loose bales and a sack to lift, and the feed-sack template. `cargo(objects)` fits the
 vehicles, the HUD and the fields controller, and returns the new scene objects."""
 
-from .fields import TEMPLATES, HAY
+from .fields import HAY
 from .ground import height
 from .shapes import mesh, model
 from .ui import ICONS, button, panel, rect, text, with_key
@@ -17,16 +17,6 @@ LOOSE_BALES = [(20, 9), (23, 12)]
 LOOSE_SACK = (17, 9)
 GRAIN = [0.93, 0.78, 0.3]
 ICONS = "scenes/textures/icons/"
-
-
-def _find(objects, name):
-    for o in objects:
-        if o.get("name") == name:
-            return o
-        found = _find(o.get("children", []), name)
-        if found:
-            return found
-    return None
 
 
 def _ground(x, z, lift=0.0):
@@ -191,9 +181,6 @@ def feed_sack_template():
                       "components": mesh("box", [0.85, 0.8, 0.65], size=[0.6, 0.56, 0.42])}]}}
 
 
-# The sack the feed trailer puts down is made from this template.
-TEMPLATES["FeedSack"] = feed_sack_template
-
 
 def reel_button():
     """The reel's button shows the state its next press leads to as its own picture (the harvester
@@ -205,7 +192,7 @@ def reel_button():
     reel = dict(name="ReelToWorkStateButton", components=[
         where, {"type": "Image", "sprite": ICONS + "arrow.png", "color": [1, 1, 1, 1], "preserveAspect": True},
         {"type": "Button", "onClick": []}], children=[label])
-    return [backing, with_key(reel, "r")]
+    return [backing, with_key(reel, "r", action="reel")]
 
 
 def controllers():
@@ -216,12 +203,11 @@ def controllers():
         {"name": "VehicleAnimations", "components": [{"type": "VehicleAnimations"}]}]}
 
 
-def cargo(objects):
-    """Fits the harvester, the loader, the HUD panels and the fields controller, and returns the
-    trailers, the sale point, the loose bales and the controllers."""
-    harvester = _find(objects, "PlayerHarvester")
-    harvester["children"].append(unloading_tube())
-    harvester["components"].append({"type": "Animator", "controller": {
+def cargo(scene):
+    """The trailers, the sale point, the loose bales and the controllers; the harvester's tube and
+    animation, the loader's arm, their HUD buttons, the trailers for the fields controller."""
+    scene.attach("/PlayerHarvester", unloading_tube())
+    scene.fit("/PlayerHarvester", {"type": "Animator", "controller": {
         "parameters": [{"name": "Active", "type": "Bool"}, {"name": "VehicleWorks", "type": "Trigger"}],
         "states": [{"name": "Drive"},
                    {"name": "Work", "length": 1, "loop": True, "motions": [
@@ -239,21 +225,19 @@ def cargo(objects):
                         {"from": "Works", "to": "Drive", "conditions": [{"parameter": "Active", "mode": "IfNot"}]},
                         {"from": "Works", "to": "Work", "hasExitTime": True, "exitTime": 1}],
         "defaultState": "Drive"}})
-    loader = _find(objects, "PlayerJCB")
-    loader["components"].append(loader_animator())
-    loader["children"].append(loader_arm())
-    _find(objects, "HarvesterGUI")["children"] += reel_button()
-    _find(objects, "JCBGUI")["children"].append(with_key(button(
-        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18), "j"))
-    fields = _find(objects, "FieldsController")["components"][0]
-    fields["instrumentTransforms"] += [{"ref": "/PricepContainer", "component": "Transform"},
-                                      {"ref": "/Pricep", "component": "Transform"}]
-    _find(objects, "GameManager")["components"][0]["feedPackage"] = {"template": "FeedSack"}
+    scene.fit("/PlayerJCB", loader_animator())
+    scene.attach("/PlayerJCB", loader_arm())
+    scene.attach("/GameCanvas/HarvesterGUI", *reel_button())
+    scene.attach("/GameCanvas/JCBGUI", with_key(button(
+        "JCBButton", "Arm up / down", rect((0, 0), (1, 0), (0, 30), (-20, 50), (0.5, 0)), size=18), "j", action="loader_arm"))
+    scene.extend("/FieldsController", "FieldsController", "instrumentTransforms",
+                 {"ref": "/PricepContainer", "component": "Transform"}, {"ref": "/Pricep", "component": "Transform"})
+    scene.link("/GameManager", "GameManager", feedPackage={"template": "FeedSack"})
     loose = [loose_bale(i, x, z) for i, (x, z) in enumerate(LOOSE_BALES)]
     sx, sz = LOOSE_SACK
     loose.append({"name": "LooseSack", "tag": "feedPackage", "position": _ground(sx, sz, 0.05), "components": [
         {"type": "Rigidbody", "mass": 40, "angularDrag": 1},
         {"type": "BoxCollider", "center": [0, 0.28, 0], "size": [0.6, 0.56, 0.42]}, {"type": "Package"}],
         "children": [model("feed_sack", name="Model")]})
-    return [container_trailer(), feed_trailer(), sale_point(), {"name": "LooseLoads", "children": loose},
-            controllers()]
+    scene.add(container_trailer(), feed_trailer(), sale_point(), {"name": "LooseLoads", "children": loose},
+              controllers())

@@ -49,7 +49,7 @@ def sound_manager():
         {"type": "AudioSource", "playOnAwake": False},
         {"type": "AudioManager", "source": ".", "backgroundSound": "./Ambience", "sawSource": "./Saw",
          "logFallSource": "./LogFall", "clips": ["scenes/sounds/%s.wav" % n for n in SOUNDS]}],
-        "children": [source("Ambience", clip="scenes/sounds/farm.wav", loop=True, playOnAwake=True, volume=0.5),
+        "children": [source("Ambience", clip="scenes/sounds/farm.wav", loop=True, playOnAwake=True, volume=0.5, music=True),
                      source("Saw", clip="scenes/sounds/industrial_zones.wav"),
                      source("LogFall", clip="scenes/sounds/fail.wav")]}
 

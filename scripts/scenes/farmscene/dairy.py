@@ -188,13 +188,13 @@ def feed_mixer():
     return mixer
 
 
-def fit_dairy(objects):
-    """The milk truck carries its load, shown on its HUD panel; the fields controller couples the
-    mixer. Returns the new scene objects."""
-    from .cargo import _find
-    _find(objects, "PlayerMilkTruck")["components"].append({"type": "MilkTruck"})
-    _find(objects, "GameManager")["components"][0]["containerMilkTruckText"] = {
-        "ref": "/GameCanvas/MilkTruckGUI/ContainerPercentage/Value", "component": "Text"}
-    fields = _find(objects, "FieldsController")["components"][0]
-    fields["instrumentTransforms"].append({"ref": "/Mixer", "component": "Transform"})
-    return [feed_mixer()]
+def fit_dairy(scene):
+    """The dairy's buildings in the world and the feed mixer; the milk truck carries its load,
+    shown on its HUD panel; the fields controller couples the mixer."""
+    scene.attach("/World", *dairy())
+    scene.fit("/PlayerMilkTruck", {"type": "MilkTruck"})
+    scene.link("/GameManager", "GameManager", containerMilkTruckText={
+        "ref": "/GameCanvas/MilkTruckGUI/ContainerPercentage/Value", "component": "Text"})
+    scene.extend("/FieldsController", "FieldsController", "instrumentTransforms",
+                 {"ref": "/Mixer", "component": "Transform"})
+    scene.add(feed_mixer())

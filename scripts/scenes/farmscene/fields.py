@@ -74,9 +74,6 @@ def ripe_cell_template():
     return cell
 
 
-TEMPLATES = {"FieldCell": cell_template, "HayBale": bale_template, "RipeFieldCell": ripe_cell_template}
-
-
 def marker(centre, yaw, size):
     """The field's marker a metre out from its near corner, standing on the ground there (the
     field's own height is its centre's, and a field may lie on a slope): its wheat board, and its
@@ -163,22 +160,17 @@ def fields_controller():
 
 def couple_button():
     return with_key(button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
-                           color=(0.55, 0.35, 0.1, 0.92), active=False), "c")
+                           color=(0.55, 0.35, 0.1, 0.92), active=False), "x", action="couple")
 
 
-def _find(objects, name):
-    return next(o for o in objects if o["name"] == name)
-
-
-def farm_fields(objects):
-    """Adds the fields, the baler and the fields controller, and fits the vehicles and the game
-    controller with what the fields need."""
-    harvester = _find(objects, "PlayerHarvester")
-    harvester["children"] += [header(), harvester_output()]
-    harvester["components"].append({"type": "Harvester", "ass": {"ref": "./Ass", "component": "Transform"}})
-    _find(objects, "PlayerTracktor")["children"].append(hitch())
-    _find(objects, "DashboardCanvas")["children"].append(couple_button())
-    manager = _find(objects, "GameManager")["components"][0]
-    manager.update({"fieldsController": "/FieldsController", "hay": {"template": "HayBale"},
-                    "cutGrass": {"template": "FieldCell"}})
-    return [{"name": "Fields", "children": [field(name, *place) for name, place in FIELDS.items()]}, baler(), fields_controller()]
+def farm_fields(scene):
+    """The fields, the baler and the fields controller; the harvester's header, the tractor's hitch
+    and the couple button."""
+    scene.attach("/PlayerHarvester", header(), harvester_output())
+    scene.fit("/PlayerHarvester", {"type": "Harvester", "ass": {"ref": "./Ass", "component": "Transform"}})
+    scene.attach("/PlayerTracktor", hitch())
+    scene.attach("/DashboardCanvas", couple_button())
+    scene.link("/GameManager", "GameManager", fieldsController="/FieldsController", hay={"template": "HayBale"},
+               cutGrass={"template": "FieldCell"})
+    scene.add({"name": "Fields", "children": [field(name, *place) for name, place in FIELDS.items()]}, baler(),
+              fields_controller())

@@ -107,7 +107,7 @@ def logging_canvas(felled_calls):
         "children": [
             with_key(button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
                             [call("/Winch", "CanAttach", "WinchLogic", argument=True)],
-                            color=(0.85, 0.45, 0.1, 0.95), size=24), "h"),
+                            color=(0.85, 0.45, 0.1, 0.95), size=24), "h", action="hook"),
             pull,
             {"name": "TreeDown", "active": False, "components": [
                 rect((0, 0), (0, 0)),

@@ -163,13 +163,9 @@ def free_ride():
     return [tasks, controller]
 
 
-def add_free_ride(objects):
+def add_free_ride(scene):
     """Adds the free ride's tasks and the task's Go button, and hands the controller to the game
     manager. The givers come before the game manager, which finds them while it is created."""
-    at = next(i for i, o in enumerate(objects) if o.get("name") == "GameManager")
-    objects[at:at] = free_ride()
-    for o in objects:
-        if o.get("name") == "GameCanvas":
-            o["children"].append(go_button())
-        if o.get("name") == "GameManager":
-            o["components"][0]["freeRideTaskController"] = ROOT
+    scene.add(*free_ride(), before="GameManager")
+    scene.attach("/GameCanvas", go_button())
+    scene.link("/GameManager", "GameManager", freeRideTaskController=ROOT)

@@ -51,12 +51,9 @@ def garage_window():
     return window
 
 
-def add_menu_buttons(objects):
-    canvas = next(o for o in objects if o["name"] == "GameCanvas")
-    children = canvas["children"]
-    at = next(i for i, c in enumerate(children) if c["name"] == "GarageMenu")
-    children[at] = garage_window()
+def add_menu_buttons(scene):
+    scene.replace_child("/GameCanvas", garage_window())
     # With the HUD, under the windows: a window open over it covers it.
-    children.insert(
-        1, button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1), (-20, -300), (230, 60), (1, 1)),
-               [call("/GameManager", "UpgradeFlag", "GameManager")], color=(0.2, 0.3, 0.55, 0.9)))
+    scene.attach("/GameCanvas", button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1), (-20, -300), (230, 60), (1, 1)),
+                                       [call("/GameManager", "UpgradeFlag", "GameManager")],
+                                       color=(0.2, 0.3, 0.55, 0.9)), at=1)

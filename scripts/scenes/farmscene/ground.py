@@ -62,6 +62,18 @@ def pond_distance(x, z):
     return math.hypot(x - POND[0], z - POND[1])
 
 
+# The map ends in a ridge: from EDGE_RIDGE[0] metres out from the middle (along x or z) the ground
+# climbs ever steeper, EDGE_RIDGE[1] metres more at the border, too steep to drive up there. It
+# still climbs at the border, so from inside the map its crest stands against the sky.
+EDGE_RIDGE = (234.0, 12.0)
+
+
+def edge_ridge(x, z):
+    start, rise = EDGE_RIDGE
+    t = max(0.0, (max(abs(x), abs(z)) - start) / (SIZE / 2 - start))
+    return rise * t * t
+
+
 def raw_height(x, z):
     hills = (7.0 + 5.0 * math.sin(x / 37.0 + 1.0) * math.cos(z / 43.0) + 3.5 * math.sin((x + z) / 61.0)
              + 2.0 * math.sin(x / 17.0 + 0.5) * math.sin(z / 23.0))
@@ -85,7 +97,8 @@ def raw_height(x, z):
         bowl = -3.0 + 3.2 * (p / POND[2]) ** 2
         h = min(h, bowl) if p < POND[2] else h * smoothstep(POND[2], POND[2] * 1.6, p) + bowl * (
             1 - smoothstep(POND[2], POND[2] * 1.6, p))
-    return h
+    # Roads and the river too run into the ridge at the border.
+    return h + edge_ridge(x, z)
 
 
 def _samples():

@@ -1,17 +1,69 @@
 """The game scene's canvases: common HUD, per-vehicle panels, offered buttons, windows."""
 
+from .builder import find
 from .ui import rect, text, button, panel, call, icon, with_key
 from .windows import windows as level_windows
 from .zones import shop_menu
 
 
+# ---- the HUD's slots ----------------------------------------------------------------------------
+# Where a feature puts the buttons and panels it brings, without editing this file or adding a
+# field to the game controller: put_in_slot(scene, slot, widget) in the feature's own module, and
+# in its code `Session::Current()->HudWidget<Button>(slot, name)` (src/session/HudSlot.h). A slot
+# with places lays its widgets out one after another in module order; the others leave the
+# widget where its own rect puts it.
+#   RightColumn  the driving HUD's column at the top right, hidden once the level ends;
+#   CarPanel     beside the fuel and wear rows, shown while a vehicle is driven;
+#   Canvas       the game canvas itself: windows and panels over the game;
+#   Dashboard    the canvas drawn over that one (the couple button, the route's progress).
+SLOTS = {
+    "RightColumn": dict(path="/GameCanvas/CommonGUI", first=(-20, -90), step=(0, -70), size=(230, 60),
+                        anchor=(1, 1), pivot=(1, 1),
+                        # This file's three buttons, then the upgrades button of the garage's module.
+                        taken=4),
+    "CarPanel": dict(path="/GameCanvas/CommonCarGUI"),
+    "Canvas": dict(path="/GameCanvas"),
+    "Dashboard": dict(path="/DashboardCanvas"),
+}
+
+
+def slot_rect(slot, place):
+    """The rect of the place numbered `place` (from 0) in a slot with places."""
+    s = SLOTS[slot]
+    x, y = s["first"][0] + place * s["step"][0], s["first"][1] + place * s["step"][1]
+    return rect(s["anchor"], s["anchor"], (x, y), s["size"], s["pivot"])
+
+
+def put_in_slot(scene, slot, widget):
+    """Hangs `widget` in the HUD slot of that name; in a slot with places, at the next free one."""
+    if slot not in SLOTS:
+        raise SystemExit("put_in_slot: the HUD has no slot %r (it has %s)" % (slot, ", ".join(SLOTS)))
+    s = SLOTS[slot]
+    if "first" in s:
+        taken = scene.__dict__.setdefault("hud_places", {})
+        place = taken.get(slot, s["taken"])
+        taken[slot] = place + 1
+        widget["components"] = [slot_rect(slot, place)] + [
+            c for c in widget.get("components", []) if c.get("type") != "RectTransform"]
+    scene.attach(s["path"], widget)
+
+
+def _offer_slots(roots):
+    for name, s in SLOTS.items():
+        found = find(roots, s["path"])
+        if found is None:
+            raise SystemExit("hud.py: the slot %s names %r, which the HUD does not have" % (name, s["path"]))
+        found["components"].append({"type": "HudSlot", "slot": name})
+
+
 def hud():
     common = panel("CommonGUI", [
-        with_key(button("NextCarButton", "Next vehicle", rect((1, 1), (1, 1), (-20, -90), (230, 60), (1, 1)),
-                        picture="arrow", size=22), "n"),
-        with_key(button("LightButton", "Lights", rect((1, 1), (1, 1), (-20, -160), (230, 60), (1, 1)),
-                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l"),
-        button("EarnButton", "Earn 50 gold", rect((1, 1), (1, 1), (-20, -230), (230, 60), (1, 1)),
+        with_key(button("NextCarButton", "Next vehicle", slot_rect("RightColumn", 0), picture="arrow", size=22), "n",
+                 action="next_vehicle"),
+        with_key(button("LightButton", "Lights", slot_rect("RightColumn", 1),
+                        [call("/GameManager", "ChangeLight", "GameManager")], picture="lamp", size=22), "l",
+                 action="lights"),
+        button("EarnButton", "Earn 50 gold", slot_rect("RightColumn", 2),
                [call("/GameManager", "EarnButton", "GameManager")], color=(0.7, 0.5, 0.05, 0.9), picture="earn",
                size=22),
         # Which lights are on: the lamp greyed, dipped or full.
@@ -90,6 +142,7 @@ def hud():
     canvas = {"name": "GameCanvas", "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720]}],
         "children": [common, car_gui] + panels + interaction + windows + feedback + level_windows()}
+    _offer_slots([canvas, dashboard])
     return [canvas, dashboard]
 
 

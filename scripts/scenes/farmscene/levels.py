@@ -8,6 +8,9 @@ depth) that end the game. A felling level's route shows only once a tree is down
 Level numbers are the row's place in the table, from 1; entry 0 of the task list is never played.
 """
 
+import os
+import re
+
 from .ground import height
 from .fields import cell_template, field
 from .shapes import mesh
@@ -257,7 +260,20 @@ def task(n, level):
             "quantityActionRequired": level["quantity"]}, **shown)
 
 
+def level_count():
+    """The number of levels the game has, read from the one line that defines it for the game."""
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "..", "src", "session", "Levels.h")
+    with open(path) as header:
+        found = re.search(r"inline constexpr int kLevelCount = (\d+);", header.read())
+    if not found:
+        raise SystemExit("%s: no kLevelCount line" % os.path.normpath(path))
+    return int(found.group(1))
+
+
 def numbered():
+    if len(LEVELS) != level_count():
+        raise SystemExit("farmscene/levels.py: %d level rows, but the game has %d levels (src/session/Levels.h)"
+                         % (len(LEVELS), level_count()))
     return list(enumerate(LEVELS, start=1))
 
 

@@ -4,10 +4,18 @@ from .controllers import ads_manager
 from .menu_pages import menu_canvas, menu_controller
 from .showroom import cameras, showroom, yard
 from .banner import banner_canvas
+from .builder import SceneBuilder
+from .templates import TEMPLATES
 
 
 def menu_scene():
-    return {"name": "menu", "objects": [
+    builder = SceneBuilder("menu", TEMPLATES)
+    builder.add(*_objects())
+    return builder.build()
+
+
+def _objects():
+    return [
         {"name": "PlayerData", "components": [{"type": "PlayerData"}]},
         ads_manager(),
         {"name": "Environment", "components": [
@@ -16,4 +24,4 @@ def menu_scene():
         {"name": "Sun", "rotation": [40, -35, 0], "components": [
             {"component": "Light", "type": "Directional", "intensity": 1.1, "color": [1, 0.95, 0.85]}]},
         yard(), showroom(),
-    ] + cameras() + [menu_canvas(), menu_controller(), banner_canvas()]}
+    ] + cameras() + [menu_canvas(), menu_controller(), banner_canvas()]

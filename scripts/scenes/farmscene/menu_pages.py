@@ -3,6 +3,7 @@ new-game-or-continue window, the two garages, the upgrades and the loading scree
 
 from .ui import rect, text, button, panel, call
 from .links import link_row
+from .settings_page import menu_settings_button, menu_settings_page
 from .showroom import (GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS, TRAILER_NAMES, car_model_paths,
                        trailer_model_paths)
 
@@ -65,6 +66,7 @@ def main_page():
             text("Subtitle", "Fields, cattle, tractors and the open road", rect((0, 0), (1, 0.32)), size=30)],
             rect((0, 0.6), (1, 0.95)), color=(0.05, 0.1, 0.05, 0.55)),
         play,
+        menu_settings_button(),
         text("Hint", "Mouse, touch or arrows + Enter", rect((0, 0), (1, 0.1)), size=20, color=(1, 1, 1, 0.7)),
         link_row(),
     ], color=(0, 0, 0, 0))
@@ -336,7 +338,7 @@ def menu_canvas():
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
          "matchWidthOrHeight": 0.5}],
         "children": [main_page(), steering_page(), mode_page(), levels_page(), garage_page(), trailer_page(),
-                     upgrade_page(), loading_screen(), selection_highlight()]}
+                     upgrade_page(), menu_settings_page(), loading_screen(), selection_highlight()]}
 
 
 def menu_controller():

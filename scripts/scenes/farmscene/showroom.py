@@ -25,14 +25,25 @@ GARAGE_NAMES = ["Tractor", "Harvester", "Front loader", "Milk truck"]
 TRAILER_NAMES = ["Grain trailer", "Feed mixer", "Feed trailer", "Baler", "Hay bales"]
 
 
-def showroom_model(name, model_file):
-    """How a showroom model is built: the game's own model file, without physics. The one place
-    that says so, for the yard and the turntable alike."""
-    return {"name": name, "active": False, "children": [model(model_file, name="Model")]}
+# A vehicle model's origin is its physics root: its wheels rest 0.2 m under it, so the tyres'
+# bottoms are that plus the wheel's radius down. A towed model's tyres reach 0.05 m under its origin.
+WHEEL_REST = 0.2
+TOWED_TYRE_BOTTOM = 0.05
+
+
+def showroom_model(name, model_file, lift=0.0):
+    """How a showroom model is built: the game's own model file, without physics, raised `lift`
+    so it stands on its tyres on the floor. The one place that says so, for the yard and the
+    turntable alike."""
+    return {"name": name, "active": False, "children": [model(model_file, (0, round(lift, 3), 0), name="Model")]}
 
 
 def vehicle_models():
-    return [showroom_model(v[0], v[4]) for v in VEHICLES]
+    return [showroom_model(v[0], v[4], WHEEL_REST + v[6]) for v in VEHICLES]
+
+
+def trailer_models():
+    return [showroom_model(name, file, 0.0 if file == "hay_bale" else TOWED_TYRE_BOTTOM) for name, file in TRAILERS]
 
 
 def car_model_paths():
@@ -68,7 +79,7 @@ def yard():
 
 
 def showroom():
-    models = vehicle_models() + [showroom_model(*t) for t in TRAILERS]
+    models = vehicle_models() + trailer_models()
     tx, ty, tz = TURNTABLE_AT
     return {"name": "Showroom", "position": TURNTABLE_AT, "children": [
         {"name": "Floor", "position": [0, -0.15, 0], "components": mesh("cylinder", [0.25, 0.27, 0.3], radius=7, height=0.3, segments=48)},

@@ -19,12 +19,6 @@ def environment():
                     "colors": {"_SkyTint": [0.32, 0.55, 0.9], "_GroundColor": [0.45, 0.5, 0.4]}}}]}
 
 
-def sun():
-    return {"name": "Sun", "rotation": [50, -30, 0], "components": [
-        {"component": "Light", "type": "Directional", "intensity": 1.25, "color": [1, 0.96, 0.88],
-         "shadows": "Soft"}]}
-
-
 def water():
     pieces = [{"name": "Pond", "position": [POND[0], WATER_LEVEL, POND[1]],
                "components": mesh("plane", WATER, width=POND[2] * 2.4, depth=POND[2] * 2.4)}]

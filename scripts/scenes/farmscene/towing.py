@@ -128,17 +128,17 @@ def tow_canvas():
                             # The car is drawn onto the fork with a jolt that is no knock.
                             [call(TRUCK, "ClickedAttach", "TowController"),
                              call("/DamageController", "DamageBlocker", "DamageController")],
-                            color=(0.85, 0.45, 0.1, 0.95), size=26), "f"),
+                            color=(0.85, 0.45, 0.1, 0.95), size=26), "f", action="attach"),
             with_key(button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
                             [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95),
-                            size=22), "t"),
+                            size=22), "t", action="tow_mode"),
             {"name": "TowModeState", "components": [
                 rect((1, 0), (1, 0), (-20, 341), (190, 18), (1, 0)),
                 {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
                 {"type": "TowModeText", "vehicle": TRUCK}]},
             gear_lever(),
             with_key(button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
-                            color=(0.3, 0.3, 0.3, 0.95), size=22), "g"),
+                            color=(0.3, 0.3, 0.3, 0.95), size=22), "g", action="gear"),
             # Beside the countdown, under the task's text.
             {"name": "Damage", "active": False, "components": [
                 rect((0.5, 1), (0.5, 1), (180, -130), (160, 44), (0.5, 1)),

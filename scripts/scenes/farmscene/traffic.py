@@ -391,3 +391,10 @@ def traffic():
     root = {"name": "Traffic", "children": [lane_objects(), footpath_objects(), ground_strips(), crossing_lights(),
                                             spawner]}
     return root, pool_keys(mask)
+
+
+def add_traffic(scene):
+    """The /Traffic objects, and the agents' keys hung under the pool."""
+    root, keys = traffic()
+    scene.add(root)
+    scene.attach("/Pool", *keys)

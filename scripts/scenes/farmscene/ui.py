@@ -38,9 +38,14 @@ def panel(name, children=(), r=None, color=(0, 0, 0, 0.35), **extra):
                 children=list(children), **extra)
 
 
-def with_key(b, key, shown=None):
-    """Lets a key press the button `b` (when a pointer could), with the key shown in its corner."""
-    b["components"].append({"type": "KeyShortcut", "key": key, "badge": "./Key"})
+def with_key(b, key, shown=None, action=None):
+    """Lets a key press the button `b` (when a pointer could), with the key shown in its corner.
+    With an action (one of src/settings/KeyActions.cpp, default key `key`) the key is the one the
+    player bound to it on the settings page, and the corner shows that one."""
+    shortcut = {"type": "KeyShortcut", "key": key, "badge": "./Key"}
+    if action:
+        shortcut["action"] = action
+    b["components"].append(shortcut)
     b.setdefault("children", []).append(panel("Key", [
         text("Label", shown or key.upper(), rect((0, 0), (1, 1)), size=16, color=(1, 1, 1, 0.9))],
         rect((1, 1), (1, 1), (-3, -3), (50 if shown else 24, 22), (1, 1)), color=(0, 0, 0, 0.45)))

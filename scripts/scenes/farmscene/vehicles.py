@@ -23,7 +23,8 @@ def wheel(name, x, z, radius, mass):
 
 
 def headlights(z, y):
-    lamps = [{"name": "Lamp" + side, "position": [x, y, z],
+    # Dipped a little, so the beams light the road ahead and not only the haze.
+    lamps = [{"name": "Lamp" + side, "position": [x, y, z], "rotation": [8, 0, 0],
               "components": [{"component": "Light", "type": "Spot", "intensity": 3, "range": 30,
                               "spotAngle": 60, "color": [1, 0.95, 0.8]}]}
              for side, x in (("Left", -0.6), ("Right", 0.6))]
@@ -52,6 +53,28 @@ HANDLING = {
 }
 
 
+# Each vehicle's engine (scenes/sounds/engine_*.wav, from scripts/scenes/make_sounds.py) and the
+# playback speeds of its idle and its top: a harvester labours low, a truck revs up high.
+ENGINE_SOUNDS = {
+    "PlayerTracktor": ("engine_tractor", 0.8, 2.0),
+    "PlayerHarvester": ("engine_harvester", 0.8, 1.7),
+    "PlayerJCB": ("engine_loader", 0.8, 2.0),
+    "PlayerMilkTruck": ("engine_truck", 0.7, 2.2),
+    "PlayerTowTruck": ("engine_truck", 0.75, 2.2),
+    "PlayerLoggingVehicle": ("engine_tractor", 0.7, 1.9),
+}
+
+
+def engine_sound(name):
+    clip, idle, top = ENGINE_SOUNDS[name]
+    def loop(child, wav):
+        return {"name": child, "components": [{"type": "AudioSource", "clip": "scenes/sounds/%s.wav" % wav,
+                                               "loop": True, "playOnAwake": False, "volume": 0}]}
+    component = {"type": "EngineSound", "engineSource": "./EngineSound", "tyreSource": "./TyreSound",
+                 "idlePitch": idle, "topPitch": top}
+    return component, [loop("EngineSound", clip), loop("TyreSound", "tyre_skid")]
+
+
 def named(truck, display_name):
     """A vehicle that counts as another kind: its own name on the dashboard, and no panel of that kind."""
     view = next(c for c in truck["components"] if c.get("component") == "CarView")
@@ -64,6 +87,7 @@ def vehicle(name, car_type, position, size, model_file, model_root, radius, mass
     wx, wz = sx / 2, sz / 2 - radius
     wheels = [wheel(n, x, z, radius, mass) for n, x, z in
               (("WheelFL", -wx, wz), ("WheelFR", wx, wz), ("WheelRL", -wx, -wz), ("WheelRR", wx, -wz))]
+    sound, sound_sources = engine_sound(name)
     return {
         "name": name, "tag": "Player", "layer": "Player", "position": position, "active": False,
         "components": [
@@ -75,9 +99,10 @@ def vehicle(name, car_type, position, size, model_file, model_root, radius, mass
                          "steer": w["name"] in ("WheelFL", "WheelFR")} for w in wheels]},
             {"type": "CameraSettings", "distance": 10 + sz / 2, "height": 4 + sy},
             {"component": "CarView", "type": car_type, "view": "."},
+            sound,
         ],
         "children": [
             model(model_file, name="Model"),
             headlights(sz / 2 + 0.05, radius + sy / 2),
-        ] + wheels,
+        ] + wheels + sound_sources,
     }

@@ -7,8 +7,8 @@ clockwise seen from above, in degrees.
 """
 import math
 
-from .ground import height, scatter_points
-from .shapes import mesh, model, road_sign
+from .ground import ORIGIN, SIZE, height, scatter_points
+from .shapes import mesh, model, road_sign, solid_model
 
 # name: (model file, x, z, rotation, collider size (w, h, d) or None)
 PLACES = {
@@ -43,8 +43,8 @@ PROPS = [
     ("hay_bale", 22, 31, 0), ("hay_bale", 23.5, 31, 0), ("hay_bale", 22.7, 32.2, 90),
     ("hay_bale", 48, 28, 20), ("feed_sack", 80, 26, 0), ("feed_sack", 80.8, 26.4, 30),
     ("feed_sack", 80.2, 27.2, 75), ("road_sign", 8, -8, 45, "Fields"),
-    ("road_sign", -12, 12, -45, "Village"), ("road_sign", 4, -110, 180, "Station"), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),
-    ("broken_logging_truck", 110, -30, 160), ("rock", -25, -35, 0), ("rock", 65, -5, 40),
+    ("road_sign", -35, 16, -60, "Village"), ("road_sign", 4, -110, 180, "Station"), ("broken_uaz", -56, 40, 30), ("broken_kraz", -60, 50, 75),
+    ("broken_logging_truck", 110, -30, 160), ("rock", -34, -18, 0), ("rock", 65, -5, 40),
 ]
 
 # Metres beyond which the camera leaves the scenery out (the haze hides it there).
@@ -56,7 +56,7 @@ COWS = [(74 + (i % 3) * 2.5, 26 + (i // 3) * 3.0, 40 * i) for i in range(6)]
 def prop(kind, position, rotation, name, label=None):
     if kind == "road_sign":
         return road_sign(position, rotation, name, label)
-    return model(kind, position, rotation, name=name)
+    return solid_model(kind, position, rotation, name=name)
 
 
 def place(name, file, x, z, rotation, collider=None):
@@ -90,9 +90,22 @@ def nature():
     layer, which the camera stops drawing where the haze has all but hidden it."""
     objects = []
     for i, (kind, x, z, rot) in enumerate(scatter_points()):
-        objects.append(model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i),
-                             layer="Scenery"))
+        objects.append(solid_model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i),
+                                   layer="Scenery"))
     return objects
+
+
+def map_edge():
+    """Walls standing just inside the terrain's border, behind the edge ridge's crest: nothing
+    drives or rolls off the map, and the chase camera stays on it too."""
+    half, middle = SIZE / 2, (ORIGIN[0] + SIZE / 2, ORIGIN[1] + SIZE / 2)
+    walls = []
+    for name, (dx, dz), (w, d) in (("North", (0, 1), (SIZE, 2)), ("South", (0, -1), (SIZE, 2)),
+                                   ("East", (1, 0), (2, SIZE)), ("West", (-1, 0), (2, SIZE))):
+        x, z = middle[0] + dx * (half - 1), middle[1] + dz * (half - 1)
+        walls.append({"name": "Edge" + name, "position": [x, 0, z], "components": [
+            {"type": "BoxCollider", "center": [0, 20, 0], "size": [w, 80, d]}]})
+    return {"name": "MapEdge", "children": walls}
 
 
 def world():
@@ -105,7 +118,8 @@ def world():
         {"type": "BoxCollider", "isTrigger": True, "size": [2000, 4, 2000]}, {"type": "ResetCar"}]}
     props = [prop(kind, (x, round(height(x, z), 3), z), rot, "%s%d" % (kind, i), *label)
              for i, (kind, x, z, rot, *label) in enumerate(PROPS)]
-    cows = [model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i) for i, (x, z, rot) in enumerate(COWS)]
+    cows = [solid_model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i)
+            for i, (x, z, rot) in enumerate(COWS)]
     fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
     decoration = {"name": "Decoration", "children": props + cows + fences}
-    return buildings + [rescue, fall_catcher, decoration, {"name": "Nature", "children": nature()}]
+    return buildings + [rescue, fall_catcher, map_edge(), decoration, {"name": "Nature", "children": nature()}]

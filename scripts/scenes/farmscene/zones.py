@@ -8,7 +8,7 @@ from .dairy import FEEDER_AREA, FEEDER_AREA_SIZE
 from .forest import FOREST
 from .ground import height
 from .service_points import highlight
-from .shapes import model, road_sign
+from .shapes import road_sign, solid_model
 from .ui import rect, text, button, panel
 from .windows import window
 from .world import PLACES
@@ -67,7 +67,7 @@ def zone(name, kind, anchor, size, color):
         if file == "road_sign":
             children.append(road_sign(at, 0, "%s%d" % (file, i), *label))
         else:
-            children.append(model(file, at, 0, name="%s%d" % (file, i)))
+            children.append(solid_model(file, at, 0, name="%s%d" % (file, i)))
     o = {"name": name, "position": [round(x, 2), round(y, 3), round(z, 2)], "components": [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, h / 2, 0], "size": [w, h, d]},
         {"type": "CarInteraction", "carStat": kind}], "children": children}

@@ -32,9 +32,11 @@ void AudioMixer::Mix(float* out, int frames, int channels, int sampleRate) {
     std::fill(out, out + static_cast<ptrdiff_t>(frames) * channels, 0.0f);
     if (sampleRate <= 0) return;
     const float gain = std::clamp(masterVolume, 0.0f, 1.0f);
+    const float music = gain * std::clamp(musicVolume, 0.0f, 1.0f);
+    const float effects = gain * std::clamp(effectsVolume, 0.0f, 1.0f);
     for (ObjectId id : _sources)
         if (auto* source = static_cast<AudioSource*>(Object::Resolve(id)))
-            source->MixInto(out, frames, channels, sampleRate, gain);
+            source->MixInto(out, frames, channels, sampleRate, source->music ? music : effects);
     for (float* p = out; p != out + static_cast<ptrdiff_t>(frames) * channels; ++p)
         *p = std::clamp(*p, -1.0f, 1.0f);
     Prune();

@@ -24,6 +24,9 @@ public:
 
     /// Scales everything mixed, 0..1.
     float masterVolume = 1;
+    /// Scale the sources marked as music, and the others, 0..1 (under masterVolume).
+    float musicVolume = 1;
+    float effectsVolume = 1;
     /// Sources with a voice right now.
     size_t activeSourceCount() const { return _sources.size(); }
 

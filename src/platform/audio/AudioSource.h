@@ -26,10 +26,13 @@ public:
     bool playOnAwake = true;
     /// Silent, but the position still advances.
     bool mute = false;
+    /// Music and ambience, which the player's music volume scales; the rest are effects.
+    bool music = false;
 
     static void Describe(Fields<AudioSource>& f) {
         f("clip", &AudioSource::clip)("loop", &AudioSource::loop)("volume", &AudioSource::volume);
         f("pitch", &AudioSource::pitch)("playOnAwake", &AudioSource::playOnAwake)("mute", &AudioSource::mute);
+        f("music", &AudioSource::music);
         f.Action("Play", &AudioSource::Play).Action("Stop", &AudioSource::Stop);
         f.Action("Pause", &AudioSource::Pause).Action("UnPause", &AudioSource::UnPause);
     }

@@ -323,6 +323,22 @@ struct FieldTraits<std::vector<T>> {
     }
 };
 
+/// A list of switches: std::vector<bool> packs its elements, so they are read one at a time.
+template <>
+struct FieldTraits<std::vector<bool>> : PlainCopy<std::vector<bool>> {
+    static void Read(const Json& j, std::vector<bool>& v, ReadContext& ctx) {
+        const size_t size = detail::ArraySize(j, ctx);
+        v.assign(size, false);
+        for (size_t i = 0; i < size; ++i) {
+            ctx.PushField("[" + std::to_string(i) + "]");
+            bool on = false;
+            FieldTraits<bool>::Read(detail::Element(j, i), on, ctx);
+            v[i] = on;
+            ctx.PopField();
+        }
+    }
+};
+
 template <class T>
 struct FieldTraits<Ref<T>> {
     static ReferenceTarget Target() {

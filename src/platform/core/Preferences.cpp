@@ -208,6 +208,15 @@ bool Preferences::HasKey(std::string_view key) {
     return Loaded().entries.contains(key);
 }
 
+PreferenceKind Preferences::KindOf(std::string_view key) {
+    const Store& s = Loaded();
+    auto it = s.entries.find(key);
+    if (it == s.entries.end()) return PreferenceKind::None;
+    if (std::holds_alternative<int>(it->second)) return PreferenceKind::Int;
+    if (std::holds_alternative<float>(it->second)) return PreferenceKind::Float;
+    return PreferenceKind::String;
+}
+
 void Preferences::DeleteKey(std::string_view key) {
     Store& s = Loaded();
     auto it = s.entries.find(key);

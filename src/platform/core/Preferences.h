@@ -15,6 +15,8 @@
 
 namespace farm {
 
+enum class PreferenceKind { None, Int, Float, String };
+
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -24,6 +26,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    /// The kind of the entry, or None without one (a reader that warns about an entry of the wrong kind).
+    static PreferenceKind KindOf(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     /// Writes pending changes now (nothing when nothing changed).

@@ -16,6 +16,14 @@ bool Input::GetKeyUp(std::string_view name) {
     InputSystem* in = InputSystem::Current();
     return in && in->GetKeyUp(name);
 }
+bool Input::GetAction(std::string_view action) {
+    InputSystem* in = InputSystem::Current();
+    return in && in->GetAction(action);
+}
+bool Input::GetActionDown(std::string_view action) {
+    InputSystem* in = InputSystem::Current();
+    return in && in->GetActionDown(action);
+}
 bool Input::anyKey() {
     InputSystem* in = InputSystem::Current();
     return in && in->anyKey();

@@ -15,6 +15,9 @@ public:
     /// Went down / up since the previous frame.
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    /// The key the player bound to an action ("brake", "lights") is held / went down.
+    static bool GetAction(std::string_view action);
+    static bool GetActionDown(std::string_view action);
     static bool anyKey();
     static bool anyKeyDown();
 

@@ -8,14 +8,15 @@
 namespace farm {
 namespace {
 
+// Each way along a key axis: an arrow, and the key of an action the player may rebind.
 struct KeyAxis {
     std::string_view name;
-    std::string_view negative[2];
-    std::string_view positive[2];
+    std::string_view negativeArrow, negativeAction;
+    std::string_view positiveArrow, positiveAction;
 };
 constexpr KeyAxis kKeyAxes[] = {
-    {"Horizontal", {"left", "a"}, {"right", "d"}},
-    {"Vertical", {"down", "s"}, {"up", "w"}},
+    {"Horizontal", "left", "steer_left", "right", "steer_right"},
+    {"Vertical", "down", "reverse", "up", "accelerate"},
 };
 constexpr std::string_view kOtherAxes[] = {"Mouse X", "Mouse Y", "Mouse ScrollWheel", "Tilt"};
 constexpr float kMouseAxisSensitivity = 0.1f;
@@ -57,6 +58,22 @@ bool InputSystem::ReleaseKey(std::string_view name) {
     if (_held[static_cast<size_t>(key)]) _up.set(static_cast<size_t>(key));
     _held.reset(static_cast<size_t>(key));
     return true;
+}
+
+bool InputSystem::GetAction(std::string_view action) const {
+    const int key = bindings.KeyIndexOf(action);
+    return key >= 0 && _held[static_cast<size_t>(key)];
+}
+bool InputSystem::GetActionDown(std::string_view action) const {
+    const int key = bindings.KeyIndexOf(action);
+    return key >= 0 && _down[static_cast<size_t>(key)];
+}
+
+std::string_view InputSystem::FirstKeyDown() const {
+    if (_down.none()) return {};
+    for (int key = 0; key < kKeyCount; ++key)
+        if (_down[static_cast<size_t>(key)]) return KeyName(key);
+    return {};
 }
 
 bool InputSystem::GetKey(std::string_view name) const {
@@ -282,13 +299,18 @@ float InputSystem::GetAxis(std::string_view axis) const {
     for (const KeyAxis& k : kKeyAxes) {
         if (k.name != axis) continue;
         known = true;
-        for (std::string_view key : k.negative)
-            if (_held[static_cast<size_t>(KeyIndex(key))]) value -= 1;
-        for (std::string_view key : k.positive)
-            if (_held[static_cast<size_t>(KeyIndex(key))]) value += 1;
+        const int negative = bindings.KeyIndexOf(k.negativeAction);
+        const int positive = bindings.KeyIndexOf(k.positiveAction);
+        if (_held[static_cast<size_t>(KeyIndex(k.negativeArrow))] ||
+            (negative >= 0 && _held[size_t(negative)]))
+            value -= 1;
+        if (_held[static_cast<size_t>(KeyIndex(k.positiveArrow))] ||
+            (positive >= 0 && _held[size_t(positive)]))
+            value += 1;
     }
     if (axis == "Mouse X") known = true, value += _mouseDelta.x * kMouseAxisSensitivity;
-    if (axis == "Mouse Y") known = true, value += _mouseDelta.y * kMouseAxisSensitivity;
+    if (axis == "Mouse Y")
+        known = true, value += _mouseDelta.y * kMouseAxisSensitivity * (invertLook ? -1.0f : 1.0f);
     if (axis == "Mouse ScrollWheel") known = true, value += _scroll;
     if (axis == "Tilt") known = true, value += _acceleration.x;
     value += AxisIn(_deviceAxes, axis, &known);
@@ -361,6 +383,7 @@ void InputSystem::Apply(const InputEvent& e) {
 }
 
 void InputSystem::OnEndOfFrame() {
+    if (_keyboardGivenBack) _keyboardTaken = _keyboardGivenBack = false;
     _down.reset();
     _up.reset();
     std::erase_if(_touches, [](const Touch& t) {

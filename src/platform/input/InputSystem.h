@@ -12,6 +12,7 @@
 #include "platform/core/EngineService.h"
 #include "platform/core/Event.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyNames.h"
 #include "platform/input/Touch.h"
 
@@ -66,6 +67,11 @@ public:
     bool GetKey(std::string_view name) const;
     bool GetKeyDown(std::string_view name) const;
     bool GetKeyUp(std::string_view name) const;
+    /// The key bound to the action is held / went down this frame (KeyBindings).
+    bool GetAction(std::string_view action) const;
+    bool GetActionDown(std::string_view action) const;
+    /// A key that went down this frame (the first by index), or empty: a key being rebound.
+    std::string_view FirstKeyDown() const;
     bool anyKey() const { return _held.any(); }
     bool anyKeyDown() const { return _down.any(); }
 
@@ -81,8 +87,9 @@ public:
     bool GetMouseButtonUp(int button) const;
 
     /// Keyboard, device and virtual contributions summed and clamped to -1..1. Built-in axes:
-    /// "Horizontal" (left/a, right/d), "Vertical" (down/s, up/w), "Mouse X", "Mouse Y" (mouse
-    /// movement x 0.1), "Mouse ScrollWheel", "Tilt" (acceleration x). No smoothing.
+    /// "Horizontal" (left and the key of "steer_left", right and "steer_right"), "Vertical" (down
+    /// and "reverse", up and "accelerate"), "Mouse X", "Mouse Y" (mouse movement x 0.1, upside
+    /// down with invertLook), "Mouse ScrollWheel", "Tilt" (acceleration x). No smoothing.
     float GetAxis(std::string_view axis) const;
     bool HasAxis(std::string_view axis) const;
     /// Axes written by on-screen controls (the joystick); they stay until changed.
@@ -91,6 +98,18 @@ public:
     Vector3 acceleration() const { return _acceleration; }
     int screenWidth() const { return _screenWidth; }
     int screenHeight() const { return _screenHeight; }
+
+    /// Which key does what (the player's choices, from the preferences).
+    KeyBindings bindings;
+    /// The look axis ("Mouse Y") upside down: moving the mouse up looks down.
+    bool invertLook = false;
+
+    /// A key being rebound takes the keyboard: the menus' keys, the pause key and the key
+    /// shortcuts stand still meanwhile. Given back at the end of the frame it is released in, so
+    /// the key that ended it does nothing more.
+    void TakeKeyboard() { _keyboardTaken = true, _keyboardGivenBack = false; }
+    void GiveBackKeyboard() { _keyboardGivenBack = true; }
+    bool keyboardTaken() const { return _keyboardTaken; }
 
     /// Treat the left mouse button as finger kMouseFingerId in the touch list (desktop play).
     bool mouseAsTouch = true;
@@ -115,6 +134,7 @@ private:
     }
 
     bool _feedEnabled = true;
+    bool _keyboardTaken = false, _keyboardGivenBack = false;
     InputListener* _listener = nullptr;
     std::bitset<kKeyCount> _held, _down, _up;
     std::vector<Touch> _touches;

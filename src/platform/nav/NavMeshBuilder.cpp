@@ -114,6 +114,14 @@ unsigned NavMeshBuilder::threadCount() const {
 }
 
 std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s, std::string* error) const {
+    std::string summary;
+    auto mesh = BuildUnlogged(s, error, &summary);
+    if (mesh) Log::Debug(summary);
+    return mesh;
+}
+
+std::shared_ptr<NavMeshData> NavMeshBuilder::BuildUnlogged(const NavMeshBuildSettings& s, std::string* error,
+                                                           std::string* summary) const {
     if (!CheckSettings(s, error)) return nullptr;
     const auto started = std::chrono::steady_clock::now();
     if (_indices.empty()) {
@@ -233,8 +241,9 @@ std::shared_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& s
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    Log::Debug("Navigation mesh of " + std::to_string(mesh->tiles) + " tiles built in " +
-               std::to_string(int(ms + 0.5)) + " ms on " + std::to_string(threads) + " threads");
+    if (summary)
+        *summary = "Navigation mesh of " + std::to_string(mesh->tiles) + " tiles built in " +
+                   std::to_string(int(ms + 0.5)) + " ms on " + std::to_string(threads) + " threads";
     return std::make_shared<NavMeshData>(std::move(mesh));
 }
 

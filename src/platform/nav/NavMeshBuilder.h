@@ -37,6 +37,10 @@ public:
     /// Tiles build on threadCount() threads; the mesh does not depend on how many.
     std::shared_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings,
                                        std::string* error = nullptr) const;
+    /// The same without writing the log (which belongs to the game thread), for a build on a
+    /// thread of its own: `summary` gets the line Build logs.
+    std::shared_ptr<NavMeshData> BuildUnlogged(const NavMeshBuildSettings& settings, std::string* error,
+                                               std::string* summary) const;
 
     /// Threads a build uses: 0 (the default) for as many as the process may run on.
     void SetThreads(unsigned threads) { _threads = threads; }

@@ -1,6 +1,7 @@
 #include "platform/nav/NavMeshData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/nav/detail/DetourMesh.h"
@@ -20,8 +21,9 @@ unsigned short IncludeFlags(int areaMask) {
 
 }  // namespace
 
+// Meshes are built off the game thread too.
 static std::uint64_t NextSerial() {
-    static std::uint64_t serial = 0;
+    static std::atomic<std::uint64_t> serial{0};
     return ++serial;
 }
 

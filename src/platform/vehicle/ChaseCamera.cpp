@@ -17,7 +17,7 @@ Vector3 ChaseCamera::RestingPlace(const Transform& t) const {
     Vector3 back = t.forward();
     back.y = 0;
     back = glm::length(back) > 1e-4f ? glm::normalize(back) : math::kForward;
-    return t.position() - back * distance + math::kUp * height;
+    return t.position() - back * distance * zoom + math::kUp * height * zoom;
 }
 
 bool ChaseCamera::Unblocked(const Vector3& from, Vector3& place) const {
@@ -65,7 +65,7 @@ void OrbitCamera::LateUpdate() {
     Transform* t = target.Get();
     if (!t) return;
     const Quaternion turn = math::FromEuler({pitch, yaw, 0});
-    transform()->SetPosition(t->position() - turn * math::kForward * distance);
+    transform()->SetPosition(t->position() - turn * math::kForward * distance * zoom);
     transform()->LookAt(t->position());
 }
 

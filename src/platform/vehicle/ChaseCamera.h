@@ -22,6 +22,8 @@ public:
     float height = 5;
     float heightOffset = 2;  // the point looked at, above the target's origin
     float followSpeed = 5;   // 1/s; 0 snaps
+    /// The player's zoom (mouse wheel, pinch): distance and height times this.
+    float zoom = 1;
     /// Layers whose fixed colliders keep the camera out.
     uint32_t obstacleLayers = Physics::kDefaultRaycastLayers;
     static void Describe(Fields<ChaseCamera>& f) {
@@ -49,6 +51,7 @@ public:
     float distance = 10;
     float yaw = 0;     // degrees about the target's up
     float pitch = 20;  // degrees above the horizon
+    float zoom = 1;    // the distance times this
     static void Describe(Fields<OrbitCamera>& f) {
         f("target", &OrbitCamera::target)("distance", &OrbitCamera::distance)("yaw", &OrbitCamera::yaw)(
             "pitch", &OrbitCamera::pitch);

@@ -94,7 +94,7 @@ VehicleController::DriveInput VehicleController::ReadInput() const {
     in.throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
     in.steer = std::clamp(useTiltSteering ? Input::acceleration().x * 2.0f : Input::GetAxis("Horizontal"),
                           -1.0f, 1.0f);
-    in.brake = Input::GetKey("space");
+    in.brake = Input::GetAction("brake");
     return in;
 }
 
@@ -138,8 +138,9 @@ void VehicleController::ApplyToWheels(const DriveInput& input) {
     // Throttle against the direction of travel brakes; throttle with it drives.
     const bool braking = input.brake || (wantsReverse != reverse && input.throttle != 0);
     const float drive = (engineRunning && !braking) ? DriveShare(std::abs(input.throttle), limit) : 0;
-    const float pedal =
-        braking ? brakeTorqueLimit() * std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
+    _brakePedal = braking ? std::max(std::abs(input.throttle), input.brake ? 1.0f : 0.0f) : 0;
+    _load = (engineRunning && !braking) ? std::abs(input.throttle) : 0;
+    const float pedal = brakeTorqueLimit() * _brakePedal;
     // Let go of everything at walking pace and the vehicle stands, on a slope too.
     const bool parked = input.throttle == 0 && std::abs(_speed) < kStandstillKmh;
     const float held = std::max({pedal, OverspeedBrakeTorque(limit), parked ? brakeTorqueLimit() : 0.0f});

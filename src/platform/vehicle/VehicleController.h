@@ -1,7 +1,7 @@
 #pragma once
 // The controller of a drivable vehicle: engine, gears, steering modes, tow mode and the driving
 // itself. Throttle, brake and steering come from the input axes ("Vertical", "Horizontal", the
-// "space" key for the brake) while control is enabled, and turn into motor torque, brake torque
+// key of the "brake" action) while control is enabled, and turn into motor torque, brake torque
 // and steer angles on the vehicle's wheel colliders. A stopped engine gives no drive. When a
 // window has stopped the game, the vehicle stands once it goes on, and a pedal held across the
 // window drives only after it has been let go.
@@ -69,6 +69,10 @@ public:
 
     /// Forward speed in km/h (negative backwards).
     float speed() const { return _speed; }
+    /// 0..1: how far the last physics step opened the throttle of a running engine in drive (its load).
+    float engineLoad() const { return _load; }
+    /// 0..1 of the full brake the last physics step applied by the pedal (not parking).
+    float brakePedal() const { return _brakePedal; }
     void SetControl(bool enabled) { controlEnabled = enabled; }
 
     /// Touch controls and scripted runs drive through these instead of the axes; NAN clears.
@@ -124,6 +128,7 @@ private:
 
     Ref<Rigidbody> _body;
     float _speed = 0;
+    float _load = 0, _brakePedal = 0;
     float _wheelbase = -1;  // metres between the axles, found on the first step
     float _engineFactor = 1, _brakeFactor = 1, _steerFactor = 1;
     bool _starting = false;

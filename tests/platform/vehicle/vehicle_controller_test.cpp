@@ -191,6 +191,17 @@ TEST_F(VehicleTest, TheChaseCameraSitsBehindAndAbove) {
     EXPECT_NEAR(offset.y, cam->height, 0.5f);
 }
 
+// Backing up keeps the view behind the nose: it does not swing round to look where the car goes.
+TEST_F(VehicleTest, TheChaseCameraStaysBehindTheNoseWhileReversing) {
+    auto* cam = FindObjectOfType<ChaseCamera>();
+    car->SetInputOverride(-1, 0, false);
+    engine.StepSeconds(2.5);
+    ASSERT_LT(car->speed(), -3.0f);
+    Vector3 offset = cam->transform()->position() - CarPosition();
+    offset.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(offset), -car->transform()->forward()), 0.99f);
+}
+
 // A wall between the car and the camera's place keeps the camera on the car's side of it; a
 // loose crate there does not move it.
 TEST_F(VehicleTest, TheChaseCameraStopsShortOfAWallButNotOfALooseCrate) {

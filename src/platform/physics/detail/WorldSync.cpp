@@ -261,6 +261,9 @@ void WorldImpl::PlaceCollider(int slot) {
             break;
         default:
             e.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+            // Asleep, so the world's step leaves its box alone (a move refreshes it): a farm of
+            // trees then costs nothing a step. Bodies that are awake still collide with it.
+            e.object->setActivationState(ISLAND_SLEEPING);
             _dynamics->addCollisionObject(e.object.get(), btBroadphaseProxy::StaticFilter,
                                           btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
             e.home = Home::Dynamics;

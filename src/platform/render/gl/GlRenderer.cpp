@@ -36,6 +36,8 @@ constexpr uint64_t kSweepFrames = 600;
 constexpr float kMinRenderScale = 0.4f, kRenderScaleStep = 0.1f;
 constexpr double kSlowFrameSeconds = 1.0 / 30, kQuickFrameSeconds = 1.0 / 45;
 constexpr uint64_t kScaleFrames = 10;
+/// The texture unit the camera's depth is bound to for effects (materials' textures count from 1).
+constexpr GLenum kDepthUnit = 15;
 
 }  // namespace
 
@@ -43,7 +45,14 @@ struct GlRenderer::State {
     gl::CameraPass pass;
     gl::PassProfile profile;
     gl::GlProgram copy;
+    // Effect programs by shader name and the keywords compiled in ("name|KEY|KEY"), built from the
+    // registered source on first use.
+    std::map<std::string, std::string, std::less<>> effectSources;
     std::map<std::string, std::unique_ptr<gl::GlProgram>, std::less<>> effects;
+    std::string variantKey;  // reused, so looking a variant up allocates nothing once built
+    // What the effects of the camera being drawn may read: its depth and clip planes.
+    GLuint effectDepth = 0;
+    Vector4 effectClip{1, 0.3f, 1000, 0};  // 1, near, far, orthographic (1) or not (0)
     std::set<std::string, std::less<>> reportedShaders;
     std::vector<std::shared_ptr<RenderTexture>> temporaries;         // free for reuse
     std::unordered_map<const ComponentType*, uint64_t> idleEffects;  // type -> skipped until frame
@@ -141,6 +150,8 @@ struct GlRenderer::State {
         BindTarget(pass.textures().Target(*source).framebuffer, whole);
         pass.Draw(camera, whole);
         drawCalls += pass.drawCalls();
+        effectDepth = pass.textures().Target(*source).depth;
+        effectClip = Vector4(1, camera.nearClipPlane, camera.farClipPlane, camera.orthographic ? 1 : 0);
         // Components may be added or removed by the effects themselves: walk ids, not pointers.
         std::array<ObjectId, kMaxEffects> ids{};
         size_t count = 0;
@@ -162,10 +173,42 @@ struct GlRenderer::State {
                 Release(std::move(destination));
             }
         }
+        effectDepth = 0;
         BindTarget(framebuffer, vp);
         Copy(pass.textures().Texture(source.get()));
         Release(std::move(source));
         profile.Mark("effects and stretch");
+    }
+
+    /// The program of `material`'s shader with its keywords defined, or nullptr when the shader
+    /// has no registered source (or its variant does not compile; told once).
+    gl::GlProgram* EffectProgram(const Material& material) {
+        const std::string& name = material.shader->name();
+        variantKey.assign(name);
+        for (const std::string& k : material.shaderKeywords()) variantKey.append("|").append(k);
+        if (auto it = effects.find(variantKey); it != effects.end()) return it->second.get();
+        auto source = effectSources.find(name);
+        if (source == effectSources.end()) return nullptr;
+        auto program = std::make_unique<gl::GlProgram>();
+        std::string reason;
+        if (!program->Build(gl::shaders::kScreenVertex,
+                            WithDefines(source->second, material.shaderKeywords()), reason)) {
+            if (reportedShaders.insert(variantKey).second)
+                Log::Error("Graphics.Blit: shader '" + variantKey + "' does not compile: " + reason);
+            return nullptr;
+        }
+        return (effects[variantKey] = std::move(program)).get();
+    }
+
+    /// The source with "#define KEYWORD" lines after its first line (the #version).
+    static std::string WithDefines(const std::string& source, const std::vector<std::string>& keywords) {
+        const size_t lineEnd = source.find('\n');
+        const size_t at = lineEnd == std::string::npos ? source.size() : lineEnd + 1;
+        std::string out = source.substr(0, at);
+        if (lineEnd == std::string::npos) out += '\n';
+        for (const std::string& k : keywords) out += "#define " + k + "\n";
+        out += source.substr(at);
+        return out;
     }
 
     void SetMaterialUniforms(gl::GlProgram& program, const Material& material) {
@@ -213,6 +256,8 @@ bool GlRenderer::Initialize(std::string* error) {
         if (error) *error = "renderer: " + reason;
         return false;
     }
+    for (const auto& [name, source] : gl::shaders::BuiltInEffects())
+        if (!RegisterEffectShader(std::string(name), source, error)) return false;
     _state->ready = true;
     Graphics::SetBackend(this);
     return true;
@@ -232,6 +277,9 @@ bool GlRenderer::RegisterEffectShader(const std::string& shaderName, std::string
         return false;
     }
     _state->effects[shaderName] = std::move(program);
+    _state->effectSources[shaderName] = std::string(fragmentSource);
+    // Keyword variants of an earlier source of that name are built again from this one.
+    std::erase_if(_state->effects, [&](const auto& e) { return e.first.starts_with(shaderName + "|"); });
     return true;
 }
 
@@ -259,6 +307,10 @@ std::string GlRenderer::profileSummary() const {
 void GlRenderer::SetRenderScale(float scale) {
     _state->fixedScale = scale > 0 ? std::min(scale, 1.0f) : 0;
     _state->scale = _state->fixedScale > 0 ? _state->fixedScale : 1;
+}
+
+void GlRenderer::SetShadowQuality(ShadowQuality quality) {
+    _state->pass.SetShadowQuality(quality);
 }
 
 float GlRenderer::renderScale() const {
@@ -329,13 +381,11 @@ void GlRenderer::Blit(Texture* source, RenderTexture* destination, Material* mat
     }
     gl::GlProgram* program = &s.copy;
     if (material && material->shader) {
-        const std::string& name = material->shader->name();
-        auto it = s.effects.find(name);
-        if (it != s.effects.end()) {
-            program = it->second.get();
-        } else if (s.reportedShaders.insert(name).second) {
-            Log::Warning("Graphics.Blit: no program for shader '" + name + "'; copying instead");
-        }
+        if (gl::GlProgram* effect = s.EffectProgram(*material))
+            program = effect;
+        else if (s.reportedShaders.insert(material->shader->name()).second)
+            Log::Warning("Graphics.Blit: no program for shader '" + material->shader->name() +
+                         "'; copying instead");
     }
     const GLuint sourceTexture = s.pass.textures().Texture(source);
     if (destination) {
@@ -350,7 +400,17 @@ void GlRenderer::Blit(Texture* source, RenderTexture* destination, Material* mat
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     program->Use();
-    if (material && program != &s.copy) s.SetMaterialUniforms(*program, *material);
+    if (material && program != &s.copy) {
+        s.SetMaterialUniforms(*program, *material);
+        // The camera's own depth, for effects that place pixels in the world.
+        if (s.effectDepth && program->Location("_CameraDepthTexture") >= 0) {
+            glActiveTexture(GL_TEXTURE0 + kDepthUnit);
+            glBindTexture(GL_TEXTURE_2D, s.effectDepth);
+            program->Set("_CameraDepthTexture", int(kDepthUnit));
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (program->Location("_ProjectionParams") >= 0) program->Set("_ProjectionParams", s.effectClip);
+    }
     program->Set("_MainTex", 0);
     if (source)
         program->Set("_MainTex_TexelSize",

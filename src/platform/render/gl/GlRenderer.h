@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/core/EngineService.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/Graphics.h"
 
 namespace farm {
@@ -52,6 +53,7 @@ public:
     /// stretched to the window (widgets stay sharp). A fixed value in (0, 1], or 0 (the default) to follow
     /// the frame time: lower while frames take longer than 1/30 s, back up to 1 when they are quick.
     void SetRenderScale(float scale);
+    void SetShadowQuality(ShadowQuality quality);
     float renderScale() const;
 
     // ---- EngineService ----

@@ -33,7 +33,7 @@ namespace {
 constexpr int kTransparentQueue = 2500;
 /// The sun's shadow map: texels per side, and the half-width in metres of the square it covers
 /// around the point the camera looks at (about 9 cm a texel).
-constexpr int kShadowSize = 1024;
+constexpr int kShadowSize = 1024;  // at the high quality; half at the low
 /// How far in front of its anchor a label's deeper letters are brought (metres).
 constexpr float kLabelPull = 0.25f;
 constexpr float kShadowRadius = 48.0f;
@@ -114,7 +114,8 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
         return error = "shadow " + error, false;
     glGenTextures(1, &_shadowTexture);
     glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT,
+    _shadowSize = kShadowSize;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -149,6 +150,17 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
     return true;
 }
 
+void CameraPass::SetShadowQuality(ShadowQuality quality) {
+    _shadowsOn = quality != ShadowQuality::Off;
+    const int size = quality == ShadowQuality::Low ? kShadowSize / 2 : kShadowSize;
+    if (!_shadowsOn || size == _shadowSize || !_shadowTexture) return;
+    _shadowSize = size;
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void CameraPass::DrawScreenTriangle() const {
     glBindVertexArray(_screenVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -163,7 +175,7 @@ void CameraPass::Draw(const Camera& camera, const Viewport& vp) {
     _lights = GatherLights(camera);
     const LightUniforms& lights = _lights;
     bool shadows = false;
-    if (lights.sun && _shadowReady && camera.clearFlags != CameraClearFlags::Depth &&
+    if (lights.sun && _shadowReady && _shadowsOn && camera.clearFlags != CameraClearFlags::Depth &&
         camera.clearFlags != CameraClearFlags::Nothing) {
         GLint target = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -249,6 +261,18 @@ void CameraPass::DrawSky(const Matrix4& viewProj) {
     const Color ground =
         sky->HasProperty("_GroundColor") ? sky->GetColor("_GroundColor") : Color{0.36f, 0.34f, 0.30f, 1};
     const Vector3 t = Rgb(tint);
+    // A painted sky's tint is grey 0.5 for its own colours, as a panorama material has it.
+    const std::shared_ptr<Texture> painting = sky->mainTexture();
+    _skyProgram.Set("uSkyPainted", painting ? 1 : 0);
+    if (painting) {
+        const float exposure = sky->HasProperty("_Exposure") ? sky->GetFloat("_Exposure") : 1.0f;
+        glBindTexture(GL_TEXTURE_2D, _textures.Texture(painting.get()));
+        _skyProgram.Set("uSkyTexture", 0);
+        _skyProgram.Set("uSkyScale", t * (2.0f * exposure));
+        // The middles of the first and last rows: the rows do not wrap into each other.
+        const float halfRow = 0.5f / float(std::max(painting->height(), 1));
+        _skyProgram.Set("uSkyRowLimits", Vector2(halfRow, 1.0f - halfRow));
+    }
     _skyProgram.Set("uSkyTop", Rgb(top) * t);
     _skyProgram.Set("uSkyHorizon", glm::mix(Rgb(top), Vector3(1.0f), 0.6f) * t);
     _skyProgram.Set("uGround", Rgb(ground) * t);
@@ -281,7 +305,7 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
         program->Set("uShadowMap", kShadowUnit);
         program->Set("uShadowOn", shadows ? 1 : 0);
         program->Set("uShadowViewProj", _shadowViewProj);
-        program->Set("uShadowTexel", 1.0f / float(kShadowSize));
+        program->Set("uShadowTexel", 1.0f / float(_shadowSize));
         program->Set("uTileSize", 1.0f);
         Apply(*program, lights);
         Apply(*program, fog);
@@ -535,7 +559,7 @@ bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) 
     const Matrix4 view = glm::lookAt(sun * 200.0f, Vector3(0.0f), up);
     // The square follows what the camera looks at, moved in whole texels so edges don't crawl.
     Vector3 focus = Vector3(view * Vector4(eye->position() + eye->forward() * (kShadowRadius * 0.7f), 1.0f));
-    const float texel = 2.0f * kShadowRadius / float(kShadowSize);
+    const float texel = 2.0f * kShadowRadius / float(_shadowSize);
     focus.x = std::floor(focus.x / texel) * texel;
     focus.y = std::floor(focus.y / texel) * texel;
     const Matrix4 projection =
@@ -570,7 +594,7 @@ bool CameraPass::DrawShadowMap(const Camera& camera, const Vector3& towardsSun) 
     for (const MeshItem& item : _casters) _instances.push_back(item.instance);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
-    glViewport(0, 0, kShadowSize, kShadowSize);
+    glViewport(0, 0, _shadowSize, _shadowSize);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -14,6 +14,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/render/DisplaySettings.h"
 #include "platform/render/TerrainDetail.h"
 #include "platform/render/gl/detail/DynamicGeometry.h"
 #include "platform/render/gl/detail/GlMeshCache.h"
@@ -48,6 +49,8 @@ public:
     bool Initialize(const std::string& fontFile, std::string& error);
     /// Draws into whatever framebuffer is bound, inside `viewport`.
     void Draw(const Camera& camera, const Viewport& viewport);
+    /// Off draws no shadow map; low draws it at half the texels of high.
+    void SetShadowQuality(ShadowQuality quality);
     /// A triangle covering the viewport, for programs built on shaders::kScreenVertex.
     void DrawScreenTriangle() const;
 
@@ -118,6 +121,8 @@ private:
     GLuint _shadowTexture = 0;
     Matrix4 _shadowViewProj{1.0f};
     bool _shadowReady = false;
+    bool _shadowsOn = true;
+    int _shadowSize = 0;  // texels per side
     GlTextureCache _textures;
     GlMeshCache _meshes;
     TextLayout _text;

@@ -289,14 +289,28 @@ void main() {
 }
 )";
 
+// A painted sky is a picture of the upper half: across it the compass round, up it the sine of the
+// height from the horizon to the zenith (the view direction's upward part, no arc sine a pixel).
+// Read at its own level: the seam behind would blur with mip levels.
 const std::string_view kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
+uniform int uSkyPainted;
+uniform sampler2D uSkyTexture;
+uniform vec3 uSkyScale;
+uniform vec2 uSkyRowLimits;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vDirection);
+    if (uSkyPainted == 1) {
+        float u = atan(dir.x, dir.z) * 0.15915494 + 0.5;
+        float v = clamp(dir.y, uSkyRowLimits.x, uSkyRowLimits.y);
+        vec3 sky = textureLod(uSkyTexture, vec2(u, v), 0.0).rgb * uSkyScale;
+        fragColor = vec4(dir.y >= 0.0 ? sky : mix(sky, uGround * uSkyScale, clamp(-dir.y * 6.0, 0.0, 1.0)), 1.0);
+        return;
+    }
     vec3 c = dir.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(dir.y, 0.6))
                           : mix(uSkyHorizon, uGround, clamp(-dir.y * 6.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);

@@ -4,7 +4,9 @@
 //   dynamic: 0 world position, 1 uv, 2 colour (sprites, lines, particles, 3D text)
 //   screen:  none (a full-screen triangle from gl_VertexID), for the sky and blits.
 
+#include <span>
 #include <string_view>
+#include <utility>
 
 namespace farm::gl::shaders {
 
@@ -24,5 +26,7 @@ extern const std::string_view kSkyVertex;
 extern const std::string_view kSkyFragment;
 /// Copies "_MainTex"; image-effect programs share kScreenVertex and read `in vec2 vUv`.
 extern const std::string_view kBlitCopyFragment;
+/// Image effects every renderer has, by shader name: "FogOfWarShader", "ClearFogShader".
+std::span<const std::pair<std::string_view, std::string_view>> BuiltInEffects();
 
 }  // namespace farm::gl::shaders

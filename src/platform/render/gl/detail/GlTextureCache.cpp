@@ -61,7 +61,7 @@ void GlTextureCache::Free(Entry& entry) {
     if (entry.texture) glDeleteTextures(1, &entry.texture);
     if (entry.target.framebuffer) glDeleteFramebuffers(1, &entry.target.framebuffer);
     if (entry.target.color) glDeleteTextures(1, &entry.target.color);
-    if (entry.target.depth) glDeleteRenderbuffers(1, &entry.target.depth);
+    if (entry.target.depth) glDeleteTextures(1, &entry.target.depth);
     entry = Entry{};
 }
 
@@ -141,11 +141,19 @@ const GlRenderTarget& GlTextureCache::Target(const RenderTexture& texture) {
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
-    // Cameras need a depth buffer even when the picture asks for none: they draw solid geometry.
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // Cameras need a depth buffer even when the picture asks for none: they draw solid geometry. A
+    // texture, so image effects (the map fog) can read the depth a camera drew.
+    glGenTextures(1, &t.depth);
+    glBindTexture(GL_TEXTURE_2D, t.depth);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, t.width, t.height, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return t;
 }

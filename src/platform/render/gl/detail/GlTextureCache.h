@@ -20,7 +20,7 @@ namespace farm::gl {
 struct GlRenderTarget {
     GLuint framebuffer = 0;
     GLuint color = 0;
-    GLuint depth = 0;  // renderbuffer, 0 without a depth buffer
+    GLuint depth = 0;  // depth texture, 0 without a depth buffer
     int width = 0;
     int height = 0;
 };

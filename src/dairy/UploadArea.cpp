@@ -1,4 +1,4 @@
-#include "fields/UploadArea.h"
+#include "dairy/UploadArea.h"
 
 #include "dairy/KUHN.h"
 #include "fields/Package.h"

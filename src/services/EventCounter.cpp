@@ -1,4 +1,4 @@
-#include "economy/EventCounter.h"
+#include "services/EventCounter.h"
 
 #include <string>
 

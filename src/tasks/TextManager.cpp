@@ -1,4 +1,4 @@
-#include "feedback/TextManager.h"
+#include "tasks/TextManager.h"
 
 namespace farm {
 

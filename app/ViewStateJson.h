@@ -1,0 +1,11 @@
+#pragma once
+// The player's view for the runner's state dump: the camera mode and the mount it hangs on.
+
+#include <nlohmann/json.hpp>
+
+namespace farm {
+
+/// {"mode": 0..9, "mount": name or null}; null outside the game scene.
+nlohmann::json CameraJson();
+
+}  // namespace farm

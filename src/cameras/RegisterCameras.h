@@ -1,0 +1,7 @@
+#pragma once
+
+namespace farm {
+
+void RegisterCamerasComponents();
+
+}  // namespace farm

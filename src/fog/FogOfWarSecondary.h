@@ -1,0 +1,26 @@
+#pragma once
+// A further camera (the map's) that draws the fog of FogOfWar::current over its picture. Before
+// the fog exists its picture goes through unchanged.
+
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace farm {
+
+class Camera;
+
+class FogOfWarSecondary : public Component {
+public:
+    static constexpr std::string_view kTypeName = "FogOfWarSecondary";
+    static void Describe(Fields<FogOfWarSecondary>&) {}
+
+    void Start() override;
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+
+private:
+    Ref<Camera> _camera;
+};
+
+}  // namespace farm

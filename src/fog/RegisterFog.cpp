@@ -1,0 +1,16 @@
+#include "fog/RegisterFog.h"
+
+#include "fog/FogOfWar.h"
+#include "fog/FogOfWarSecondary.h"
+#include "fog/FogOfWarUnit.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace farm {
+
+void RegisterFogComponents() {
+    ComponentRegistry::Instance().Register<FogOfWar>();
+    ComponentRegistry::Instance().Register<FogOfWarUnit>();
+    ComponentRegistry::Instance().Register<FogOfWarSecondary>();
+}
+
+}  // namespace farm
