@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "AppStartup.h"
-#include "DrivenVehicleJson.h"
-#include "FreeRideStateJson.h"
 #include "InputScript.h"
-#include "LevelStateJson.h"
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
-#include "TrafficStateJson.h"
 #include "ViewStateJson.h"
 #include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
@@ -28,9 +24,13 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
+#include "report/DrivenVehicleJson.h"
+#include "report/FreeRideStateJson.h"
+#include "report/LevelStateJson.h"
+#include "report/PlayerStateJson.h"
+#include "report/TrafficStateJson.h"
 #include "settings/Settings.h"
 #include "state/PlayerData.h"
-#include "state/PlayerStateJson.h"
 
 using namespace farm;
 

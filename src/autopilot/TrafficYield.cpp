@@ -11,8 +11,8 @@
 namespace farm::autopilot {
 namespace {
 
-constexpr float kNoseRoom = 4.0f;       // metres from the origin past the vehicle's own front
-constexpr float kSecondsAhead = 1.6f;   // of the present speed, to stop in
+constexpr float kNoseRoom = 4.0f;      // metres from the origin past the vehicle's own front
+constexpr float kSecondsAhead = 1.6f;  // of the present speed, to stop in
 constexpr float kAgentHalfWidth = 1.2f;
 
 constexpr int kQueueLength = 6;  // cars of a queue followed to its front

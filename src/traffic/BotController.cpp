@@ -68,7 +68,8 @@ void FieldTraits<BotSetList>::Read(const Json& j, BotSetList& v, ReadContext& ct
 }
 
 void BotController::Describe(Fields<BotController>& f) {
-    f("max_spawn_radius", &BotController::max_spawn_radius)("min_spawn_radius", &BotController::min_spawn_radius);
+    f("max_spawn_radius", &BotController::max_spawn_radius)("min_spawn_radius",
+                                                            &BotController::min_spawn_radius);
     f("destroy_radius_sqr", &BotController::destroy_radius_sqr)("max_objects", &BotController::max_objects);
     f("respawn_cd", &BotController::respawn_cd)("layer_mask", &BotController::layer_mask);
     f("setOfBot", &BotController::setOfBot)("hiddenBeyond", &BotController::hiddenBeyond);
@@ -122,7 +123,8 @@ void BotController::Init() {
         const bool taken = std::any_of(botSetDictionary.begin(), botSetDictionary.end(),
                                        [layer](const auto& entry) { return entry.first == layer; });
         if (taken)
-            Log::Error("BotController: two bot sets on layer " + std::to_string(layer) + "; the first counts");
+            Log::Error("BotController: two bot sets on layer " + std::to_string(layer) +
+                       "; the first counts");
         else
             botSetDictionary.emplace_back(layer, &set);
     }
@@ -311,7 +313,8 @@ const std::string& BotController::GetRndObject() const {
 void BotController::ReturnInPull(NPCNode* node) {
     if (MonoPull* pool = pull.Get())
         if (SceneObject* o = node->obj.Get()) pool->Return(o, node->pull_key);
-    objects_spawned.erase(std::remove(objects_spawned.begin(), objects_spawned.end(), node), objects_spawned.end());
+    objects_spawned.erase(std::remove(objects_spawned.begin(), objects_spawned.end(), node),
+                          objects_spawned.end());
 }
 
 int BotController::OutOf(const BotSet& set) const {

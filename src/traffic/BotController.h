@@ -37,7 +37,7 @@ struct BotSet {
     int density = 0;
     static void Describe(Fields<BotSet>& f) {
         f("objectWithAllowedLayer", &BotSet::objectWithAllowedLayer)("keys", &BotSet::keys)("density",
-                                                                                          &BotSet::density);
+                                                                                            &BotSet::density);
     }
 };
 

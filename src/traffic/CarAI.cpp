@@ -189,9 +189,11 @@ bool CarAI::Look() {
     // Its own body is passed by, and triggers are not looked at: they stop nobody.
     constexpr auto kSolid = QueryTriggerInteraction::Ignore;
     Rigidbody* own = _body.Get();
-    int n = Physics::RaycastNonAlloc(position + math::kUp, self->forward(), _hits, lookAhead, mask, kSolid, own);
+    int n =
+        Physics::RaycastNonAlloc(position + math::kUp, self->forward(), _hits, lookAhead, mask, kSolid, own);
     bool obstacle = FindObstacle(std::span<const RaycastHit>(_hits.data(), size_t(n)), false);
-    n = Physics::RaycastNonAlloc(position + Vector3(0, 1, 1), self->right(), _hits, kSideRay, mask, kSolid, own);
+    n = Physics::RaycastNonAlloc(position + Vector3(0, 1, 1), self->right(), _hits, kSideRay, mask, kSolid,
+                                 own);
     obstacle = FindObstacle(std::span<const RaycastHit>(_hits.data(), size_t(n)), obstacle);
     _sawObstacle = obstacle;
     return obstacle;
@@ -249,8 +251,8 @@ void CarAI::TickCollider(float dt) {
 
 void CarAI::DoAction() {
     speed = 0;
-    _actionLeft = float(std::uniform_int_distribution<int>(kMinActionSeconds, kMaxActionSeconds)(
-        RandomSource::Current()));
+    _actionLeft = float(
+        std::uniform_int_distribution<int>(kMinActionSeconds, kMaxActionSeconds)(RandomSource::Current()));
 }
 
 void CarAI::Arrive(Waypoint& node) {

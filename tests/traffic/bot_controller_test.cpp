@@ -59,13 +59,12 @@ TEST_P(NoSpawnTest, NothingComesOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Spawner, NoSpawnTest,
-    ::testing::Values(Barren{"AllOutAndNoneFar", 10, 60, 2, kRoadLayer, 2},
-                      Barren{"InnerRadiusNotBelowOuter", 60, 60, 5, kRoadLayer, 0},
-                      Barren{"InnerRadiusBeyondOuter", 80, 60, 5, kRoadLayer, 0},
-                      Barren{"GroundOfNoSet", 10, 60, 5, kOtherLayer, 0}),
-    [](const auto& p) { return std::string(p.param.label); });
+INSTANTIATE_TEST_SUITE_P(Spawner, NoSpawnTest,
+                         ::testing::Values(Barren{"AllOutAndNoneFar", 10, 60, 2, kRoadLayer, 2},
+                                           Barren{"InnerRadiusNotBelowOuter", 60, 60, 5, kRoadLayer, 0},
+                                           Barren{"InnerRadiusBeyondOuter", 80, 60, 5, kRoadLayer, 0},
+                                           Barren{"GroundOfNoSet", 10, 60, 5, kOtherLayer, 0}),
+                         [](const auto& p) { return std::string(p.param.label); });
 
 TEST_F(TrafficTest, APooledCarSpawnedAgainKeepsItsNodeAndIsInitedOnce) {
     Pool(0);  // one object, made by the pool and then reused
@@ -110,8 +109,9 @@ TEST_P(DistanceTest, OnlyAnAgentThatMayBeDestroyedGoesBackForDistance) {
     EXPECT_EQ(bots->SpawnedCount(), dontDestroy ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Spawner, DistanceTest, ::testing::Bool(),
-                         [](const auto& p) { return std::string(p.param ? "DontDestroy" : "MayBeDestroyed"); });
+INSTANTIATE_TEST_SUITE_P(Spawner, DistanceTest, ::testing::Bool(), [](const auto& p) {
+    return std::string(p.param ? "DontDestroy" : "MayBeDestroyed");
+});
 
 TEST_F(TrafficTest, AfterAVehicleSwitchTheRingAndTheDistanceAreTheNewVehicles) {
     Pool(2);

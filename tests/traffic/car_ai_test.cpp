@@ -164,11 +164,10 @@ TEST(TrafficLightTest, TheLampsGoRoundGreenAmberRedAndTheOtherWayHalfACycleOn) {
         Lamp lamp;
     };
     // Green 12, amber 3, clearance 2: a cycle of 34 s.
-    const Moment moments[] = {{0, Lamp::Green},  {11.9f, Lamp::Green}, {12, Lamp::Amber}, {14.9f, Lamp::Amber},
-                              {15, Lamp::Red},   {33.9f, Lamp::Red},   {34, Lamp::Green}, {-1, Lamp::Red},
-                              {17 + 5, Lamp::Red}};
-    for (const Moment& m : moments)
-        EXPECT_EQ(TrafficLight::LampAt(m.t, 12, 3, 2), m.lamp) << "at " << m.t;
+    const Moment moments[] = {{0, Lamp::Green},     {11.9f, Lamp::Green}, {12, Lamp::Amber},
+                              {14.9f, Lamp::Amber}, {15, Lamp::Red},      {33.9f, Lamp::Red},
+                              {34, Lamp::Green},    {-1, Lamp::Red},      {17 + 5, Lamp::Red}};
+    for (const Moment& m : moments) EXPECT_EQ(TrafficLight::LampAt(m.t, 12, 3, 2), m.lamp) << "at " << m.t;
     // The crossing road, half a cycle on, is green only while this one is red.
     for (float t = 0; t < 34; t += 0.5f) {
         if (TrafficLight::LampAt(t + 17, 12, 3, 2) == Lamp::Green) {

@@ -15,7 +15,8 @@ namespace {
 const char* kPool = R"({"name": "Pool", "children": [
     {"name": "Car", "children": [{"name": "CarTemplate", "active": false, "components": [{"type": "CarAI"}]}]},
     {"name": "Crate", "children": [{"name": "CrateTemplate", "active": false}]}]})";
-const char* kGround = R"({"name": "Road", "layer": 20}, {"name": "Path", "layer": 21}, {"name": "Verge", "layer": 20})";
+const char* kGround =
+    R"({"name": "Road", "layer": 20}, {"name": "Path", "layer": 21}, {"name": "Verge", "layer": 20})";
 
 std::string Spawner(const std::string& sets) {
     return R"({"name": "Spawner", "components": [{"type": "BotController", "setOfBot": [)" + sets + "]}]}";
@@ -35,9 +36,11 @@ TEST(TrafficSceneDataTest, WhatCannotWorkIsRefusedNamingWhere) {
     const BadData cases[] = {
         {"a key the pool lacks", Spawner(R"({"objectWithAllowedLayer": "/Road", "keys": ["Car", "Bus"]})"),
          "BotController.setOfBot", "[0].keys[1]: \"Bus\" is not a key of the pool"},
-        {"a template that does not drive", Spawner(R"({"objectWithAllowedLayer": "/Path", "keys": ["Crate"]})"),
-         "BotController.setOfBot", "the template of \"Crate\" has no CarAI"},
-        {"two sets on one layer", Spawner(road + R"(, {"objectWithAllowedLayer": "/Verge", "keys": ["Car"]})"),
+        {"a template that does not drive",
+         Spawner(R"({"objectWithAllowedLayer": "/Path", "keys": ["Crate"]})"), "BotController.setOfBot",
+         "the template of \"Crate\" has no CarAI"},
+        {"two sets on one layer",
+         Spawner(road + R"(, {"objectWithAllowedLayer": "/Verge", "keys": ["Car"]})"),
          "BotController.setOfBot", "[1].objectWithAllowedLayer: layer 20 has a bot set already"},
         {"a next node that is no waypoint",
          R"({"name": "Lonely"}, {"name": "N0", "tag": "Node", "components": [{"type": "Waypoint",
@@ -45,14 +48,16 @@ TEST(TrafficSceneDataTest, WhatCannotWorkIsRefusedNamingWhere) {
          "Waypoint.possibleNodes", "has no Waypoint"},
     };
     for (const BadData& c : cases) {
-        const std::string text = std::string(R"({"objects": [)") + kPool + ", " + kGround + ", " + c.objects + "]}";
+        const std::string text =
+            std::string(R"({"objects": [)") + kPool + ", " + kGround + ", " + c.objects + "]}";
         const SceneLoadResult r = LoadSceneJson(Json::parse(text), "traffic.json", engine.templates());
         EXPECT_FALSE(r.ok) << c.label;
         EXPECT_NE(r.error.find("traffic.json"), std::string::npos) << c.label << ": " << r.error;
         EXPECT_NE(r.error.find(c.field), std::string::npos) << c.label << ": " << r.error;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.label << ": " << r.error;
     }
-    const std::string good = std::string(R"({"objects": [)") + kPool + ", " + kGround + ", " + Spawner(road) + "]}";
+    const std::string good =
+        std::string(R"({"objects": [)") + kPool + ", " + kGround + ", " + Spawner(road) + "]}";
     const SceneLoadResult ok = LoadSceneJson(Json::parse(good), "traffic.json", engine.templates());
     EXPECT_TRUE(ok.ok) << ok.error;
 }

@@ -1,4 +1,4 @@
-#include "TrafficStateJson.h"
+#include "report/TrafficStateJson.h"
 
 #include "traffic/BotController.h"
 
@@ -10,7 +10,9 @@ nlohmann::json TrafficStateJson() {
     int carsStopped = 0, peopleStopped = 0;
     const int cars = bots->CountOut("road", &carsStopped);
     const int people = bots->CountOut("footpath", &peopleStopped);
-    return {{"out", bots->SpawnedCount()}, {"cars", cars}, {"people", people},
+    return {{"out", bots->SpawnedCount()},
+            {"cars", cars},
+            {"people", people},
             {"stopped", carsStopped + peopleStopped}};
 }
 
