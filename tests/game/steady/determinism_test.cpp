@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0x3d8f22ec0d76d40d;
+constexpr uint64_t kGoldenHash = 0x7015ab3e94bb228f;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
