@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "AppStartup.h"
-#include "DrivenVehicleJson.h"
-#include "FreeRideStateJson.h"
 #include "InputScript.h"
-#include "LevelStateJson.h"
 #include "RegisterComponents.h"
 #include "ReplaySession.h"
 #include "SimOptions.h"
@@ -27,9 +24,12 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
+#include "report/DrivenVehicleJson.h"
+#include "report/FreeRideStateJson.h"
+#include "report/LevelStateJson.h"
+#include "report/PlayerStateJson.h"
 #include "settings/Settings.h"
 #include "state/PlayerData.h"
-#include "state/PlayerStateJson.h"
 
 using namespace farm;
 

@@ -1,6 +1,5 @@
 #include "InputScript.h"
 
-#include "DrivenVehicleJson.h"
 #include "ViewStateJson.h"
 #include "game/GameSceneFixture.h"
 #include "platform/input/Input.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "report/DrivenVehicleJson.h"
 
 namespace farm::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/PlayerStateJson.h"
+#include "report/PlayerStateJson.h"
 
 #include "platform/core/Fields.h"
 #include "state/PlayerData.h"

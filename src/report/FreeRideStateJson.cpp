@@ -1,7 +1,7 @@
-#include "FreeRideStateJson.h"
+#include "report/FreeRideStateJson.h"
 
-#include "game/GameManager.h"
 #include "platform/core/SceneObject.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/FreeRideTaskController.h"
 #include "tasks/TaskGiver.h"
@@ -32,18 +32,27 @@ nlohmann::json GiverJson(const TaskGiver& giver) {
 
 }  // namespace
 
+namespace {
+
+// The session of the free ride's game scene, or nullptr.
+Session* FreeRide() {
+    Session* session = Session::Current();
+    return session && session->game() && PlayerData::GetGameRegime() == GameRegime::Free ? session : nullptr;
+}
+
+}  // namespace
+
 std::optional<std::string> FreeRideOutcomeName() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || PlayerData::GetGameRegime() != GameRegime::Free) return std::nullopt;
-    if (gm->levelOutcome() == GameManager::LevelOutcome::Lost) return "lost";
-    const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
+    Session* session = FreeRide();
+    if (!session) return std::nullopt;
+    if (session->levelOutcome() == Session::LevelOutcome::Lost) return "lost";
+    const FreeRideTaskController* freeRide = session->Find<FreeRideTaskController>();
     return freeRide && freeRide->completedTasks() > 0 ? "won" : "running";
 }
 
 nlohmann::json FreeRideStateJson() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || PlayerData::GetGameRegime() != GameRegime::Free) return nullptr;
-    const FreeRideTaskController* freeRide = gm->freeRideTaskController.Get();
+    Session* session = FreeRide();
+    const FreeRideTaskController* freeRide = session ? session->Find<FreeRideTaskController>() : nullptr;
     if (!freeRide) return nullptr;
     nlohmann::json state = {{"giver", nullptr},
                             {"task", nullptr},

@@ -1,4 +1,4 @@
-#include "DrivenVehicleJson.h"
+#include "report/DrivenVehicleJson.h"
 
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"

@@ -1,30 +1,31 @@
-#include "LevelStateJson.h"
+#include "report/LevelStateJson.h"
 
 #include "feedback/Timer.h"
-#include "game/GameManager.h"
 #include "platform/core/Find.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tasks/TaskController.h"
 
 namespace farm {
 namespace {
 
+// The game scene's mission controller while a mission level is played.
 TaskController* PlayedLevel() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || PlayerData::GetGameRegime() != GameRegime::Missions) return nullptr;
-    return gm->taskController.Get();
+    Session* session = Session::Current();
+    if (!session || !session->game() || PlayerData::GetGameRegime() != GameRegime::Missions) return nullptr;
+    return session->Find<TaskController>();
 }
 
 }  // namespace
 
 std::optional<std::string> LevelOutcomeName() {
     if (!PlayedLevel()) return std::nullopt;
-    switch (GameManager::instance->levelOutcome()) {
-        case GameManager::LevelOutcome::Won:
+    switch (Session::Current()->levelOutcome()) {
+        case Session::LevelOutcome::Won:
             return "won";
-        case GameManager::LevelOutcome::Lost:
+        case Session::LevelOutcome::Lost:
             return "lost";
-        case GameManager::LevelOutcome::Running:
+        case Session::LevelOutcome::Running:
             break;
     }
     return "running";
