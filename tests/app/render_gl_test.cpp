@@ -323,6 +323,70 @@ TEST_F(GlRendererTest, ALabelIsHiddenByWhatStandsBeforeItsAnchorNotByAWallItReac
     EXPECT_EQ(letteredPixels(55, true, true), 0);
 }
 
+// Water, seen from above over red ground: blue where it is deep, lighter where shallow, the
+// ground showing where its vertices say it is dry, and a surface that moves with time.
+TEST_F(GlRendererTest, WaterIsColouredByItsDepthFadesIntoTheBankAndMoves) {
+    Camera* camera = MakeCamera(kBlack);
+    camera->targetTexture = RenderTexture::Create(320, 180, 24);
+    camera->transform()->SetPositionAndRotation({0, 8, 0}, math::FromEuler({90, 0, 0}));
+    auto* sun = SceneObject::Create("Sun")->AddComponent<Light>();
+    sun->type = LightType::Directional;
+    sun->transform()->SetRotation(math::FromEuler({50, -30, 0}));
+    SceneObject* ground = MakeBox(0);
+    ground->GetComponent<MeshRenderer>()->sharedMaterial()->SetColor(kRed);
+    ground->transform()->SetPosition({0, -3, 0});
+    ground->GetComponent<MeshFilter>()->mesh = primitives::Box({30, 1, 30});
+    // Columns of vertices at x = -6, -2, 2, 6 under 4 m, 0.5 m, 0.5 m and a metre above the
+    // surface (alpha 1, 0.3, 0.3, 0: metres -1 to 4).
+    const float xs[4] = {-6, -2, 2, 6}, alphas[4] = {1.0f, 0.3f, 0.3f, 0.0f};
+    std::vector<Vector3> vertices;
+    std::vector<Color> colors;
+    for (int i = 0; i < 4; ++i)
+        for (float z : {-3.0f, 3.0f}) {
+            vertices.push_back({xs[i], 0, z});
+            colors.push_back({1, 1, 1, alphas[i]});
+        }
+    std::vector<uint32_t> triangles;
+    for (uint32_t i = 0; i < 3; ++i) {
+        const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+        triangles.insert(triangles.end(), {a, b, c, c, b, d});
+    }
+    auto surface = std::make_shared<Mesh>("Water");
+    surface->SetVertices(vertices);
+    surface->SetColors(colors);
+    surface->SetTriangles(triangles);
+    surface->RecalculateNormals();
+    SceneObject* water = SceneObject::Create("Water");
+    water->AddComponent<MeshFilter>()->mesh = surface;
+    auto material = Material::Create("Farm/Water");
+    material->renderQueue = 3000;
+    water->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    auto picture = [&] {
+        engine.Step(0.5);
+        RenderTexture::SetActive(camera->targetTexture);
+        Texture2D shot(320, 180);
+        shot.ReadPixels({0, 0, 320, 180}, 0, 0);
+        RenderTexture::SetActive(nullptr);
+        return shot.GetPixels32();
+    };
+    auto at = [&](const std::vector<Color32>& shot, float x) {
+        const Vector3 p = camera->WorldToViewportPoint({x, 0, 0});
+        const Color32 c = shot[size_t(int(p.y * 180) * 320 + int(p.x * 320))];
+        return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    };
+    const std::vector<Color32> first = picture();
+    const Color deep = at(first, -5.5f), shallow = at(first, 0), dry = at(first, 5.8f);
+    EXPECT_GT(deep.b, deep.r + 0.1f) << "deep water is blue";
+    EXPECT_GT(shallow.g + shallow.b, 0.4f) << "shallow water tints the red ground under it";
+    EXPECT_GT(shallow.r + shallow.g + shallow.b, deep.r + deep.g + deep.b) << "and lighter than deep water";
+    EXPECT_GT(dry.r, 0.5f) << "the ground shows where it is dry";
+    EXPECT_LT(dry.g + dry.b, 0.2f);
+    const std::vector<Color32> later = picture();
+    int moved = 0;
+    for (size_t i = 0; i < first.size(); ++i) moved += first[i].b != later[i].b ? 1 : 0;
+    EXPECT_GT(moved, 100) << "the ripples move";
+}
+
 // A lamp whose reach lies wholly outside the view lights nothing seen and is left out, so a view
 // without lamps in it draws with the programs that have none (the menu's yard, with the
 // showroom's spot far off to the side).

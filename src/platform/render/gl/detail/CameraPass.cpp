@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -55,6 +56,11 @@ bool IsLit(const Material* material) {
     const std::string& n = material->shader->name();
     return !(StartsWith(n, "Unlit") || StartsWith(n, "Sprites") || StartsWith(n, "UI") ||
              StartsWith(n, "Particles") || StartsWith(n, "Skybox") || StartsWith(n, "GUI"));
+}
+
+/// The water's own look (see shaders::kWaterFragment); it always blends.
+bool IsWater(const Material* material) {
+    return material && material->shader && material->shader->name() == "Farm/Water";
 }
 
 Vector3 Rgb(const Color& c) {
@@ -106,6 +112,8 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
         if (!_terrainPrograms[lamps].Build(shaders::kMeshVertex, terrain, error))
             return error = "terrain " + error, false;
     }
+    if (!_waterProgram.Build(shaders::kMeshVertex, WithDefine(shaders::kWaterFragment, "NO_LAMPS 1"), error))
+        return error = "water " + error, false;
     if (!_dynamicProgram.Build(shaders::kDynamicVertex, shaders::kDynamicFragment, error))
         return error = "dynamic " + error, false;
     if (!_skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error))
@@ -293,8 +301,9 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
     const FogUniforms fog = GatherFog(true);
     _boundMesh = nullptr;
     // Only what a lamp reaches draws with the lamps: the rest keeps the cheaper programs.
-    for (GlProgram* program : {&_terrainPrograms[0], &_meshPrograms[0][0], &_meshPrograms[0][1],
-                               &_terrainPrograms[1], &_meshPrograms[1][0], &_meshPrograms[1][1]}) {
+    for (GlProgram* program :
+         {&_waterProgram, &_terrainPrograms[0], &_meshPrograms[0][0], &_meshPrograms[0][1],
+          &_terrainPrograms[1], &_meshPrograms[1][0], &_meshPrograms[1][1]}) {
         if (lights.pointCount == 0 && program == &_terrainPrograms[1]) break;
         program->Use();
         program->Set("uViewProj", viewProj);
@@ -310,6 +319,12 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
         Apply(*program, lights);
         Apply(*program, fog);
     }
+    _waterProgram.Use();
+    _waterProgram.Set("uTime", Time::time());
+    _waterProgram.Set("uSunDirection",
+                      lights.directionalCount > 0 ? lights.directionalDirection[0] : math::kUp);
+    _waterProgram.Set("uSunColor", lights.directionalCount > 0 ? lights.directionalColor[0] : Vector3(0.0f));
+    _boundMesh = nullptr;
 }
 
 // ---- what the camera sees --------------------------------------------------------------------
@@ -370,6 +385,7 @@ void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter,
     MeshItem item;
     item.mesh = mesh;
     item.lit = IsLit(material);
+    item.water = IsWater(material);
     item.lamps = item.lit && _lights.pointCount > 0 && LampsReach(_lights, box);
     item.texture = _textures.Texture(material ? material->mainTexture().get() : nullptr);
     if (material && material->HasProperty("_MainTex_ST"))
@@ -379,7 +395,7 @@ void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter,
     item.distance = distance;
     item.queue = material ? material->effectiveRenderQueue() : Material::kDefaultQueue;
     item.sortingOrder = renderer.sortingOrder;
-    if (item.queue < kTransparentQueue && item.instance.color.a >= 0.999f) {
+    if (item.queue < kTransparentQueue && item.instance.color.a >= 0.999f && !item.water) {
         _opaque.push_back(item);
         return;
     }
@@ -439,7 +455,8 @@ void CameraPass::CollectDynamic(const Renderer& renderer, float distance, const 
 
 void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count) {
     glBindTexture(GL_TEXTURE_2D, first.texture);
-    GlProgram& program = BindMeshProgram(first.texture != _textures.white(), first.lamps);
+    GlProgram& program =
+        first.water ? BindWaterProgram() : BindMeshProgram(first.texture != _textures.white(), first.lamps);
     program.Set("uLit", first.lit ? 1 : 0);
     program.Set("uUvScaleOffset", first.uvScaleOffset);
     glBindVertexArray(first.mesh->vao);
@@ -452,6 +469,11 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(Instance, color)));
     glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(count));
     ++_drawCalls;
+}
+
+GlProgram& CameraPass::BindWaterProgram() {
+    if (_boundMesh != &_waterProgram) _waterProgram.Use(), _boundMesh = &_waterProgram;
+    return _waterProgram;
 }
 
 GlProgram& CameraPass::BindMeshProgram(bool textured, bool lamps) {

@@ -74,6 +74,7 @@ private:
         Vector4 uvScaleOffset{1, 1, 0, 0};
         bool lit = true;
         bool lamps = false;  // a lamp may reach it: drawn with the program that has them
+        bool water = false;  // drawn with the water's program
         Instance instance;
         float distance = 0;
         int queue = 0;
@@ -107,11 +108,13 @@ private:
     void DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_t count);
     /// The mesh program for this frame's lamps and the look, put in use.
     GlProgram& BindMeshProgram(bool textured, bool lamps);
+    GlProgram& BindWaterProgram();
     void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                         bool shadows);
 
-    GlProgram _meshPrograms[2][2];    // [with lamps][with a picture]
-    GlProgram _terrainPrograms[2];    // [with lamps]
+    GlProgram _meshPrograms[2][2];  // [with lamps][with a picture]
+    GlProgram _terrainPrograms[2];  // [with lamps]
+    GlProgram _waterProgram;
     LightUniforms _lights;            // this camera's
     GlProgram* _boundMesh = nullptr;  // the mesh program in use, if one is
     GlProgram _dynamicProgram;

@@ -224,6 +224,48 @@ void main() {
 }
 )";
 
+// The surface is flat: its ripples live in the normal only, two crossing wave trains of cosines
+// (a handful of operations a pixel, which a software rasteriser affords over a pond).
+const std::string_view kWaterFragment = "#version 330 core\n" FARM_SHADE_GLSL R"(
+in vec3 vWorld;
+in vec4 vColor;
+uniform float uTime;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection; // towards the sun
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    // The vertices' alpha: metres of water under them, -1 (a metre above the surface) to 4.
+    float depth = vColor.a * 5.0 - 1.0;
+    vec2 p = vWorld.xz;
+    vec2 slope = vec2(cos(p.x * 0.9 + p.y * 0.35 + uTime * 1.7), cos(p.y * 1.1 - p.x * 0.4 + uTime * 1.3)) * 0.07 +
+                 vec2(cos(p.x * 2.3 - p.y * 1.7 - uTime * 2.9), cos(p.y * 2.6 + p.x * 1.9 - uTime * 2.3)) * 0.03;
+    vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float facing = 1.0 - max(dot(n, toEye), 0.0);
+    float fresnel = 0.04 + 0.45 * facing * facing * facing;
+    float deep = clamp(depth / 1.5, 0.0, 1.0);
+    // Shallow water shows the sandy bottom through it; deep water is dark and blue.
+    vec3 body = mix(ToLinear(vec3(0.32, 0.56, 0.5)), ToLinear(vec3(0.05, 0.2, 0.38)), deep) * vColor.rgb;
+    float shadow = SunShadow();
+    vec3 c = body * (vLight + vSun * shadow);
+    c = mix(c, ToLinear(uFogColor) * (0.55 + 0.45 * shadow), fresnel);
+    float glint = max(dot(reflect(-toEye, n), uSunDirection), 0.0);
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;
+    glint *= glint;  // to the 16th: a sharp sparkle on the ripples facing the sun
+    c += uSunColor * (glint * 0.8 * shadow);
+    // A pale edge on the bank, its width breathing with the waves.
+    float edge = 1.0 - smoothstep(0.04, 0.22 + 0.08 * sin(uTime * 1.4 + p.x * 0.6 + p.y * 0.45), depth);
+    c = mix(c, ToLinear(vec3(0.86, 0.9, 0.88)), edge * 0.55);
+    float alpha = mix(0.55, 0.93, deep) + fresnel * 0.2;
+    alpha *= smoothstep(0.0, 0.06, depth);  // into the bank
+    c = mix(ToLinear(uFogColor), c, vFog);
+    fragColor = vec4(sqrt(max(c, vec3(0.0))), clamp(alpha, 0.0, 1.0));
+}
+)";
+
 // Depth only, from the sun: where shadows fall.
 const std::string_view kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -15,6 +15,10 @@ extern const std::string_view kMeshFragment;
 /// The mesh vertex program's output, painted by a splat map over four tiling layers packed in one
 /// picture (see TerrainDetail.h).
 extern const std::string_view kTerrainFragment;
+/// Water over the mesh vertex program's output: its colour by the depth under it (the vertices'
+/// alpha: 0 for a metre above the surface to 1 for 4 m under it), ripples moving with uTime that
+/// glint in the sun and mirror the haze, a pale edge where it meets the bank, fading into the bank.
+extern const std::string_view kWaterFragment;
 /// Depth from the sun's point of view, for the mesh layout.
 extern const std::string_view kShadowVertex;
 extern const std::string_view kShadowFragment;
