@@ -21,7 +21,7 @@ GameWindow::~GameWindow() {
 
 bool GameWindow::Open(const std::string& title, int width, int height, bool fullScreen, bool vsync,
                       std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
         error = std::string("SDL: ") + SDL_GetError();
         return false;
     }

@@ -57,6 +57,7 @@ std::string_view ButtonKey(Uint8 button) {
 
 SdlInput::~SdlInput() {
     for (SDL_GameController* c : _controllers) SDL_GameControllerClose(c);
+    if (_accelerometer) SDL_SensorClose(_accelerometer);
 }
 
 void SdlInput::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
@@ -148,8 +149,22 @@ void SdlInput::HandleController(const SDL_Event& e, InputSystem& input) {
     }
 }
 
+void SdlInput::OpenAccelerometer() {
+    _sensorsLooked = true;
+    for (int i = 0; i < SDL_NumSensors() && !_accelerometer; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) _accelerometer = SDL_SensorOpen(i);
+}
+
 bool SdlInput::Handle(const SDL_Event& e, InputSystem& input) {
+    if (!_sensorsLooked) OpenAccelerometer();
     switch (e.type) {
+        case SDL_SENSORUPDATE:
+            // SDL reports the push against gravity in m/s^2 (+z out of a screen lying face up); the
+            // game reads the pull in g, (0, 0, -1) lying flat.
+            if (_accelerometer && e.sensor.which == SDL_SensorGetInstanceID(_accelerometer))
+                input.SetAcceleration(-Vector3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]) /
+                                      SDL_STANDARD_GRAVITY);
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             HandleKey(e.key, input);

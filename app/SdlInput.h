@@ -38,6 +38,8 @@ private:
     int FingerSlot(SDL_FingerID finger, bool create);
     void HandleKey(const SDL_KeyboardEvent& key, InputSystem& input);
     void HandleController(const SDL_Event& event, InputSystem& input);
+    /// Opens the first accelerometer, once; most desktops have none.
+    void OpenAccelerometer();
     void PressKey(std::string_view name, InputSystem& input);
     void ReleaseKey(std::string_view name, InputSystem& input);
 
@@ -50,6 +52,8 @@ private:
     std::array<SDL_FingerID, kMaxFingers> _fingers{};
     std::array<bool, kMaxFingers> _fingerUsed{};
     std::vector<SDL_GameController*> _controllers;
+    SDL_Sensor* _accelerometer = nullptr;
+    bool _sensorsLooked = false;
     float _triggerLeft = 0, _triggerRight = 0, _stickY = 0;
 };
 

@@ -64,7 +64,8 @@ const SimOption kSimOptions[] = {
          o.presses.push_back(std::move(press));
          return true;
      }},
-    {"--hold", "KEY@T0-T1", "hold a key from second T0 to T1: any key by name (W, Up, Space, N, Return...)",
+    {"--hold", "KEY@T0-T1",
+     "hold a key from second T0 to T1: any key by name (W, Up, Space, C the camera, B the horn, N...)",
      [](const std::string& v, SimOptions& o, std::string& error) {
          ScriptedHold hold;
          if (!ParseScriptedHold(v, hold, error)) return false;

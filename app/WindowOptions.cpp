@@ -40,7 +40,7 @@ std::string WindowUsage() {
            "  --seconds     close after this many real seconds (default: play until closed)\n"
            "  --screenshot  after --seconds (default 1), write the window to this PNG and close\n"
            "  --press PATH@T      at second T, click the button at a scene path (may repeat)\n"
-           "  --hold KEY@T0-T1    hold any key by name (W, arrows, Space, N, Return...) from\n"
+           "  --hold KEY@T0-T1    hold any key by name (W, arrows, Space, C, B, N...) from\n"
            "                      second T0 to T1 (may repeat)\n"
            "  --touch X,Y@T       at second T, tap at X,Y of a 1280x720 frame from its top left (may "
            "repeat)\n"

@@ -1,6 +1,7 @@
 #include "RegisterComponents.h"
 
 #include "cameras/RegisterCameras.h"
+#include "controls/RegisterControls.h"
 #include "dairy/RegisterDairy.h"
 #include "debug/RegisterDebug.h"
 #include "economy/RegisterEconomy.h"
@@ -54,6 +55,7 @@ void RegisterComponents() {
     RegisterSoundComponents();
     RegisterCamerasComponents();
     RegisterSettingsComponents();
+    RegisterControlsComponents();
 }
 
 }  // namespace farm

@@ -176,7 +176,28 @@ def camera():
             (circle(32, 36, 11), OUTLINE), (circle(32, 36, 8), lens), (box(45, 26, 51, 30, 1), OUTLINE)]
 
 
-ICONS = {"camera": camera, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
+def steering_wheel():
+    """The on-screen wheel: a rim, three spokes and a hub, its top marked so a turn shows."""
+    dark, grey = (0.15, 0.15, 0.17, 1), (0.55, 0.57, 0.6, 1)
+    spokes = union(segment(32, 32, 32, 58, 6), segment(32, 32, 8, 26, 6), segment(32, 32, 56, 26, 6))
+    return [(ring(32, 32, 28, 7), OUTLINE), (ring(32, 32, 27, 5), dark), (spokes, dark),
+            (circle(32, 32, 8), grey), (box(29, 2, 35, 9, 1), (0.95, 0.6, 0.1, 1))]
+
+
+def pedal():
+    """A foot pedal with its ribs, tinted by the widget (green gas, red brake)."""
+    ribs = union(*[box(18, y, 46, y + 3, 1) for y in (14, 24, 34, 44)])
+    return [(box(12, 6, 52, 58, 6), WHITE), (ribs, (0.55, 0.55, 0.55, 1))]
+
+
+def horn():
+    body = polygon([(4, 24), (16, 24), (40, 10), (40, 54), (16, 40), (4, 40)])
+    waves = union(minus(ring(36, 32, 12, 3), box(0, 0, 42, 64)), minus(ring(36, 32, 20, 3), box(0, 0, 46, 64)))
+    return [(body, OUTLINE), (polygon([(7, 27), (17, 27), (37, 15), (37, 49), (17, 37), (7, 37)]),
+                              (1, 0.85, 0.25, 1)), (waves, WHITE)]
+
+
+ICONS = {"camera": camera, "steering_wheel": steering_wheel, "pedal": pedal, "horn": horn, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
          "lamp": lamp, "hook": hook, "arrow": arrow, "earn": earn, "bar": bar, "dial": dial}
 
 

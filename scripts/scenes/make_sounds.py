@@ -5,6 +5,7 @@ win: a rising major arpeggio. fail: a falling minor one. ring: a short bright tw
 farm, industrial_zones, forest: looping ambiences (birdsong over wind, machinery, wind in trees).
 engine_*: one looping engine per kind of vehicle, at idle (the game raises the pitch with the engine's speed).
 tyre_skid: a looping screech of tyres under a hard brake.
+horn: a vehicle's two-tone horn, a little under a second (held, it plays again and again).
 """
 import math
 import random
@@ -134,6 +135,17 @@ def tyre_skid(rng):
                      + 0.3 * hiss[i] for i in range(n + RATE // 10)], fade=0.1)
 
 
+def horn():
+    """Two reedy tones a third apart, as a lorry's horn: odd harmonics, a quick swell and fall."""
+    n = int(0.8 * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        tone = sum(math.sin(2 * math.pi * f * k * t) / k for f in (392.0, 493.9) for k in (1, 3, 5))
+        out.append(0.16 * tone * min(1.0, t / 0.03) * min(1.0, (n - i) / (0.06 * RATE)))
+    return out
+
+
 def main(folder):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -149,6 +161,7 @@ def main(folder):
     for name, (rate, falloff, rasp) in ENGINES.items():
         write(folder / (name + ".wav"), engine(engines, rate, falloff, rasp))
     write(folder / "tyre_skid.wav", tyre_skid(engines))
+    write(folder / "horn.wav", horn())
 
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@ void RegisterKeyActions() {
         {"attach", "Attach the car", "f"},
         {"gear", "Forward / reverse", "g"},
         {"hook", "Winch hook", "h"},
+        {"horn", "Horn", "b"},
     };
     for (const Row& r : kRows) KeyBindings::Define(r.id, r.label, r.key);
 }

@@ -88,6 +88,10 @@ TEST_F(SettingsPageTest, AChangeIsShownKeptAndAppliedAtOnce) {
     EXPECT_EQ(TextAt(rows + "WindowSize/Value"), "1600 x 900");
     Click(rows + "InvertLook/Next");
     EXPECT_TRUE(input().invertLook);
+    EXPECT_EQ(TextAt(rows + "Steering/Value"), "Buttons");
+    Click(rows + "Steering/Next");
+    EXPECT_EQ(TextAt(rows + "Steering/Value"), "Steering wheel");
+    EXPECT_EQ(PlayerData::steeringType, 1) << "the touch controls follow the player's record";
 
     Preferences::Save();
     Preferences::Reload();

@@ -25,6 +25,7 @@ from .rating import rating
 from .debug import cheats
 from .fog import add_fog
 from .cameras import cameras
+from .touch_controls import add_touch_controls
 from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -90,6 +91,7 @@ MODULES = [
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
     ("cameras", cameras),
+    ("touch controls", add_touch_controls),
     ("settings", add_pause_settings),
 ]
 

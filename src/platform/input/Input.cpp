@@ -76,6 +76,11 @@ Vector3 Input::acceleration() {
     return in ? in->acceleration() : Vector3(0, 0, -1);
 }
 
+bool Input::supportsAccelerometer() {
+    InputSystem* in = InputSystem::Current();
+    return in && in->hasAccelerometer();
+}
+
 bool Input::mouseAsTouch() {
     InputSystem* in = InputSystem::Current();
     return in && in->mouseAsTouch;

@@ -39,6 +39,8 @@ public:
 
     /// Device tilt in g (x right, y up the screen, z out of it); (0, 0, -1) lying flat.
     static Vector3 acceleration();
+    /// A tilt sensor has reported: tilt steering can work.
+    static bool supportsAccelerometer();
 
     static bool mouseAsTouch();
     static void SetMouseAsTouch(bool on);

@@ -277,6 +277,7 @@ void InputSystem::SetAcceleration(Vector3 acceleration) {
     if (!_feedEnabled) return;
     Tell(InputEventKind::Acceleration, 0, acceleration);
     _acceleration = acceleration;
+    _accelerometer = true;
 }
 void InputSystem::SetVirtualAxis(std::string_view axis, float value) {
     SetAxisIn(_virtualAxes, axis, value);

@@ -96,6 +96,8 @@ public:
     void SetVirtualAxis(std::string_view axis, float value);
 
     Vector3 acceleration() const { return _acceleration; }
+    /// Whether a device has told its tilt (the window feeds it only from an accelerometer).
+    bool hasAccelerometer() const { return _accelerometer; }
     int screenWidth() const { return _screenWidth; }
     int screenHeight() const { return _screenHeight; }
 
@@ -150,6 +152,7 @@ private:
     std::vector<NamedAxis> _deviceAxes;
     std::vector<NamedAxis> _virtualAxes;
     Vector3 _acceleration{0, 0, -1};
+    bool _accelerometer = false;
     int _screenWidth = 1280;
     int _screenHeight = 720;
 };

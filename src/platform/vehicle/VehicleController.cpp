@@ -92,8 +92,10 @@ VehicleController::DriveInput VehicleController::ReadInput() const {
     if (_override) return _overrideInput;
     DriveInput in;
     in.throttle = std::clamp(Input::GetAxis("Vertical"), -1.0f, 1.0f);
-    in.steer = std::clamp(useTiltSteering ? Input::acceleration().x * 2.0f : Input::GetAxis("Horizontal"),
-                          -1.0f, 1.0f);
+    // Tilt adds to the keys and the on-screen controls, so a device without a sensor still steers.
+    in.steer =
+        std::clamp(Input::GetAxis("Horizontal") + (useTiltSteering ? Input::acceleration().x * 2.0f : 0.0f),
+                   -1.0f, 1.0f);
     in.brake = Input::GetAction("brake");
     return in;
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace farm {
+
+void RegisterControlsComponents();
+
+}  // namespace farm
