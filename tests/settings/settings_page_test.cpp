@@ -53,10 +53,10 @@ TEST_F(SettingsPageTest, AKeyAnotherActionHasIsRefusedByNameAndAFreeOneIsKept) {
     EXPECT_TRUE(Shown(kPage));
 
     Click(std::string(kPage) + "/Keys/lights/Key");
-    Tap("k");
-    EXPECT_EQ(input().bindings.KeyOf("lights"), "k");
-    EXPECT_EQ(KeyShown("lights"), "K");
-    EXPECT_EQ(Preferences::GetString("Keys.lights"), "k");
+    Tap("u");
+    EXPECT_EQ(input().bindings.KeyOf("lights"), "u");
+    EXPECT_EQ(KeyShown("lights"), "U");
+    EXPECT_EQ(Preferences::GetString("Keys.lights"), "u");
 
     Click(std::string(kPage) + "/ResetKeys");
     EXPECT_EQ(input().bindings.KeyOf("lights"), "l");
