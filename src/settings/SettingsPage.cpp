@@ -192,7 +192,8 @@ void SettingsPage::MakeKeyRows() {
         if (auto* r = copy->GetComponent<RectTransform>()) r->anchoredPosition.y -= height * float(i++);
         if (Text* t = Under<Text>(copy, "Label")) t->text = action.label;
         if (Button* b = Under<Button>(copy, "Key")) {
-            if (auto* r = b->GetComponent<RectTransform>()) r->sizeDelta.y = std::min(r->sizeDelta.y, height - 3);
+            if (auto* r = b->GetComponent<RectTransform>())
+                r->sizeDelta.y = std::min(r->sizeDelta.y, height - 3);
             const std::string id = action.id;
             b->onClick.AddListener([this, id] { Rebind(id); }, this);
         }
