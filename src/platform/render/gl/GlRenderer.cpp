@@ -59,6 +59,11 @@ struct GlRenderer::State {
     std::vector<Camera*> cameras;
     RenderTexture* watched = nullptr;
     bool watchedWritten = false;
+    // The last effect of a full-size picture draws straight into the camera's own target: this
+    // stands in for it as the effect's destination (it has no texture of its own).
+    std::shared_ptr<RenderTexture> outputStandIn;
+    GLuint outputFramebuffer = 0;
+    gl::Viewport outputViewport{};
     std::string pendingScreenshot;
     int screenWidth = 1280, screenHeight = 720;
     uint64_t frame = 0;
@@ -83,6 +88,16 @@ struct GlRenderer::State {
             if (perFrame < kQuickFrameSeconds) scale = std::min(1.0f, scale + kRenderScaleStep);
         }
         scaleWindowStart = now;
+    }
+
+    std::shared_ptr<RenderTexture> OutputStandIn(GLuint framebuffer, const gl::Viewport& vp) {
+        if (!outputStandIn || outputStandIn->width() != vp.width || outputStandIn->height() != vp.height) {
+            outputStandIn = RenderTexture::Create(vp.width, vp.height, 0);
+            outputStandIn->name = "camera output";
+        }
+        outputFramebuffer = framebuffer;
+        outputViewport = vp;
+        return outputStandIn;
     }
 
     std::shared_ptr<RenderTexture> Acquire(int width, int height) {
@@ -157,25 +172,33 @@ struct GlRenderer::State {
         size_t count = 0;
         for (const auto& c : camera.sceneObject()->components())
             if (count < ids.size() && IsEffectCandidate(*c, camera)) ids[count++] = c->Id();
-        for (ObjectId id : std::span(ids.data(), count)) {
-            auto* c = static_cast<Component*>(Object::Resolve(id));
+        bool drawnToOutput = false;
+        for (size_t k = 0; k < count && !drawnToOutput; ++k) {
+            auto* c = static_cast<Component*>(Object::Resolve(ids[k]));
             if (!c) continue;
-            auto destination = Acquire(width, height);
+            // Straight to the camera's target saves the final full-screen copy, which a software
+            // renderer pays for by the pixel.
+            const bool direct = k + 1 == count && !scaled;
+            auto destination = direct ? OutputStandIn(framebuffer, vp) : Acquire(width, height);
             watched = destination.get();
             watchedWritten = false;
             c->OnRenderImage(source.get(), destination.get());
             watched = nullptr;
-            if (watchedWritten) {
+            if (watchedWritten && direct) {
+                drawnToOutput = true;
+            } else if (watchedWritten) {
                 Release(std::move(source));
                 source = std::move(destination);
             } else {
                 idleEffects[&c->type()] = frame + kIdleEffectFrames;
-                Release(std::move(destination));
+                if (!direct) Release(std::move(destination));
             }
         }
         effectDepth = 0;
-        BindTarget(framebuffer, vp);
-        Copy(pass.textures().Texture(source.get()));
+        if (!drawnToOutput) {
+            BindTarget(framebuffer, vp);
+            Copy(pass.textures().Texture(source.get()));
+        }
         Release(std::move(source));
         profile.Mark("effects and stretch");
     }
@@ -388,7 +411,10 @@ void GlRenderer::Blit(Texture* source, RenderTexture* destination, Material* mat
                          "'; copying instead");
     }
     const GLuint sourceTexture = s.pass.textures().Texture(source);
-    if (destination) {
+    if (destination && destination == s.outputStandIn.get()) {
+        s.BindTarget(s.outputFramebuffer, s.outputViewport);
+        if (destination == s.watched) s.watchedWritten = true;
+    } else if (destination) {
         const gl::GlRenderTarget& target = s.pass.textures().Target(*destination);
         s.BindTarget(target.framebuffer, {0, 0, target.width, target.height});
         if (destination == s.watched) s.watchedWritten = true;
