@@ -25,6 +25,7 @@
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
 #include "tutorial/RegisterTutorial.h"
+#include "walking/RegisterWalking.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
@@ -56,6 +57,7 @@ void RegisterComponents() {
     RegisterCamerasComponents();
     RegisterSettingsComponents();
     RegisterControlsComponents();
+    RegisterWalkingComponents();
 }
 
 }  // namespace farm

@@ -22,6 +22,7 @@ void RegisterKeyActions() {
         {"gear", "Forward / reverse", "g"},
         {"hook", "Winch hook", "h"},
         {"horn", "Horn", "b"},
+        {"get_out", "Get out / get in", "e"},
     };
     for (const Row& r : kRows) KeyBindings::Define(r.id, r.label, r.key);
 }

@@ -26,6 +26,7 @@ from .debug import cheats
 from .fog import add_fog
 from .cameras import cameras
 from .touch_controls import add_touch_controls
+from .walking import add_walking
 from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -92,6 +93,7 @@ MODULES = [
     ("map fog", add_fog),
     ("cameras", cameras),
     ("touch controls", add_touch_controls),
+    ("walking", add_walking),
     ("settings", add_pause_settings),
 ]
 
