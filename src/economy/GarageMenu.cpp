@@ -30,16 +30,10 @@ using garage::SetLabel;
 
 void GarageMenu::Describe(Fields<GarageMenu>& f) {
     using G = GarageMenu;
-    f("Earn", &G::Earn)("MoneyText", &G::MoneyText)("CostText", &G::CostText)("EngineText", &G::EngineText);
-    f("BreaksText", &G::BreaksText)("TiresText", &G::TiresText)("LeftButton", &G::LeftButton);
-    f("RightButton", &G::RightButton)("cheatButton", &G::cheatButton)("CoinSpriteImage", &G::CoinSpriteImage);
-    f("CameraObject", &G::CameraObject)("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList",
-                                                                                            &G::KList);
-    f("dashboardCanvas", &G::dashboardCanvas)("numberCar", &G::numberCar)("NameText", &G::NameText)(
-        "NameList", &G::NameList);
-    f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
-    f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
-    f.Action("TurnOffAll", &G::TurnOffAll);
+    DescribeShowcase(f);
+    f("Earn", &G::Earn)("LeftButton", &G::LeftButton)("RightButton", &G::RightButton);
+    f("cheatButton", &G::cheatButton)("CameraObject", &G::CameraObject)("dashboardCanvas",
+                                                                        &G::dashboardCanvas);
 }
 
 MenuController* GarageMenu::menu() const {

@@ -7,48 +7,34 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SceneObject.h"
+#include "economy/GarageShowcase.h"
 
 namespace farm {
 
 class Button;
-class Image;
 class MenuController;
-class Text;
 struct PlayerCar;
 
-class GarageMenu : public Component {
+class GarageMenu : public GarageShowcase {
 public:
     static constexpr std::string_view kTypeName = "GarageMenu";
 
     Ref<Button> Earn;
-    Ref<Text> MoneyText, CostText, EngineText, BreaksText, TiresText;
     Ref<Button> LeftButton, RightButton;
     Ref<SceneObject> cheatButton;
-    Ref<Image> CoinSpriteImage;
     Ref<SceneObject> CameraObject;
-    /// The model of vehicle n at index n.
-    std::vector<Ref<SceneObject>> CarList;
-    std::vector<float> SpeedList, KList;
-    /// Optional: the shown vehicle's name for the player, from NameList.
-    Ref<Text> NameText;
-    std::vector<std::string> NameList;
     Ref<SceneObject> dashboardCanvas;
-    int numberCar = 0;
     int countCar = 0;
 
     static void Describe(Fields<GarageMenu>& f);
 
     PlayerCar* playerCurrentCar() const;
 
-    /// 0 moves one vehicle left, anything else one right.
-    void ClickButtonArrow(int direction);
-    void ClickButtonBuy();
-    void ClickButtonCheat();
-    void EarnButton();
-    void TurnOffAll();
+    void ClickButtonArrow(int direction) override;
+    void ClickButtonBuy() override;
+    void ClickButtonCheat() override;
+    void EarnButton() override;
+    void TurnOffAll() override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -20,14 +20,8 @@ using garage::ListValue;
 using garage::SetLabel;
 
 void GarageTrailerMenu::Describe(Fields<GarageTrailerMenu>& f) {
-    using G = GarageTrailerMenu;
-    f("MoneyText", &G::MoneyText)("CostText", &G::CostText)("EngineText", &G::EngineText);
-    f("BreaksText", &G::BreaksText)("TiresText", &G::TiresText)("CoinSpriteImage", &G::CoinSpriteImage);
-    f("CarList", &G::CarList)("SpeedList", &G::SpeedList)("KList", &G::KList)("numberCar", &G::numberCar);
-    f("NameText", &G::NameText)("NameList", &G::NameList)("OwnedMark", &G::OwnedMark);
-    f.Action("ClickButtonArrow", &G::ClickButtonArrow).Action("ClickButtonBuy", &G::ClickButtonBuy);
-    f.Action("ClickButtonCheat", &G::ClickButtonCheat).Action("EarnButton", &G::EarnButton);
-    f.Action("TurnOffAll", &G::TurnOffAll);
+    DescribeShowcase(f);
+    f("OwnedMark", &GarageTrailerMenu::OwnedMark);
 }
 
 Button* GarageTrailerMenu::Child(std::string_view path) const {

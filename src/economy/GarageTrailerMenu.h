@@ -6,32 +6,20 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SceneObject.h"
+#include "economy/GarageShowcase.h"
 
 namespace farm {
 
 class Button;
-class Image;
-class Text;
 struct PlayerTrailer;
 
-class GarageTrailerMenu : public Component {
+class GarageTrailerMenu : public GarageShowcase {
 public:
     static constexpr std::string_view kTypeName = "GarageTrailerMenu";
     static constexpr int kTrailerSlots = 5;
 
-    Ref<Text> MoneyText, CostText, EngineText, BreaksText, TiresText;
-    Ref<Image> CoinSpriteImage;
-    std::vector<Ref<SceneObject>> CarList;
-    std::vector<float> SpeedList, KList;
-    /// Optional: the shown trailer's name for the player, from NameList.
-    Ref<Text> NameText;
-    std::vector<std::string> NameList;
     /// Optional: shown in place of the buy button while the shown trailer is the player's.
     Ref<SceneObject> OwnedMark;
-    int numberCar = 0;
     int countCar = kTrailerSlots;
 
     static void Describe(Fields<GarageTrailerMenu>& f);
@@ -40,11 +28,11 @@ public:
     /// The last index the arrows reach: the slots, bounded by the trailer records there are.
     int lastIndex() const;
 
-    void ClickButtonArrow(int direction);
-    void ClickButtonBuy();
-    void ClickButtonCheat();
-    void EarnButton();
-    void TurnOffAll();
+    void ClickButtonArrow(int direction) override;
+    void ClickButtonBuy() override;
+    void ClickButtonCheat() override;
+    void EarnButton() override;
+    void TurnOffAll() override;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -229,6 +229,17 @@ bool FogOfWar::CollectObstacles(const FogFill& fill, uint32_t layerMask) {
         found = Physics2D::OverlapCircleNonAlloc(Vector2(fill.worldPosition.x, fill.worldPosition.y),
                                                  fill.worldRadius, _overlaps, layerMask);
     if (found <= 0) return false;
+    if (minObstacleSize > 0) {
+        // Small things are dropped here, in place: what stays keeps its order.
+        auto small = [this](const Collider* c) {
+            const Vector3 size = c->bounds().size();
+            const float across =
+                mode == FogOfWarMode::Mode3D ? std::max(size.x, size.z) : std::max(size.x, size.y);
+            return across < minObstacleSize;
+        };
+        found = int(std::remove_if(_overlaps.begin(), _overlaps.begin() + found, small) - _overlaps.begin());
+        if (found == 0) return false;
+    }
     _obstacles.Add(std::span<Collider* const>(_overlaps.data(), size_t(found)));
     _obstacles.ExtendToCircleEdge(fill.position, fill.radius);
     _obstacles.Optimise();

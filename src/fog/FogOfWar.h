@@ -50,6 +50,9 @@ public:
     uint32_t clearFogMask = 0xFFFFFFFFu;
     /// How far, in world units, sight reaches past an obstacle's near face.
     float fieldOfViewPenetration = 1;
+    /// Obstacles narrower than this on the map plane (a cow, a bale, a post) do not hide what lies
+    /// behind them; 0 lets everything of the mask block.
+    float minObstacleSize = 0;
     /// The share of a unit's radius over which the fog fades in at its edge.
     float fogEdgeRadius = 0.2f;
     /// The fog (0..1) explored cells fall back to.
@@ -66,6 +69,7 @@ public:
         f("clearFog", &FogOfWar::clearFog)("clearFogMask", &FogOfWar::clearFogMask);
         f("fieldOfViewPenetration", &FogOfWar::fieldOfViewPenetration)("fogEdgeRadius",
                                                                        &FogOfWar::fogEdgeRadius);
+        f("minObstacleSize", &FogOfWar::minObstacleSize);
         f("partialFogAmount", &FogOfWar::partialFogAmount)("updateFrequency", &FogOfWar::updateFrequency);
         f("initOnStart", &FogOfWar::initOnStart);
     }
@@ -114,6 +118,9 @@ public:
     /// Draws the fogged `source` into `destination` as `camera` sees it.
     void RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera,
                    Transform& cameraTransform);
+    /// The same with the clear-fog layers chosen by the caller (a map that lets its markers show).
+    void RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera,
+                   Transform& cameraTransform, bool clearLayers, uint32_t layerMask);
     Material* material() const { return _material.get(); }
 
     /// A draw in [0, updateFrequency] to spread units' passes over the period. The fog's own
@@ -136,7 +143,7 @@ private:
     void Look(const FogFill& fill, uint32_t layerMask, FogSight& sight);
     void FullFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera,
                      Transform& cameraTransform);
-    void ClearFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera);
+    void ClearFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera, uint32_t layerMask);
 
     static inline Ref<FogOfWar> _current;
 

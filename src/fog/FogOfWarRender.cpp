@@ -54,8 +54,13 @@ void FogOfWar::OnRenderImage(RenderTexture* source, RenderTexture* destination) 
 
 void FogOfWar::RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera,
                          Transform& cameraTransform) {
+    RenderFog(source, destination, camera, cameraTransform, clearFog, clearFogMask);
+}
+
+void FogOfWar::RenderFog(RenderTexture* source, RenderTexture* destination, Camera& camera,
+                         Transform& cameraTransform, bool clearLayers, uint32_t layerMask) {
     if (!_material) return;
-    if (!clearFog) {
+    if (!clearLayers) {
         FullFogPass(source, destination, camera, cameraTransform);
         return;
     }
@@ -64,7 +69,7 @@ void FogOfWar::RenderFog(RenderTexture* source, RenderTexture* destination, Came
         _foggedPicture->height() != source->height())
         _foggedPicture = RenderTexture::Create(source->width(), source->height(), source->depth());
     FullFogPass(source, _foggedPicture.get(), camera, cameraTransform);
-    ClearFogPass(_foggedPicture.get(), destination, camera);
+    ClearFogPass(_foggedPicture.get(), destination, camera, layerMask);
 }
 
 void FogOfWar::FullFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera,
@@ -92,7 +97,8 @@ void FogOfWar::FullFogPass(RenderTexture* source, RenderTexture* destination, Ca
     Graphics::Blit(source, destination, &m);
 }
 
-void FogOfWar::ClearFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera) {
+void FogOfWar::ClearFogPass(RenderTexture* source, RenderTexture* destination, Camera& camera,
+                            uint32_t layerMask) {
     // Made once and kept: a camera object, its picture and the material (remade at a new size).
     SceneObject* eye = _clearFogCameraObject.Get();
     if (!eye) {
@@ -115,7 +121,7 @@ void FogOfWar::ClearFogPass(RenderTexture* source, RenderTexture* destination, C
     // Clear to nothing, so only the chosen layers carry colour (the sky is never fogged).
     c->clearFlags = CameraClearFlags::SolidColor;
     c->backgroundColor = Color{0, 0, 0, 0};
-    c->cullingMask = clearFogMask;
+    c->cullingMask = layerMask;
     if (!_clearFogPicture || _clearFogPicture->width() != source->width() ||
         _clearFogPicture->height() != source->height())
         _clearFogPicture = RenderTexture::Create(source->width(), source->height(), 24);

@@ -14,7 +14,7 @@ void FogOfWarSecondary::OnRenderImage(RenderTexture* source, RenderTexture* dest
     FogOfWar* fog = FogOfWar::current();
     Camera* camera = _camera.Get();
     if (!fog || !fog->material() || !camera) return;  // passed on unchanged
-    fog->RenderFog(source, destination, *camera, *transform());
+    fog->RenderFog(source, destination, *camera, *transform(), clearFog, clearFogMask);
 }
 
 }  // namespace farm

@@ -14,7 +14,12 @@ class Camera;
 class FogOfWarSecondary : public Component {
 public:
     static constexpr std::string_view kTypeName = "FogOfWarSecondary";
-    static void Describe(Fields<FogOfWarSecondary>&) {}
+    /// Lets these layers show through the fog on this camera (the map's markers).
+    bool clearFog = false;
+    uint32_t clearFogMask = 0;
+    static void Describe(Fields<FogOfWarSecondary>& f) {
+        f("clearFog", &FogOfWarSecondary::clearFog)("clearFogMask", &FogOfWarSecondary::clearFogMask);
+    }
 
     void Start() override;
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;

@@ -1,5 +1,6 @@
 #include "fog/RegisterFog.h"
 
+#include "fog/FogMap.h"
 #include "fog/FogOfWar.h"
 #include "fog/FogOfWarSecondary.h"
 #include "fog/FogOfWarUnit.h"
@@ -11,6 +12,7 @@ void RegisterFogComponents() {
     ComponentRegistry::Instance().Register<FogOfWar>();
     ComponentRegistry::Instance().Register<FogOfWarUnit>();
     ComponentRegistry::Instance().Register<FogOfWarSecondary>();
+    ComponentRegistry::Instance().Register<FogMap>();
 }
 
 }  // namespace farm

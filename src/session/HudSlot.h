@@ -4,7 +4,8 @@
 // its code finds them through the session by slot and name
 // (`Session::Current()->HudWidget<Button>("RightColumn", "MapButton")`), so no one adds a field
 // to the game controller for them. The slot's object decides when they show: a slot in the
-// driving HUD hides with it when the level ends.
+// driving HUD hides with it when the level ends. A slot offers itself when it wakes: look its
+// widgets up from Start on (or from an Awake of an object after the HUD in the scene).
 
 #include <string>
 #include <string_view>

@@ -50,13 +50,21 @@ TEST_F(LineOfSight, TheWallHidesWhatLiesBeyondItsNearFaceAndTheReach) {
     }
 }
 
-TEST_F(LineOfSight, WithoutAMaskOrObstaclesTheWholeDiscClears) {
+TEST_F(LineOfSight, WithoutAMaskOrObstaclesBigEnoughTheWholeDiscClears) {
     fog->Unfog(Vector3(0, 1, 0), 20, 0);
     EXPECT_EQ(At(12, 0), 0) << "no mask: the wall does not count";
     fog->SetAll(255);
     fog->Unfog(Vector3(0, 1, -40), 20, kWalls);
     EXPECT_EQ(At(0, -40), 0) << "no wall within reach";
     EXPECT_EQ(At(0, -40 + 15), 0);
+    fog->SetAll(255);
+    fog->minObstacleSize = 7;  // the wall is 6 across
+    fog->Unfog(Vector3(0, 1, 0), 20, kWalls);
+    EXPECT_EQ(At(12, 0), 0) << "too small to hide what lies behind it";
+    fog->minObstacleSize = 6;
+    fog->SetAll(255);
+    fog->Unfog(Vector3(0, 1, 0), 20, kWalls);
+    EXPECT_EQ(At(12, 0), 255);
 }
 
 TEST_F(LineOfSight, AUnitInTheSameCellRepeatsWhatItSawUntilItLooksAgain) {

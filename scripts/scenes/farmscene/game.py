@@ -23,7 +23,7 @@ from .freeride import add_free_ride
 from .tutorial import tutorials
 from .rating import rating
 from .debug import cheats
-from .fog import add_fog
+from .fog import add_fog, add_map
 from .cameras import cameras
 from .touch_controls import add_touch_controls
 from .walking import add_walking
@@ -91,6 +91,7 @@ MODULES = [
     ("rating", lambda s: s.add(rating())),
     ("cheats", lambda s: s.add(*cheats())),
     ("map fog", add_fog),
+    ("map", add_map),
     ("cameras", cameras),
     ("touch controls", add_touch_controls),
     ("walking", add_walking),

@@ -13,30 +13,10 @@ float Scrollbar::Clamped(float v) const {
     return v;
 }
 
-void Scrollbar::Set(float v, bool notify) {
-    v = Clamped(v);
-    const bool changed = v != _value;
-    _value = v;
-    UpdateVisuals();
-    if (changed && notify) onValueChanged.Invoke(v);
-}
-
-void Scrollbar::SetValue(float value) {
-    Set(value, true);
-}
-void Scrollbar::SetValueWithoutNotify(float value) {
-    Set(value, false);
-}
-
-void Scrollbar::OnEnable() {
-    Selectable::OnEnable();
-    Set(_value, false);
-}
-
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = handleRect.Get();
     if (!handle) return;
-    const int axis = IsVertical(direction) ? 1 : 0;
+    const int axis = Axis();
     const float share = std::clamp(size, 0.0f, 1.0f);
     const float place = IsReversed(direction) ? 1 - _value : _value;
     handle->anchorMin[axis] = place * (1 - share);
@@ -47,23 +27,12 @@ void Scrollbar::FollowPointer(Vector2 screen) {
     const SceneObject* track = sceneObject();
     if (RectTransform* handle = handleRect.Get(); handle && handle->sceneObject()->parent())
         track = handle->sceneObject()->parent();
-    const UiFrame f = FrameOf(*track);
-    const int axis = IsVertical(direction) ? 1 : 0;
     const float share = std::clamp(size, 0.0f, 1.0f);
-    if (f.size[axis] <= 0 || share >= 1) return;
+    const std::optional<float> n = PlaceOver(*track, screen);
+    if (!n || share >= 1) return;
     // The handle's centre follows the pointer.
-    const float n = (f.ToLocal(screen)[axis] - f.min[axis]) / f.size[axis];
-    const float v = std::clamp((n - share / 2) / (1 - share), 0.0f, 1.0f);
+    const float v = std::clamp((*n - share / 2) / (1 - share), 0.0f, 1.0f);
     SetValue(IsReversed(direction) ? 1 - v : v);
-}
-
-void Scrollbar::OnPointerDown(const PointerEventData& data) {
-    Selectable::OnPointerDown(data);
-    if (IsInteractable()) FollowPointer(data.position);
-}
-
-void Scrollbar::OnDrag(const PointerEventData& data) {
-    if (IsInteractable()) FollowPointer(data.position);
 }
 
 }  // namespace farm

@@ -4,23 +4,17 @@
 
 #include <string_view>
 
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/UiDirection.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/TrackControl.h"
 
 namespace farm {
 
-class Scrollbar : public Selectable, public DragHandler {
+class Scrollbar : public TrackControl {
 public:
     static constexpr std::string_view kTypeName = "Scrollbar";
 
     /// 0..1: the handle's share of the track.
     float size = 0.2f;
     int numberOfSteps = 0;
-    UiDirection direction = UiDirection::LeftToRight;
-    Ref<RectTransform> handleRect;
-    UiEvent<float> onValueChanged;
 
     static void Describe(Fields<Scrollbar>& f) {
         DescribeSelectable(f);
@@ -30,21 +24,10 @@ public:
         f.Action("SetValue", &Scrollbar::SetValue);
     }
 
-    float value() const { return _value; }
-    void SetValue(float value);
-    void SetValueWithoutNotify(float value);
-
-    void OnEnable() override;
-    void OnPointerDown(const PointerEventData& data) override;
-    void OnDrag(const PointerEventData& data) override;
-
 private:
-    float Clamped(float v) const;
-    void Set(float v, bool notify);
-    void FollowPointer(Vector2 screen);
-    void UpdateVisuals();
-
-    float _value = 0;
+    float Clamped(float v) const override;
+    void UpdateVisuals() override;
+    void FollowPointer(Vector2 screen) override;
 };
 
 }  // namespace farm

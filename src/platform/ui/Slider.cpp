@@ -13,21 +13,6 @@ float Slider::Clamped(float v) const {
     return wholeNumbers ? std::round(v) : v;
 }
 
-void Slider::Set(float v, bool notify) {
-    v = Clamped(v);
-    const bool changed = v != _value;
-    _value = v;
-    UpdateVisuals();
-    if (changed && notify) onValueChanged.Invoke(v);
-}
-
-void Slider::SetValue(float value) {
-    Set(value, true);
-}
-void Slider::SetValueWithoutNotify(float value) {
-    Set(value, false);
-}
-
 float Slider::normalizedValue() const {
     if (maxValue == minValue) return 0;
     return std::clamp((_value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
@@ -37,14 +22,9 @@ void Slider::SetNormalizedValue(float normalized) {
     SetValue(minValue + (maxValue - minValue) * std::clamp(normalized, 0.0f, 1.0f));
 }
 
-void Slider::OnEnable() {
-    Selectable::OnEnable();
-    Set(_value, false);
-}
-
 void Slider::UpdateVisuals() {
     const float n = normalizedValue();
-    const int axis = IsVertical(direction) ? 1 : 0;
+    const int axis = Axis();
     const bool reversed = IsReversed(direction);
     if (RectTransform* fill = fillRect.Get()) {
         fill->anchorMin[axis] = reversed ? 1 - n : 0;
@@ -62,21 +42,10 @@ void Slider::FollowPointer(Vector2 screen) {
         area = fill->sceneObject()->parent();
     else if (RectTransform* handle = handleRect.Get(); handle && handle->sceneObject()->parent())
         area = handle->sceneObject()->parent();
-    const UiFrame f = FrameOf(*area);
-    const int axis = IsVertical(direction) ? 1 : 0;
-    if (f.size[axis] <= 0) return;
-    float n = (f.ToLocal(screen)[axis] - f.min[axis]) / f.size[axis];
-    n = std::clamp(n, 0.0f, 1.0f);
-    SetNormalizedValue(IsReversed(direction) ? 1 - n : n);
-}
-
-void Slider::OnPointerDown(const PointerEventData& data) {
-    Selectable::OnPointerDown(data);
-    if (IsInteractable()) FollowPointer(data.position);
-}
-
-void Slider::OnDrag(const PointerEventData& data) {
-    if (IsInteractable()) FollowPointer(data.position);
+    const std::optional<float> n = PlaceOver(*area, screen);
+    if (!n) return;
+    const float placed = std::clamp(*n, 0.0f, 1.0f);
+    SetNormalizedValue(IsReversed(direction) ? 1 - placed : placed);
 }
 
 }  // namespace farm

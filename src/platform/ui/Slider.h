@@ -5,25 +5,18 @@
 
 #include <string_view>
 
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
-#include "platform/ui/UiDirection.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ui/TrackControl.h"
 
 namespace farm {
 
-class Slider : public Selectable, public DragHandler {
+class Slider : public TrackControl {
 public:
     static constexpr std::string_view kTypeName = "Slider";
 
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
-    UiDirection direction = UiDirection::LeftToRight;
     Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    /// Scene calls get the argument written in the scene; code's handlers get the new value.
-    UiEvent<float> onValueChanged;
 
     static void Describe(Fields<Slider>& f) {
         DescribeSelectable(f);
@@ -35,24 +28,14 @@ public:
         f.Action("SetValue", &Slider::SetValue);
     }
 
-    float value() const { return _value; }
-    void SetValue(float value);
-    void SetValueWithoutNotify(float value);
     /// 0..1 between minValue and maxValue.
     float normalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    void OnEnable() override;
-    void OnPointerDown(const PointerEventData& data) override;
-    void OnDrag(const PointerEventData& data) override;
-
 private:
-    float Clamped(float v) const;
-    void Set(float v, bool notify);
-    void FollowPointer(Vector2 screen);
-    void UpdateVisuals();
-
-    float _value = 0;
+    float Clamped(float v) const override;
+    void UpdateVisuals() override;
+    void FollowPointer(Vector2 screen) override;
 };
 
 }  // namespace farm

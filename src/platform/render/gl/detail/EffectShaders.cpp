@@ -55,7 +55,8 @@ void main() {
 }
 )";
 
-// The clear-fog layers, drawn on nothing (alpha 0) by a second camera, over the fogged picture.
+// The clear-fog layers, drawn on nothing (alpha 0) by a second camera, over the fogged picture. What
+// was blended onto nothing carries its colour already weighted by its alpha.
 constexpr std::string_view kClearFogFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D _MainTex;
@@ -64,7 +65,7 @@ out vec4 fragColor;
 void main() {
     vec4 fogged = texture(_MainTex, vUv);
     vec4 layers = texture(_SkyboxTex, vUv);
-    fragColor = vec4(mix(fogged.rgb, layers.rgb, clamp(layers.a, 0.0, 1.0)), fogged.a);
+    fragColor = vec4(layers.rgb + fogged.rgb * (1.0 - clamp(layers.a, 0.0, 1.0)), fogged.a);
 }
 )";
 
