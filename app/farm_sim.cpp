@@ -11,7 +11,6 @@
 #include "ReplaySession.h"
 #include "SimOptions.h"
 #include "ViewStateJson.h"
-#include "WorldTimeJson.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/core/Application.h"
 #include "platform/core/AtomicFile.h"
@@ -28,6 +27,8 @@
 #include "report/FreeRideStateJson.h"
 #include "report/LevelStateJson.h"
 #include "report/PlayerStateJson.h"
+#include "report/WorldTimeJson.h"
+#include "session/Session.h"
 #include "settings/Settings.h"
 #include "state/PlayerData.h"
 
@@ -161,6 +162,8 @@ int main(int argc, char** argv) {
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["time"] = WorldTimeJson();
+        const Session* session = Session::Current();
+        state["inDirt"] = session && session->inDirt;
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

@@ -10,6 +10,7 @@
 #include "fields/RegisterFields.h"
 #include "fog/RegisterFog.h"
 #include "game/RegisterGame.h"
+#include "ground/RegisterGround.h"
 #include "menu/RegisterMenu.h"
 #include "platform/anim/RegisterAnim.h"
 #include "platform/audio/RegisterAudio.h"
@@ -57,6 +58,7 @@ void RegisterComponents() {
     RegisterCamerasComponents();
     RegisterSettingsComponents();
     RegisterControlsComponents();
+    RegisterGroundComponents();
     RegisterWalkingComponents();
 }
 

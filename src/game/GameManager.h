@@ -64,7 +64,6 @@ public:
     Ref<Transform> playerPerson;
     std::vector<Ref<Transform>> resPoints;
     Ref<SceneObject> playerMark;
-    bool inDirt = false;
     Ref<AudioSource> treeBreak;
 
     // ---- on-screen elements ----

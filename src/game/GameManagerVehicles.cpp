@@ -77,7 +77,7 @@ void GameManager::ChooseStartingVehicle() {
     DriveView(*first);
     for (ParticleSystem* particles : first->sceneObject()->GetComponentsInChildren<ParticleSystem>(true))
         particles->sceneObject()->SetActive(true);
-    inDirt = false;
+    session()->inDirt = false;
     if (PlayerData::GetGameRegime() == GameRegime::Missions && missions)
         if (Transform* start = missions->currentTask.startPosition.Get())
             first->transform()->SetPositionAndRotation(start->position(), start->rotation());

@@ -112,6 +112,7 @@ void Session::OnSceneUnloading(Scene&) {
     _gameOwner = nullptr;
     _game = nullptr;
     _level.reset();
+    inDirt = false;
     _outcome = LevelOutcome::Running;
     _paused = false;
 }

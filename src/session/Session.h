@@ -49,6 +49,8 @@ public:
     void AnnounceVehicleChanged() { VehicleChanged.Invoke(); }
     /// After the player has switched to another vehicle.
     Event<> VehicleChanged;
+    /// The driven vehicle stands in mud or snow (the dirt and snow triggers say so).
+    bool inDirt = false;
 
     // ---- the level ----
     /// Whether the scene's level has been won, lost, or neither yet.

@@ -6,6 +6,7 @@ from .world import world, SCENERY_DISTANCE
 from .terrain import environment, ground, water
 from .day_night import day_night, world_clock
 from .night_lights import night_lights
+from .soft_ground import soft_ground
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
@@ -82,6 +83,7 @@ MODULES = [
     ("hud", lambda s: s.add(*hud())),
     ("clock", lambda s: s.attach("/DashboardCanvas", world_clock())),
     ("lights at night", night_lights),
+    ("mud and snow", soft_ground),
     ("garage and upgrades", add_menu_buttons),
     ("fields", farm_fields),
     ("cargo", cargo),

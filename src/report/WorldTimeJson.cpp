@@ -1,4 +1,4 @@
-#include "WorldTimeJson.h"
+#include "report/WorldTimeJson.h"
 
 #include "platform/core/Fields.h"
 #include "world/DayNightController.h"
