@@ -64,6 +64,17 @@ def glb_bytes(root, generator):
 
     shared = {}  # one glTF mesh for nodes that show the same Mesh: one batch when drawn
 
+    def add_mesh(name, m):
+        pos = [(-p[0], p[1], p[2]) for p in m.positions]
+        nrm = [(-n[0], n[1], n[2]) for n in m.normals]
+        col = [tuple(c) + (1.0,) if len(c) == 3 else tuple(c) for c in m.colors]
+        prim = {"attributes": {"POSITION": accessor(pos, 3, FLOAT, bounds=True),
+                               "NORMAL": accessor(nrm, 3, FLOAT),
+                               "COLOR_0": accessor(col, 4, UBYTE, normalized=True)},
+                "material": 0}
+        doc["meshes"].append({"name": name, "primitives": [prim]})
+        return len(doc["meshes"]) - 1
+
     def add_node(node):
         index = len(doc["nodes"])
         entry = {"name": node.name}
@@ -74,22 +85,22 @@ def glb_bytes(root, generator):
         if node.rotation_y:
             half = math.radians(node.rotation_y) / 2
             entry["rotation"] = [0, _round(-math.sin(half)), 0, _round(math.cos(half))]
+        extras = {}
         if not node.cast_shadows:
-            entry["extras"] = {"castShadows": False}
-        if not node.mesh.empty() and id(node.mesh) in shared:
+            extras["castShadows"] = False
+        if node.mesh.empty():
+            pass
+        elif id(node.mesh) in shared:
             entry["mesh"] = shared[id(node.mesh)]
-        elif not node.mesh.empty():
-            m = node.mesh
-            pos = [(-p[0], p[1], p[2]) for p in m.positions]
-            nrm = [(-n[0], n[1], n[2]) for n in m.normals]
-            col = [tuple(c) + (1.0,) if len(c) == 3 else tuple(c) for c in m.colors]
-            prim = {"attributes": {"POSITION": accessor(pos, 3, FLOAT, bounds=True),
-                                   "NORMAL": accessor(nrm, 3, FLOAT),
-                                   "COLOR_0": accessor(col, 4, UBYTE, normalized=True)},
-                    "material": 0}
-            doc["meshes"].append({"name": node.name, "primitives": [prim]})
-            entry["mesh"] = len(doc["meshes"]) - 1
+        else:
+            entry["mesh"] = add_mesh(node.name, node.mesh)
             shared[id(node.mesh)] = entry["mesh"]
+        if node.far_mesh is not None and "mesh" in entry:
+            if id(node.far_mesh) not in shared:
+                shared[id(node.far_mesh)] = add_mesh(node.name + "Far", node.far_mesh)
+            extras["far"] = {"mesh": shared[id(node.far_mesh)], "from": node.far_from}
+        if extras:
+            entry["extras"] = extras
         kids = [add_node(c) for c in node.children]
         if kids:
             entry["children"] = kids

@@ -186,7 +186,9 @@ def sum_points(points):
 
 class Node:
     """A named part: its place under its parent, its own mesh, its children. A part with
-    cast_shadows False stays out of the sun's shadow picture (it still shows shadows on it)."""
+    cast_shadows False stays out of the sun's shadow picture (it still shows shadows on it). A
+    part with a far mesh (and the metres from which it shows) draws that plainer one farther off:
+    for parts a field holds by the thousand, whose triangles cost more than their pixels."""
 
     def __init__(self, name, position=(0, 0, 0), rotation_y=0.0, mesh=None, children=None):
         self.name = name
@@ -195,6 +197,8 @@ class Node:
         self.mesh = mesh if mesh is not None else Mesh()
         self.children = children or []
         self.cast_shadows = True
+        self.far_mesh = None
+        self.far_from = 0.0
 
     def child(self, name, position=(0, 0, 0), rotation_y=0.0):
         n = Node(name, position, rotation_y)

@@ -1,7 +1,7 @@
 """Props and animals: the origin is on the ground under the middle."""
 import math
 
-from .kit import Node
+from .kit import Mesh, Node
 
 WOOD = (0.5, 0.34, 0.2)
 BARK = (0.38, 0.26, 0.16)
@@ -108,11 +108,6 @@ def wheat(name, stalks, ears, light):
     m = crop.mesh
     h, top = 1.0, 0.9
     inside = (0, top / 2, 0)
-    for sx in (-h, h):
-        m.polygon([(sx, 0, -h), (sx, 0, h), (sx, top, h), (sx, top, -h)], stalks, inside)
-    for sz in (-h, h):
-        m.polygon([(-h, 0, sz), (h, 0, sz), (h, top, sz), (-h, top, sz)], stalks, inside)
-    m.polygon([(-h, top, -h), (h, top, -h), (h, top, h), (-h, top, h)], tuple(c * 0.8 for c in stalks), inside)
     xs = (-h, -0.2, h)
     crests = ((0.2, 0.27, 0.2), (0.2, 0.13, 0.2), (0.2, 0.25, 0.2))
     tones = ((1.0, 0.9), (0.92, 1.04), (1.05, 0.94))
@@ -129,7 +124,41 @@ def wheat(name, stalks, ears, light):
                       tuple(min(1.0, c * tone) for c in ears), middle)
             m.polygon([(x0, top, z + w), (x1, top, z + w), (x1, r1, z), (x0, r0, z)],
                       tuple(min(1.0, c * tone) for c in light), middle)
+    # The furrows' floor, then the sides, after the ears that hide most of them: a pixel a nearer
+    # face has covered is not shaded again.
+    m.polygon([(-h, top, -h), (h, top, -h), (h, top, h), (-h, top, h)], tuple(c * 0.8 for c in stalks), inside)
+    for sx in (-h, h):
+        m.polygon([(sx, 0, -h), (sx, 0, h), (sx, top, h), (sx, top, -h)], stalks, inside)
+    for sz in (-h, h):
+        m.polygon([(-h, 0, sz), (h, 0, sz), (h, top, sz), (-h, top, sz)], stalks, inside)
+    crop.far_mesh = far_wheat(top, crests, stalks, ears, light)
+    crop.far_from = WHEAT_FAR_FROM
     return root
+
+
+# Metres from the camera beyond which a wheat cell draws its plain version: there its crests are
+# a few pixels high, and a field's thousands of 40-triangle cells cost more than their pixels.
+WHEAT_FAR_FROM = 45.0
+
+
+def far_wheat(top, crests, stalks, ears, light):
+    """The wheat cell as seen from afar (20 triangles): the four sides, and its three rows of ears
+    as plain ridges at the crests' mean height, each slope in its own colour as near by."""
+    m = Mesh()
+    h = 1.0
+    inside = (0, top / 2, 0)
+    edges = (-h, -h / 3, h / 3, h)
+    for i in range(3):
+        ridge = top + sum(crests[i]) / len(crests[i])
+        z = (edges[i] + edges[i + 1]) / 2
+        below = (0, top - 1, z)
+        m.polygon([(-h, top, edges[i]), (h, top, edges[i]), (h, ridge, z), (-h, ridge, z)], ears, below)
+        m.polygon([(-h, top, edges[i + 1]), (h, top, edges[i + 1]), (h, ridge, z), (-h, ridge, z)], light, below)
+    for sx in (-h, h):
+        m.polygon([(sx, 0, -h), (sx, 0, h), (sx, top, h), (sx, top, -h)], stalks, inside)
+    for sz in (-h, h):
+        m.polygon([(-h, 0, sz), (h, 0, sz), (h, top, sz), (-h, top, sz)], stalks, inside)
+    return m
 
 
 def green_wheat():

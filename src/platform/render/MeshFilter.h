@@ -17,8 +17,15 @@ public:
 
     /// Shared with copies of the object; edit a Clone() when only this object should change.
     std::shared_ptr<Mesh> mesh;
+    /// A plainer mesh the camera draws instead from `farFrom` metres on (a field's cells by the
+    /// thousand: their triangles cost a software renderer more than their pixels). Shadows and
+    /// bounds keep `mesh`.
+    std::shared_ptr<Mesh> farMesh;
+    float farFrom = 0;
 
-    static void Describe(Fields<MeshFilter>& f) { f("mesh", &MeshFilter::mesh); }
+    static void Describe(Fields<MeshFilter>& f) {
+        f("mesh", &MeshFilter::mesh)("farMesh", &MeshFilter::farMesh)("farFrom", &MeshFilter::farFrom);
+    }
 };
 
 }  // namespace farm

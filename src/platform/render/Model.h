@@ -8,7 +8,8 @@
 // file that breaks one is refused whole, with the reason. Buffers named by a uri are read only from
 // the model's own folder (no absolute paths, no ".."). Pictures inside models are not read: colours
 // come from the materials' base colour and the vertices' colours. A node's "extras" may hold
-// "castShadows": false for a part too low or too many to be worth the sun's depth picture.
+// "castShadows": false for a part too low or too many to be worth the sun's depth picture, and
+// "far": {"mesh": INDEX, "from": METRES}, a plainer mesh the part shows from that far off.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,9 @@ struct ModelNode {
     Vector3 scale{1};
     bool castShadows = true;
     std::vector<ModelPart> parts;
+    /// Drawn in place of the first part's mesh from `farFrom` metres on, when set.
+    std::shared_ptr<Mesh> farMesh;
+    float farFrom = 0;
 };
 
 struct Model {

@@ -252,6 +252,7 @@ private:
         ReadPlacement(n, node);
         node.castShadows = ReadCastShadows(n);
         if (n.mesh >= 0) node.parts = MeshParts(n.mesh);
+        ReadFarMesh(n, node);
         model.nodes.push_back(std::move(node));
         const int me = int(model.nodes.size()) - 1;
         for (int c : n.children) AddNode(model, c, me);
@@ -262,6 +263,21 @@ private:
         const tinygltf::Value& v = n.extras.Get("castShadows");
         if (!v.IsBool()) Refuse("node " + Quoted(n.name) + " has a castShadows that is not true or false");
         return v.Get<bool>();
+    }
+
+    void ReadFarMesh(const tinygltf::Node& n, ModelNode& node) {
+        if (!n.extras.IsObject() || !n.extras.Has("far")) return;
+        const tinygltf::Value& far = n.extras.Get("far");
+        const std::string what = "node " + Quoted(n.name) + " has a far mesh ";
+        if (!far.IsObject() || !far.Get("mesh").IsInt() || !far.Get("from").IsNumber())
+            Refuse(what + "without a mesh index and a distance (\"far\": {\"mesh\": 1, \"from\": 40})");
+        const double from = far.Get("from").GetNumberAsDouble();
+        if (!(from > 0 && from < 1e6)) Refuse(what + "from a distance that is not above 0");
+        if (node.parts.empty()) Refuse(what + "but no mesh of its own");
+        const std::vector<ModelPart>& parts = MeshParts(far.Get("mesh").GetNumberAsInt());
+        if (parts.size() != 1) Refuse(what + "that is not one primitive");
+        node.farMesh = parts[0].mesh;
+        node.farFrom = float(from);
     }
 
     static void ReadPlacement(const tinygltf::Node& n, ModelNode& out) {

@@ -14,11 +14,13 @@
 namespace farm {
 namespace {
 
-void Show(SceneObject& o, const ModelPart& part, bool castShadows) {
-    static_cast<MeshFilter*>(o.AddComponentDetached(TypeOf<MeshFilter>()))->mesh = part.mesh;
+MeshFilter& Show(SceneObject& o, const ModelPart& part, bool castShadows) {
+    auto* filter = static_cast<MeshFilter*>(o.AddComponentDetached(TypeOf<MeshFilter>()));
+    filter->mesh = part.mesh;
     auto* renderer = static_cast<MeshRenderer*>(o.AddComponentDetached(TypeOf<MeshRenderer>()));
     renderer->materials = {part.material};
     renderer->castShadows = castShadows;
+    return *filter;
 }
 
 std::unique_ptr<SceneObject> NodeObject(const ModelNode& node, int layer) {
@@ -27,7 +29,11 @@ std::unique_ptr<SceneObject> NodeObject(const ModelNode& node, int layer) {
     o->transform()->SetLocalPosition(node.position);
     o->transform()->SetLocalRotation(node.rotation);
     o->transform()->SetLocalScale(node.scale);
-    if (!node.parts.empty()) Show(*o, node.parts[0], node.castShadows);
+    if (!node.parts.empty()) {
+        MeshFilter& filter = Show(*o, node.parts[0], node.castShadows);
+        filter.farMesh = node.farMesh;
+        filter.farFrom = node.farFrom;
+    }
     for (size_t i = 1; i < node.parts.size(); ++i) {
         auto extra = SceneObject::CreateDetached(node.name + "." + std::to_string(i));
         extra->SetLayer(layer);

@@ -165,7 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
                               R"({"name": "Body", "mesh": 0, "extras": {"castShadows": "no"},)",
                               "castShadows that is not true or false"},
                       Hostile{"an absolute buffer path", R"("uri": "URI")", R"("uri": "/etc/passwd")",
-                              "leaves the model's folder"}));
+                              "leaves the model's folder"},
+                      Hostile{"a far mesh without a distance", R"({"name": "WheelFL", "mesh": 1,)",
+                              R"({"name": "WheelFL", "mesh": 1, "extras": {"far": {"mesh": 1}},)",
+                              "far mesh without a mesh index and a distance"},
+                      Hostile{"a far mesh from no distance", R"({"name": "WheelFL", "mesh": 1,)",
+                              R"({"name": "WheelFL", "mesh": 1, "extras": {"far": {"mesh": 1, "from": -5}},)",
+                              "from a distance that is not above 0"},
+                      Hostile{"a far mesh that is not there", R"({"name": "WheelFL", "mesh": 1,)",
+                              R"({"name": "WheelFL", "mesh": 1, "extras": {"far": {"mesh": 9, "from": 40}},)",
+                              "mesh 9 does not exist"},
+                      Hostile{"a far mesh of two materials", R"({"name": "WheelFL", "mesh": 1,)",
+                              R"({"name": "WheelFL", "mesh": 1, "extras": {"far": {"mesh": 0, "from": 40}},)",
+                              "not one primitive"}));
 
 TEST(ModelLoaderTest, AnIndexNamingAMissingVertexIsRefused) {
     // Indices 0, 2, 1 with the first one raised to 7: rewrite the index bytes inside the buffer.
@@ -228,6 +240,9 @@ protected:
         std::filesystem::create_directories(folder / "models");
         std::ofstream(folder / "models" / "cart.gltf") << Gltf();
         std::ofstream(folder / "models" / "broken.gltf") << "{\"asset\": ";
+        std::ofstream(folder / "models" / "far-body.gltf")
+            << Gltf(R"({"name": "Body", "mesh": 0,)",
+                    R"({"name": "Body", "mesh": 0, "extras": {"far": {"mesh": 1, "from": 40}},)");
         std::ofstream(folder / "models" / "shadowless-wheel.gltf")
             << Gltf(R"({"name": "WheelFL", "mesh": 1,)",
                     R"({"name": "WheelFL", "mesh": 1, "extras": {"castShadows": false},)");
@@ -268,6 +283,20 @@ TEST_F(SceneModelTest, ANodeMarkedShadowlessCastsNoShadowAndTheOthersDo) {
     EXPECT_FALSE(caster("Body/WheelFL"));
     EXPECT_TRUE(caster("Body"));
     EXPECT_TRUE(caster("Body/Body.1"));
+}
+
+TEST_F(SceneModelTest, ANodesFarMeshGoesToItsFirstPartsFilter) {
+    const SceneLoadResult r = LoadScene("models/far-body.gltf");
+    ASSERT_TRUE(r.ok) << r.error;
+    const auto filter = [&](const char* path) {
+        return r.roots[0]->transform()->Find(path)->sceneObject()->GetComponent<MeshFilter>();
+    };
+    const MeshFilter* body = filter("Body");
+    ASSERT_TRUE(body->farMesh);
+    EXPECT_EQ(body->farMesh, filter("Body/WheelFL")->mesh) << "glTF mesh 1, the wheel's";
+    EXPECT_FLOAT_EQ(body->farFrom, 40.0f);
+    EXPECT_FALSE(filter("Body/Body.1")->farMesh) << "the second material's part has none";
+    EXPECT_FALSE(filter("Body/WheelFL")->farMesh);
 }
 
 TEST_F(SceneModelTest, ABrokenOrEscapingModelLeavesAPlaceholderAndTheSceneLoads) {

@@ -379,7 +379,8 @@ void CameraPass::Collect(const Camera& camera, const Matrix4& viewProj) {
 
 void CameraPass::CollectMesh(const Renderer& renderer, const MeshFilter& filter, float distance,
                              const Aabb& box) {
-    const GlMesh* mesh = _meshes.Get(filter.mesh);
+    const bool far = filter.farMesh && distance >= filter.farFrom;
+    const GlMesh* mesh = _meshes.Get(far ? filter.farMesh : filter.mesh);
     if (!mesh) return;
     const Material* material = renderer.sharedMaterial().get();
     MeshItem item;
