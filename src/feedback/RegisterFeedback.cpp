@@ -3,6 +3,7 @@
 #include "feedback/AudioManager.h"
 #include "feedback/Dashboard.h"
 #include "feedback/InGamePopup.h"
+#include "feedback/LevelSteps.h"
 #include "feedback/PopupInfo.h"
 #include "feedback/RouteProgress.h"
 #include "feedback/Timer.h"
@@ -20,6 +21,7 @@ void RegisterFeedbackComponents() {
     r.Register<Timer>();
     r.Register<Dashboard>();
     r.Register<RouteProgress>();
+    r.Register<LevelSteps>();
 }
 
 }  // namespace farm

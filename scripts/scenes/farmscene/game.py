@@ -10,7 +10,7 @@ from .soft_ground import soft_ground
 from .hud import hud
 from .controllers import game_manager, sound_manager, ads_manager
 from .targets import task_controller, target_arrow
-from .levels import levels_root, damage_levels, level_fields, felled_calls
+from .levels import levels_root, damage_levels, level_fields, felled_calls, level_steps
 from .towing import towing
 from .forest import logging
 from .service_points import service_points
@@ -76,6 +76,7 @@ MODULES = [
     ("roads", lambda s: s.add(roads())),
     ("task text", lambda s: s.add(
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]})),
+    ("level steps", lambda s: s.add(level_steps())),
     ("sound", lambda s: s.add(sound_manager())),
     ("game manager", lambda s: s.add(game_manager())),
     ("towing", lambda s: s.add(*towing(damage_levels()))),

@@ -58,6 +58,7 @@ LEVELS = [
     # Felling: the ring shows once a tree is down (see forest.py's TreeDown).
     dict(vehicle="Traktor", action="No", quantity=0, reward=400, seconds=None, start=(-88, -6, -90),
          route=[(-64, 22)], radius=6, name="Felling", felling=True,
+         steps=[("Felled", "The tree is down.\\nNow haul the logs to the ring by the bakery: follow the arrow.")],
          switch_on=["/PlayerLoggingVehicle", "/Winch", "/LoggingCanvas"],
          text="Fell a tree: press HOOK and tap a tree, then hold PULL to winch up to it.\\n"
               "Then haul the logs to the ring by the bakery."),
@@ -72,6 +73,7 @@ LEVELS = [
          text="The milk truck rattles after a hard week.\\nDrive west through the yard to the repair shop and have it repaired."),
     dict(vehicle="Traktor", action="FeedBought", quantity=1, reward=480, seconds=None, start=(-8, 15, 180),
          target="/Zones/ShopZone", radius=7, name="A sack of feed",
+         steps=[("Coupled", "The trailer is coupled.\\nDrive west to the shop, open it and buy a sack of feed.")],
          text="The cows need feed. Couple the container trailer by the yard,\\n"
               "drive west to the shop, open it and buy a sack of feed."),
     dict(vehicle="JCB", action="No", quantity=0, reward=500, seconds=70, start=(10, -60, 0),
@@ -79,6 +81,8 @@ LEVELS = [
          text="The dairy needs its front loader.\\nDrive up the station road and east to the dairy before the time runs out."),
     dict(vehicle="Traktor", action="DeliveredToHomeStore", quantity=1, reward=520, seconds=None, start=(-8, 15, 180),
          route=[(-62, 8), (20, 35)], radius=5, name="Shopping for the farm",
+         steps=[("Coupled", "The trailer is coupled.\\nDrive to the shop in the west and buy a sack of feed."),
+                ("Counted", "FeedBought", "The feed is on the trailer.\\nBring it home to the store in the yard: follow the arrow.")],
          text="Couple the container trailer, drive to the shop and buy a sack of feed.\\n"
               "Then bring it home to the store in the yard."),
     dict(vehicle="MilkTruck", action="Refuel", quantity=1, reward=540, seconds=90, start=(100, 8, 270),
@@ -98,6 +102,7 @@ LEVELS = [
          text="Show the harvester every field of the farm.\\nFollow the rings round the wheat and the turned field."),
     dict(vehicle="Traktor", action="MakeTuk", quantity=1, reward=660, seconds=None, start=(-4, 20, 180),
          target="/Fields/WheatField", radius=10, name="Hay making",
+         steps=[("Coupled", "The baler is coupled.\\nDrive it over the rows of cut grass on the field until a bale drops.")],
          piles=[(-62 + 5 * i, -60) for i in range(7)],
          text="The wheat field has been mown. Couple the baler by the yard,\\n"
               "drive it over the rows of cut grass on the field and make a bale of hay."),
@@ -108,6 +113,7 @@ LEVELS = [
     # The dairy chain.
     dict(vehicle="Traktor", action="MixerToField", quantity=1, reward=700, seconds=None, start=(4, 24, 90),
          target="/Zones/MixerAreaZone", radius=7, name="Mixer to the field",
+         steps=[("Coupled", "The mixer is coupled.\\nTow it down to the mixer area by the turned field: follow the arrow.")],
          text="Couple the feed mixer waiting by the yard\\nand tow it down to the mixer area by the turned field."),
     dict(vehicle="JCB", action="TukToMixer", quantity=1, reward=730, seconds=None, start=(20, -5, 0),
          target="/Mixer", radius=4, name="Hay for the mixer",
@@ -119,6 +125,7 @@ LEVELS = [
               "and drop it into the feed mixer's tub before the time runs out."),
     dict(vehicle="Traktor", action="MixerToFeeder", quantity=1, reward=760, seconds=None, start=(4, 24, 90),
          target="/Zones/FeederAreaZone", radius=5, name="Feeding the herd",
+         steps=[("Coupled", "The mixer is coupled.\\nStand it in the feeder area in front of the barn until the feeders are full.")],
          text="The feed mixer is full. Couple it and stand it in the feeder area\\n"
               "in front of the barn until the feeders are full."),
     dict(vehicle="MilkTruck", action="TakeMilk", quantity=1, reward=780, seconds=None, start=(30, -5, 0),
@@ -300,4 +307,19 @@ def timed_levels():
 def felled_calls():
     """What a felled tree does: the felling levels' first stop appears (inside its gate)."""
     return [{"target": stop_path(n, 0), "method": "SetActive", "argument": True}
-            for n, level in numbered() if level.get("felling")]
+            for n, level in numbered() if level.get("felling")] + [
+        {"target": "/LevelSteps", "method": "TreeFelled", "component": "LevelSteps"}]
+
+
+def level_steps():
+    """The task text follows the levels' steps: what a level's row lists under "steps", each
+    (what happened[, the counter], the text naming what comes next)."""
+    steps = []
+    for n, level in numbered():
+        for after, *rest in level.get("steps", []):
+            step = {"level": n, "after": after, "text": rest[-1].replace("\\n", "\n")}
+            if len(rest) > 1:
+                step["item"] = rest[0]
+            steps.append(step)
+    return {"name": "LevelSteps", "components": [
+        {"type": "LevelSteps", "textManager": "/TaskText", "steps": steps}]}
