@@ -29,12 +29,9 @@ class MonoPull;
 class Text;
 class VehicleController;
 struct PlayerCar;
-// Controllers that join the scene as the game grows; their references stay empty until then.
 class FieldsController;
-class BotController;
 class TaskController;
 class FreeRideTaskController;
-class FogOfWar;
 class Shop;
 class PopupInfo;
 class TextManager;
@@ -51,11 +48,9 @@ public:
 
     // ---- controllers and references ----
     Ref<FieldsController> fieldsController;
-    Ref<BotController> botController;
     Ref<MonoPull> pull;
     Ref<TaskController> taskController;
     Ref<FreeRideTaskController> freeRideTaskController;
-    Ref<FogOfWar> fogOfWar;
     Ref<Shop> shop;
     Ref<SceneObject> hay, cutGrass, feedPackage;
 
