@@ -24,6 +24,7 @@
 #include "platform/input/ReplayRecorder.h"
 #include "platform/ui/EventSystem.h"
 #include "report/DrivenVehicleJson.h"
+#include "report/FogJson.h"
 #include "report/FreeRideStateJson.h"
 #include "report/LevelStateJson.h"
 #include "report/PlayerStateJson.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
         state["time"] = WorldTimeJson();
         const Session* session = Session::Current();
         state["inDirt"] = session && session->inDirt;
+        state["fog"] = FogJson();
         std::printf("%s\n", state.dump(2).c_str());
     }
     if (PlayerData::SaveFailing() || Preferences::SaveFailing()) {

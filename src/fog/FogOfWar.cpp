@@ -71,6 +71,7 @@ void FogOfWar::Init() {
 
 void FogOfWar::SetAll(uint8_t value) {
     std::fill(_cells.begin(), _cells.end(), value);
+    ++_exploredRevision;
 }
 
 Vector2i FogOfWar::WorldPositionToFogPosition(const Vector3& p) const {
@@ -104,6 +105,7 @@ bool FogOfWar::SetFogValues(std::span<const uint8_t> values) {
         return false;
     }
     std::copy(values.begin(), values.end(), _cells.begin());
+    ++_exploredRevision;
     return true;
 }
 
@@ -172,7 +174,7 @@ void FogOfWar::Unfog(const Vector3& position, float radius, uint32_t layerMask, 
     const uint8_t* target = sight.targets.data();
     for (int32_t y = fill.yStart; y < fill.yEnd; ++y) {
         uint8_t* row = _cells.data() + size_t(y) * size_t(mapResolution);
-        for (int32_t x = fill.xStart; x < fill.xEnd; ++x, ++target) row[x] = std::min(row[x], *target);
+        for (int32_t x = fill.xStart; x < fill.xEnd; ++x, ++target) Lower(row[x], *target);
     }
 }
 
@@ -203,7 +205,7 @@ void FogOfWar::Unfog(const Rect2D& rect) {
     const int32_t x0 = std::max(from.x, 0), x1 = std::min(to.x, mapResolution);
     const int32_t y0 = std::max(from.y, 0), y1 = std::min(to.y, mapResolution);
     for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = x0; x < x1; ++x) _cells[size_t(y) * size_t(mapResolution) + size_t(x)] = 0;
+        for (int32_t x = x0; x < x1; ++x) Lower(_cells[size_t(y) * size_t(mapResolution) + size_t(x)], 0);
 }
 
 void FogOfWar::CirclePass(const FogFill& fill) {
@@ -213,7 +215,7 @@ void FogOfWar::CirclePass(const FogFill& fill) {
         for (int32_t x = fill.xStart; x < fill.xEnd; ++x) {
             if (row[x] == 0) continue;
             const int32_t dx = x - fill.position.x;
-            row[x] = std::min(row[x], fill.TargetValue(dx * dx + dy * dy));
+            Lower(row[x], fill.TargetValue(dx * dx + dy * dy));
         }
     }
 }
@@ -279,7 +281,7 @@ void FogOfWar::LineOfSightPass(const FogFill& fill, uint32_t layerMask) {
             const int32_t d2 = dx * dx + dy * dy;
             if (row[x] == 0 || d2 >= fill.radiusSqr) continue;
             if (_obstacles.Contains({x, y}) && Blocked(fill, dx, dy, layerMask)) continue;
-            row[x] = std::min(row[x], fill.TargetValue(d2));
+            Lower(row[x], fill.TargetValue(d2));
         }
     }
 }

@@ -102,6 +102,9 @@ public:
     std::span<const uint8_t> GetFogValues() const { return _cells; }
     /// Copies `values` over the grid; refused with a log error unless it has mapResolution² entries.
     bool SetFogValues(std::span<const uint8_t> values);
+    /// Moves whenever a cell is explored for the first time (or the grid is replaced): what a
+    /// keeper of the explored map compares to know whether there is anything new to keep.
+    uint64_t exploredRevision() const { return _exploredRevision; }
     /// Shares of the cells ever cleared (below 255) and clear now (0).
     float ExploredFraction() const;
     float ClearFraction() const;
@@ -134,6 +137,12 @@ public:
     void OnDestroy() override;
 
 private:
+    /// A cell brought down to `target`, never raised.
+    void Lower(uint8_t& cell, uint8_t target) {
+        if (target >= cell) return;
+        if (cell == 255) ++_exploredRevision;
+        cell = target;
+    }
     void CirclePass(const FogFill& fill);
     void LineOfSightPass(const FogFill& fill, uint32_t layerMask);
     /// Fills _obstacles for the unit; false when nothing blocks its view.
@@ -152,6 +161,7 @@ private:
     std::shared_ptr<Material> _material;
     float _uploadCountdown = 0;
     uint64_t _uploads = 0;
+    uint64_t _exploredRevision = 0;
     ColliderFogRectList _obstacles{*this};
     std::array<Collider*, 64> _overlaps{};
     std::minstd_rand _spread;

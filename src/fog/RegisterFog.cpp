@@ -1,5 +1,6 @@
 #include "fog/RegisterFog.h"
 
+#include "fog/ExploredMap.h"
 #include "fog/FogMap.h"
 #include "fog/FogOfWar.h"
 #include "fog/FogOfWarSecondary.h"
@@ -13,6 +14,7 @@ void RegisterFogComponents() {
     ComponentRegistry::Instance().Register<FogOfWarUnit>();
     ComponentRegistry::Instance().Register<FogOfWarSecondary>();
     ComponentRegistry::Instance().Register<FogMap>();
+    ComponentRegistry::Instance().Register<ExploredMap>();
 }
 
 }  // namespace farm
