@@ -13,6 +13,7 @@ void LevelSteps::Describe(Fields<LevelSteps>& f) {
 void LevelSteps::OnEnable() {
     Session* session = Session::Current();
     if (!session) return;
+    session->Provide(this);
     const auto startAt = [this](int level) {
         _level = level;
         _next = 0;

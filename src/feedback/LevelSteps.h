@@ -1,7 +1,7 @@
 #pragma once
 // A mission level's task text follows its steps: once a step is done (a trailer coupled, a
-// counter counted, a tree felled) the text names what comes next, so the player never reads an
-// order already carried out:
+// counter counted, a tree felled, a broken car hooked on the tow fork) the text names what comes
+// next, so the player never reads an order already carried out:
 //
 //   {"type": "LevelSteps", "textManager": "/TaskText", "steps": [
 //     {"level": 15, "after": "Coupled", "text": "Drive west to the shop and buy a sack of feed."}]}
@@ -20,10 +20,10 @@ namespace farm {
 
 class TextManager;
 
-enum class StepDone { Coupled, Counted, Felled };
+enum class StepDone { Coupled, Counted, Felled, Hooked };
 constexpr auto EnumNames(StepDone) {
     return std::array{std::pair{StepDone::Coupled, "Coupled"}, std::pair{StepDone::Counted, "Counted"},
-                      std::pair{StepDone::Felled, "Felled"}};
+                      std::pair{StepDone::Felled, "Felled"}, std::pair{StepDone::Hooked, "Hooked"}};
 }
 
 struct LevelStep {
@@ -47,6 +47,9 @@ public:
     void OnEnable() override;
     /// The scene's felling calls this when a tree is down.
     void TreeFelled() { Happened(StepDone::Felled, ItemType::No); }
+    /// The tow truck calls this when a broken car hangs on its fork (found as the session's
+    /// controller).
+    void CarHooked() { Happened(StepDone::Hooked, ItemType::No); }
     /// The text last shown for a step, empty before any.
     const std::string& shownText() const { return _shown; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "feedback/LevelSteps.h"
 #include "feedback/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -142,6 +143,8 @@ void TowController::Couple(SceneObject& carObject) {
     _car = evacuation;
     if (evacuation) evacuation->ChangeState(EvacuationState::Coupled);
     CarCoupled.Invoke(carObject.name());
+    // The level's task text moves on to the tow.
+    if (LevelSteps* steps = Session::Controller<LevelSteps>()) steps->CarHooked();
 }
 
 void TowController::OnCollisionEnter(const Collision& collision) {

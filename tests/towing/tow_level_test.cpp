@@ -79,6 +79,9 @@ TEST_F(TowLevelTest, BackingUnderTheCarAndPressingAttachCouplesItAndTheForkLifts
     EXPECT_TRUE(tow->joint()->connected());
     EXPECT_GT(car->hookPos->position().y, bumperBefore + 0.2f);  // the front is off the ground
     EXPECT_LT(glm::distance(tow->joint()->worldAnchor(), car->hookPos->position()), 0.3f);
+    const Text* task = FindObject("/GameCanvas/TaskPanel")->GetComponentInChildren<Text>(true);
+    EXPECT_EQ(task->text.rfind("The UAZ is on the fork.", 0), 0u)
+        << "the task text names the tow next: " << task->text;
 }
 
 TEST_F(TowLevelTest, TheThirdHardKnockOfTheTowedCarLosesTheLevel) {

@@ -37,11 +37,13 @@ LEVELS = [
     # Tow levels: the tow truck takes over from the truck named (see towing.py); the yard wins.
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=250, seconds=240, start=(-30, 10, 90),
          target="/EvacuationYard", radius=8, name="Broken UAZ", damage=True,
+         steps=[("Hooked", "The UAZ is on the fork.\\nTow it to the yard: follow the arrow. Three hard knocks and it is wrecked!")],
          switch_on=["/PlayerTowTruck", "/BrokenUAZ", "/TowCanvas"],
          text="Back the fork under the broken UAZ, switch TOW MODE on and press ATTACH.\\n"
               "Tow it to the yard. Three hard knocks and it is wrecked!"),
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=300, seconds=None, start=(-33, -8, 90),
          target="/EvacuationYard", radius=8, name="Heavy KRAZ",
+         steps=[("Hooked", "The KRAZ is on the fork.\\nBring it to the yard: follow the arrow.")],
          switch_on=["/PlayerTowTruck", "/BrokenKRAZ", "/TowCanvas"],
          text="A KRAZ lorry broke down.\\nHook it on the fork and bring it to the yard."),
     # The logging vehicle takes over as the tow truck does (see forest.py).
@@ -52,6 +54,8 @@ LEVELS = [
     # Towing through the village: the car waits on the road west of the village.
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=400, seconds=150, start=(-116, 22, 90),
          target="/EvacuationYard", radius=8, name="Village breakdown", damage=True,
+         steps=[("Hooked", "The UAZ is on the fork.\\nTow it back through the village to the yard, gently:"
+                                " three hard knocks and it is wrecked!")],
          switch_on=["/PlayerTowTruck", "/BrokenUAZVillage", "/TowCanvas"],
          text="A UAZ broke down past the village.\\nTow it back through the village to the yard, gently:"
               " three hard knocks and it is wrecked!"),
