@@ -229,7 +229,7 @@ TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLa
         camera->orthographicSize = 8;
         camera->fieldOfView = 90;
         camera->farClipPlane = 50;
-        // One cell a unit; the west half (x < 0) clear, the east half fogged blue.
+        // One cell a unit; the north-west quarter (x < 0, z > 0) clear, the rest fogged blue.
         auto* fog = camera->sceneObject()->AddComponent<FogOfWar>();
         fog->mapResolution = 16;
         fog->mapSize = 16;
@@ -238,15 +238,17 @@ TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLa
         fog->clearFogMask = 1u << 7;
         fog->Init();
         std::vector<uint8_t> cells(16 * 16, 255);
-        for (int y = 0; y < 16; ++y)
+        for (int y = 9; y < 16; ++y)
             for (int x = 0; x < 8; ++x) cells[size_t(y * 16 + x)] = 0;
         ASSERT_TRUE(fog->SetFogValues(cells));
         fog->UpdateTexture();
         engine.Step(1.0 / 60);
-        // With the camera above x = 0, world x = +-4 lands a quarter of the width from the middle
-        // in the orthographic view (16 units high, 21.3 wide), and further out in perspective.
+        // With the camera above the origin, pixels 10 across and 8 up from the middle lie 3.3 units
+        // west or east and 2.7 north or south in the orthographic view (16 units high), a little
+        // further out in perspective.
         EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 + 8), kGreen);
         EXPECT_COLOR(Pixel(kWidth / 2 + 10, kHeight / 2 + 8), kBlue);
+        EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 - 8), kBlue);
         if (c.orthographic) EXPECT_COLOR(Pixel(kWidth / 2 + 18, kHeight / 2), c.clearFog ? kRed : kBlue);
         engine.DestroyImmediate(camera->sceneObject());
         engine.DestroyImmediate(post);
