@@ -28,6 +28,7 @@
 #include "report/FreeRideStateJson.h"
 #include "report/LevelStateJson.h"
 #include "report/PlayerStateJson.h"
+#include "report/TrafficStateJson.h"
 #include "report/WorldTimeJson.h"
 #include "session/Session.h"
 #include "settings/Settings.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
         state["onFoot"] = OnFootJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
+        state["traffic"] = TrafficStateJson();
         state["time"] = WorldTimeJson();
         const Session* session = Session::Current();
         state["inDirt"] = session && session->inDirt;

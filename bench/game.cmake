@@ -6,3 +6,7 @@ if(TARGET farm_game_all)
 
   farm_bench(game_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/game_bench.cpp LIBS farm_bench_game)
 endif()
+
+if(TARGET farm_game_all AND TARGET farm_bench_game)
+  farm_bench(traffic_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/traffic_bench.cpp LIBS farm_bench_game)
+endif()

@@ -25,6 +25,7 @@
 #include "state/PlayerData.h"
 #include "tasks/RegisterTasks.h"
 #include "towing/RegisterTowing.h"
+#include "traffic/RegisterTraffic.h"
 #include "tutorial/RegisterTutorial.h"
 #include "walking/RegisterWalking.h"
 #include "world/RegisterWorld.h"
@@ -52,6 +53,7 @@ void RegisterComponents() {
     RegisterFogComponents();
     RegisterTowingComponents();
     RegisterDairyComponents();
+    RegisterTrafficComponents();
     RegisterTutorialComponents();
     RegisterDebugComponents();
     RegisterSoundComponents();

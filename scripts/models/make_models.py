@@ -11,13 +11,13 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from farmmodels import buildings, props, vehicles  # noqa: E402
+from farmmodels import buildings, props, traffic, vehicles  # noqa: E402
 from farmmodels.glb import write_glb  # noqa: E402
 
 
 def all_models():
     models = {}
-    for module in (vehicles, buildings, props):
+    for module in (vehicles, buildings, props, traffic):
         models.update(module.MODELS)
     return models
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autopilot/PathShapes.h"
+#include "autopilot/TrafficYield.h"
 #include "platform/vehicle/VehicleController.h"
 
 namespace farm::autopilot {
@@ -305,6 +306,8 @@ void Autopilot::BeforeFrame(float dt) {
         return;
     }
     if (_meshFrames > 0 && _tracker.arrived()) command = DriveCommand::Hold();  // the old route's end
+    // Held behind a car or a walker: waiting, not stuck.
+    if (command.throttle > 0 && !_path.reverse() && TrafficAhead(_seen)) command = DriveCommand::Hold();
     if (_stuck.Update(_seen.rearAxle, std::abs(command.throttle), dt)) {
         StartRecovery();
         command = DriveCommand::Hold();

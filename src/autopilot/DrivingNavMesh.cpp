@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/nav/NavMeshBuilder.h"
@@ -120,6 +121,8 @@ public:
 
     void AddObstacles(const SceneObject& o) {
         if (!o.activeInHierarchy() || &o == _driven) return;
+        // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
+        if (o.layer() == _trafficLayer) return;
         for (const auto& c : o.components()) {
             if (!IsSolid(*c)) continue;
             const auto& collider = static_cast<const Collider&>(*c);
@@ -131,6 +134,7 @@ public:
     }
 
 private:
+    const int _trafficLayer = Layers::NameToLayer("Traffic");
     // Colliders other than the ground's and the wheels'.
     bool IsSolid(const Component& c) {
         const ComponentType* type = &c.type();

@@ -1,6 +1,7 @@
 #include "autopilot/RoadNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/Find.h"
@@ -10,6 +11,9 @@ namespace farm::autopilot {
 namespace {
 constexpr float kJoinDistance = 20.0f;  // metres: a road's end this near another road meets it
 constexpr float kShortTrip = 60.0f;     // metres: shorter trips never bother with the roads
+constexpr float kOnRoad = 4.5f;         // metres from a road's middle that count as on it
+constexpr float kAlong = 0.85f;         // cosine: this near the road's own direction is along it
+constexpr float kLaneMiddle = 2.0f;     // metres right of the road's middle a vehicle keeps to
 }  // namespace
 
 void RoadNetwork::Join(int a, int b) {
@@ -66,6 +70,28 @@ int RoadNetwork::Nearest(Vector2 p) const {
         }
     }
     return best;
+}
+
+Vector2 RoadNetwork::ToRightLane(Vector2 p, Vector2 direction) const {
+    float bestDistance = kOnRoad;
+    Vector2 offset{0, 0};
+    for (size_t a = 0; a < _edges.size(); ++a)
+        for (const Edge& e : _edges[a]) {
+            if (size_t(e.to) < a || e.length < 1.0f) continue;  // each edge once
+            const Vector2 from = Flat(_nodes[a]), to = Flat(_nodes[size_t(e.to)]);
+            Vector2 along = (to - from) / e.length;
+            const float t = glm::dot(p - from, along);
+            if (t < 0 || t > e.length) continue;
+            const float cosine = glm::dot(along, direction);
+            if (std::abs(cosine) < kAlong) continue;
+            if (cosine < 0) along = -along;
+            const Vector2 right(along.y, -along.x);
+            const float lateral = glm::dot(p - from, right);
+            if (std::abs(lateral) >= bestDistance) continue;
+            bestDistance = std::abs(lateral);
+            offset = right * (kLaneMiddle - lateral);
+        }
+    return offset;
 }
 
 bool RoadNetwork::Route(Vector2 from, Vector2 to, float directLength, std::vector<Vector3>& out) {

@@ -22,6 +22,10 @@ public:
     /// by road costs less than `directLength` metres across country; false when it does not.
     bool Route(Vector2 from, Vector2 to, float directLength, std::vector<Vector3>& out);
 
+    /// How far to move a point at `p`, driven along `direction` (unit), to the middle of the
+    /// right-hand lane of the road it is on; zero off the roads or across one.
+    Vector2 ToRightLane(Vector2 p, Vector2 direction) const;
+
 private:
     struct Edge {
         int to;

@@ -5,6 +5,7 @@
 
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshData.h"
+#include "traffic/BotController.h"
 
 namespace farm::autopilot {
 namespace {
@@ -37,6 +38,13 @@ Vector2 AddStartTurn(DrivePath& path, Vector2 start, Vector2 heading, Vector2 to
     }
     return at;
 }
+constexpr float kLaneStep = 8.0f;  // metres between the points of a stretch kept to its lane
+
+bool TrafficOut() {
+    const BotController* bots = BotController::Instance;
+    return bots && bots->SpawnedCount() > 0;
+}
+
 }  // namespace
 
 bool RoutePlanner::AddLeg(NavMeshData* mesh, const Vector3& from, const Vector3& to) {
@@ -77,7 +85,30 @@ bool RoutePlanner::PlanLegs(const Vector3& from, std::span<const Vector3> detour
             allOnMesh = AddLeg(mesh, _roadPoints.back(), goal) && allOnMesh;
         }
     }
+    if (TrafficOut() && (!_roads.empty() || _roads.Read())) KeepRight();
     return allOnMesh;
+}
+
+// With traffic about, a stretch driven along a road keeps to its right-hand lane: points every
+// few metres moved over, the trip's start and end where they are.
+void RoutePlanner::KeepRight() {
+    _kept.clear();
+    _kept.push_back(_corners.front());
+    for (size_t i = 1; i < _corners.size(); ++i) {
+        const Vector2 a = _corners[i - 1], b = _corners[i];
+        const float length = glm::distance(a, b);
+        if (length < 0.01f) continue;
+        const Vector2 direction = (b - a) / length;
+        const int steps = int(length / kLaneStep);
+        for (int k = 1; k <= steps; ++k) {
+            const Vector2 p = a + direction * (float(k) * kLaneStep);
+            if (glm::distance(p, b) < kLaneStep * 0.5f) break;
+            _kept.push_back(p + _roads.ToRightLane(p, direction));
+        }
+        const bool last = i + 1 == _corners.size();
+        _kept.push_back(last ? b : b + _roads.ToRightLane(b, direction));
+    }
+    _corners.swap(_kept);
 }
 
 bool RoutePlanner::Plan(const Vector3& from, Vector2 heading, std::span<const Vector3> detours,

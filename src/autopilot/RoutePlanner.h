@@ -42,7 +42,10 @@ private:
                   NavMeshData* mesh);
 
     NavMeshPath _nav;
+    void KeepRight();
+
     std::vector<Vector2> _corners;
+    std::vector<Vector2> _kept;
     RoadNetwork _roads;
     std::vector<Vector3> _roadPoints;
 };

@@ -21,7 +21,7 @@ struct Obstacle {
 
 const Obstacle kObstacles[] = {
     {"a fence", "/World/Decoration", {12.66f, 70}, {0, -1}, 10, 0.15f},
-    {"a parked trailer", "PricepContainer", {-20, 6}, {0, -1}, 12, 2.3f},
+    {"a parked trailer", "PricepContainer", {-20, -6}, {0, 1}, 12, 2.3f},
     {"the feed mixer", "Mixer", {14, 15}, {1, 0}, 10, 1.0f},
     {"a tree", "/World/Nature", {45.2f, 95.9f}, {0, -1}, 10, 0.3f},
     {"a walking cow", "/World/DairyFarm/Cows", {53, 40}, {0, 0}, 6, 0.6f},

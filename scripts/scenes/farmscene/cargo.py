@@ -10,7 +10,8 @@ from .ui import ICONS, button, panel, rect, text, with_key
 from .world import PLACES
 
 # name: (x, z, rotation): where the trailers wait, west of the baler, backs to the yard.
-TRAILER_PLACES = {"PricepContainer": (-20, 6, 0), "Pricep": (-28, 6, 0)}
+# South of the west road, off its lanes, so the traffic does not queue behind them.
+TRAILER_PLACES = {"PricepContainer": (-20, -6, 0), "Pricep": (-28, -4, 0)}
 # Where the loader's loose bales and sack lie: ahead of the loader's start.
 LOOSE_BALES = [(20, 9), (23, 12)]
 LOOSE_SACK = (17, 9)

@@ -16,6 +16,7 @@ from .forest import logging
 from .service_points import service_points
 from .zones import zones
 from .roads import roads
+from .traffic import add_traffic, TRAFFIC_DISTANCE
 from .game_menu_buttons import add_menu_buttons
 from .fields import farm_fields
 from .cargo import cargo
@@ -36,7 +37,7 @@ from .templates import TEMPLATES
 def _camera():
     return {"name": "MainCamera", "tag": "MainCamera", "position": [0, 8, -14], "components": [
         {"type": "Camera", "fieldOfView": 60, "farClipPlane": 800, "clearFlags": "Skybox",
-         "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 14 + [SCENERY_DISTANCE]},
+         "backgroundColor": [0.55, 0.72, 0.92], "layerCullDistances": [0] * 13 + [TRAFFIC_DISTANCE, SCENERY_DISTANCE]},
         # Buildings, the ground and the scenery keep it out; vehicles, trailers and loads do not.
         {"type": "ChaseCamera", "distance": 12, "height": 5, "heightOffset": 2,
          "obstacleLayers": (1 << 0) | (1 << 9) | (1 << 14)}]}
@@ -74,6 +75,7 @@ MODULES = [
     ("service points", lambda s: s.add(service_points())),
     ("zones", lambda s: s.add(*zones())),
     ("roads", lambda s: s.add(roads())),
+    ("traffic", add_traffic),
     ("task text", lambda s: s.add(
         {"name": "TaskText", "components": [{"type": "TextManager", "textObject": "/GameCanvas/TaskPanel"}]})),
     ("level steps", lambda s: s.add(level_steps())),

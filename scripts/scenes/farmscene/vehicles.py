@@ -37,7 +37,7 @@ VEHICLES = [
     # name, CarType, position, body size, model file, model root node, wheel radius, mass, torque
     ("PlayerTracktor", "Traktor", [0, 1.0, 0], [2.0, 1.0, 3.6], "tractor", "Tractor", 0.6, 1800, 2200),
     ("PlayerHarvester", "Harvester", [10, 1.2, 0], [3.0, 1.6, 6.0], "harvester", "Harvester", 0.8, 4000, 4500),
-    ("PlayerJCB", "JCB", [20, 1.0, 0], [2.2, 1.2, 4.0], "front_loader", "FrontLoader", 0.6, 2200, 2500),
+    ("PlayerJCB", "JCB", [25, 1.0, 0], [2.2, 1.2, 4.0], "front_loader", "FrontLoader", 0.6, 2200, 2500),
     ("PlayerMilkTruck", "MilkTruck", [30, 1.0, 0], [2.4, 1.4, 6.5], "milk_truck", "MilkTruck", 0.55, 3000, 3500),
 ]
 

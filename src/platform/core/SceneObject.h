@@ -79,6 +79,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    /// The same into `out` (emptied first), which keeps its room: for code that must not allocate.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() const {
         for (const SceneObject* o = this; o; o = o->_parent)
@@ -117,7 +123,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : _components)
+            if (auto* t = As<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
     }
 

@@ -1,6 +1,7 @@
 // The query half of Physics; the settings are in PhysicsSettings.cpp.
 #include "platform/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -64,6 +65,25 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
     hits.reserve(records.size());
     for (const auto& r : records) hits.push_back(w->MakeHit(r, from, to));
     return hits;
+}
+
+namespace {
+// Room for the hits of a crowded ray from the first cast on, so later ones do not allocate.
+constexpr size_t kRayScratchRoom = 64;
+}  // namespace
+
+int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                             float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers,
+                             Rigidbody* ignore) {
+    btVector3 from, to;
+    detail::WorldImpl* w = Ready();
+    if (!w || !RayEnds(origin, direction, maxDistance, from, to)) return 0;
+    if (w->rayScratch.capacity() < kRayScratchRoom) w->rayScratch.reserve(kRayScratchRoom);
+    const int ignoreBody = ignore ? detail::PhysicsInternals::Slot(*ignore) : -1;
+    w->RayAll(from, to, layerMask, HitTriggers(triggers), w->rayScratch, ignoreBody);
+    const size_t n = std::min(w->rayScratch.size(), results.size());
+    for (size_t i = 0; i < n; ++i) results[i] = w->MakeHit(w->rayScratch[i], from, to);
+    return static_cast<int>(n);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,

@@ -15,6 +15,7 @@
 namespace farm {
 
 class Collider;
+class Rigidbody;
 
 class Physics {
 public:
@@ -37,6 +38,12 @@ public:
         const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
         uint32_t layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    /// As RaycastAll, into `results` (the nearest that fit); returns how many were written. The
+    /// colliders of `ignore` (the caster's own body) are passed by without being tested.
+    static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
+                               float maxDistance = kInfinity, uint32_t layerMask = kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                               Rigidbody* ignore = nullptr);
     /// Colliders touching or inside the sphere.
     static std::vector<Collider*> OverlapSphere(
         const Vector3& center, float radius, uint32_t layerMask = kAllLayers,

@@ -98,12 +98,12 @@ bool WorldImpl::RayClosest(const btVector3& from, const btVector3& to, uint32_t 
 }
 
 void WorldImpl::RayAll(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers,
-                       std::vector<RayHitRecord>& out) {
+                       std::vector<RayHitRecord>& out, int ignoreBody) {
     out.clear();
-    RayQuery solid(*this, mask, triggers, -1, &out);
+    RayQuery solid(*this, mask, triggers, ignoreBody, &out);
     _dynamics->rayTest(from, to, solid);
     if (triggers) {
-        RayQuery trig(*this, mask, triggers, -1, &out);
+        RayQuery trig(*this, mask, triggers, ignoreBody, &out);
         _triggers->rayTest(from, to, trig);
     }
     // One hit per collider, the nearest; then nearest first.

@@ -164,6 +164,17 @@ struct BodyEntry {
     Quaternion writtenRotation{1, 0, 0, 0};
     Vector3 preStepVelocity{0, 0, 0};
     float wheelRest = 0;  // seconds its wheels have stood undriven and (almost) still
+
+    /// Back to a fresh entry with its lists' room kept, so a pooled object woken again builds its
+    /// body without allocating.
+    void Recycle() {
+        std::vector<int> keptMembers = std::move(members), keptChildren = std::move(children);
+        *this = BodyEntry{};
+        keptMembers.clear();
+        keptChildren.clear();
+        members = std::move(keptMembers);
+        children = std::move(keptChildren);
+    }
 };
 
 struct JointSnapshot {
@@ -225,7 +236,7 @@ public:
         if (!_free.empty()) {
             slot = _free.back();
             _free.pop_back();
-            _items[size_t(slot)] = Entry{};
+            Fresh(_items[size_t(slot)]);
         } else {
             slot = static_cast<int>(_items.size());
             _items.emplace_back();
@@ -235,7 +246,7 @@ public:
         return slot;
     }
     void Remove(int slot) {
-        _items[size_t(slot)] = Entry{};
+        Fresh(_items[size_t(slot)]);
         _free.push_back(slot);
         --_count;
     }
@@ -248,6 +259,14 @@ public:
     int count() const { return _count; }
 
 private:
+    // An entry that keeps some room across reuse (a body's member list) says how.
+    static void Fresh(Entry& e) {
+        if constexpr (requires { e.Recycle(); })
+            e.Recycle();
+        else
+            e = Entry{};
+    }
+
     std::vector<Entry> _items;
     std::vector<int> _free;
     int _count = 0;
@@ -304,12 +323,14 @@ public:
     bool RayClosest(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers, int ignoreBody,
                     RayHitRecord& out);
     void RayAll(const btVector3& from, const btVector3& to, uint32_t mask, bool triggers,
-                std::vector<RayHitRecord>& out);
+                std::vector<RayHitRecord>& out, int ignoreBody = -1);
     /// Colliders overlapping `shape` at `pose`, each once, in slot order.
     void Overlap(btCollisionShape& shape, const btTransform& pose, uint32_t mask, bool triggers,
                  std::vector<int>& out);
     RaycastHit MakeHit(const RayHitRecord& r, const btVector3& from, const btVector3& to) const;
-    std::vector<int> queryScratch;  // reused by overlap queries so they do not allocate
+    std::vector<int> queryScratch;             // reused by overlap queries so they do not allocate
+    std::vector<RayHitRecord> rayScratch;      // reused by RaycastNonAlloc
+    std::vector<Collider*> _collidersScratch;  // reused when a body is built (a pooled object woken)
 
     /// A collider's shape changed through a call (a new mesh): picked up at the next step.
     void NoteEdited(Collider& c);

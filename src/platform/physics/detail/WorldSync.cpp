@@ -177,7 +177,8 @@ void WorldImpl::BuildBody(int slot) {
     if (PhysicsInternals::TakeVelocity(rb, v)) b.body->setLinearVelocity(ToBt(v));
     if (PhysicsInternals::TakeAngularVelocity(rb, w)) b.body->setAngularVelocity(ToBt(w));
     // Colliders already built below this object now move with it.
-    for (Collider* c : rb.sceneObject()->GetComponentsInChildren<Collider>()) {
+    rb.sceneObject()->GetComponentsInChildren<Collider>(_collidersScratch);
+    for (Collider* c : _collidersScratch) {
         const int cs = PhysicsInternals::Slot(*c);
         if (cs < 0 || _colliders[cs].body == slot || _colliders[cs].role == Role::Character) continue;
         if (c->attachedRigidbody() != &rb) continue;

@@ -1,0 +1,137 @@
+#pragma once
+// A traffic car or a walker: it follows a graph of Waypoints, turning towards its node and moving
+// forward at its speed, and picks a random next node on arrival. It stops for traffic cars ahead
+// (non-trigger colliders tagged "TrafficCar"), for the player's vehicle and trailer, at action
+// nodes and at red lights, and is back at its cruising speed 2 s after the way is clear.
+//
+// The pauses are countdowns kept in the agent rather than timed routines, so a car that stops
+// and goes allocates nothing. Two pauses hold until they end whatever the road ahead says: an
+// action (3 to 11 s) and a red light (until it turns green); the way clearing cannot cut them
+// short.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace farm {
+
+class Animator;
+class Collider;
+class Rigidbody;
+class SceneObject;
+class Waypoint;
+
+class CarAI : public Component {
+public:
+    static constexpr std::string_view kTypeName = "CarAI";
+    static constexpr float kArrivalDistance = 3;
+    static constexpr float kForwardRay = 10;
+    static constexpr float kSideRay = 1.7f;
+    static constexpr float kResumeDelay = 2;
+    static constexpr float kAfterActionSpeed = 2;
+    static constexpr float kColliderOffFor = 1;
+    static constexpr int kMaxHits = 8;
+    /// Its rays look every this many frames: a car goes half a metre meanwhile.
+    static constexpr uint32_t kLookEvery = 4;
+    static constexpr size_t kNodeRoom = 8;  // next nodes a node may have without the agent allocating
+
+    std::string Action = "idle";
+    std::string Walk = "walk";
+    std::string Run = "run";
+    float speed = 0.04f;  // m/s
+    float citySpeed = 0;
+    float highWaySpeed = 0;
+    float damping = 6;
+    Ref<SceneObject> ragdoll;
+    bool inCity = true;
+    std::vector<Ref<Waypoint>> possibleNodes;
+    Ref<Waypoint> curNode;
+    Ref<Waypoint> preNode;
+    bool doesActions = false;
+    bool dontBackTrack = false;
+    bool doesAnimations = true;
+    bool dontDestroy = false;
+    /// The network it starts on (a Waypoint's `graph`); empty: any node.
+    std::string graph;
+    /// Layers its obstacle rays see (the player's vehicles, trailers and the traffic).
+    int obstacleLayers = -1;
+    /// Held up this long (by a car, a parked vehicle, the player; not by a light or an action),
+    /// it gives up once the camera does not see it and raises OnDestroyEvent, and the spawner
+    /// takes it back. 0: never.
+    float stuckSeconds = 0;
+    /// Length of the ray ahead that finds what it stops for (a walker looks less far).
+    float lookAhead = kForwardRay;
+    /// Its animator's bool parameter set while it moves (a walker's legs); empty: none.
+    std::string walkParameter;
+
+    static void Describe(Fields<CarAI>& f);
+
+    // Raised with the agent; the spawner listens. (OnDestroy is the component's own moment.)
+    Event<CarAI*> OnDestroyEvent;
+    Event<CarAI*> OnDetached;
+    Event<CarAI*> OnAttached;
+
+    /// Starts a freshly placed agent from its nearest node.
+    void Init();
+    void UpdateSpeeds(bool inCityNow);
+    Waypoint* FindStartNode() const;
+    Waypoint* FindNewNode();
+
+    float defSpeed() const { return _defSpeed; }
+    bool waitForMove() const { return _resumeIn > 0; }
+    bool playerClose() const { return playerCloseToCar; }
+    /// Stopped for the player's vehicle or trailer (in its trigger or seen by its rays).
+    bool waitingForPlayer() const { return playerCloseToCar || (_forPlayer && speed == 0); }
+    /// Stopped at a red light or for an action.
+    bool holding() const;
+    CarAI* lastTrafficCar() const { return trafficCar.Get(); }
+    /// Its number among the spawner's agents, the same every run: which of two gives way, and
+    /// on which frame its rays look.
+    void SetSerial(int serial) { _serial = serial; }
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisable() override;
+
+private:
+    bool Look();
+    bool FindObstacle(std::span<const RaycastHit> hits, bool start);
+    bool GivesWay(const CarAI& other) const;
+    bool Holding(float dt);
+    void TickCollider(float dt);
+    void DoAction();
+    void Arrive(Waypoint& node);
+    void Turn(float dt);
+    void WatchForStuck(bool obstacle, float dt);
+    void Animate();
+
+    float _defSpeed = 0;
+    float _resumeIn = 0;      // > 0 while the resume is pending
+    float _actionLeft = 0;    // > 0 while an action pause runs
+    Ref<Waypoint> _redLight;  // the stop line it waits at
+    float _colliderOffLeft = 0;
+    float _stuckFor = 0;
+    bool _forPlayer = false;    // the last rays met the player's vehicle or trailer
+    bool _sawObstacle = false;  // what the last rays found
+    int _serial = 0;
+    Ref<CarAI> trafficCar;
+    bool playerCloseToCar = false;
+    int _playerColliders = 0;  // vehicle and trailer colliders inside its trigger
+    Ref<Collider> carCollider;
+    Ref<Animator> _animator;
+    Ref<Rigidbody> _body;  // its own, which its rays pass by
+    bool _walking = false;
+    std::array<RaycastHit, kMaxHits> _hits{};
+};
+
+}  // namespace farm

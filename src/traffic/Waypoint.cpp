@@ -1,0 +1,16 @@
+#include "traffic/Waypoint.h"
+
+#include "platform/core/Fields.h"
+
+namespace farm {
+
+void Waypoint::Describe(Fields<Waypoint>& f) {
+    f("possibleNodes", &Waypoint::possibleNodes)("searchRange", &Waypoint::searchRange)("manual",
+                                                                                        &Waypoint::manual);
+    f("actionNode", &Waypoint::actionNode)("VertNode", &Waypoint::VertNode)("trafficNode",
+                                                                            &Waypoint::trafficNode);
+    f("trafficLight", &Waypoint::trafficLight)("redLight", &Waypoint::redLight);
+    f("noCollisions", &Waypoint::noCollisions)("graph", &Waypoint::graph);
+}
+
+}  // namespace farm
