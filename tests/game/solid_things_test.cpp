@@ -108,6 +108,30 @@ TEST_F(SolidWorldTest, DrivenOffTheEndOfTheRoadTheTractorStopsAtTheMapsEdge) {
     EXPECT_NEAR(last.y, terrain->GetPosition().y + terrain->SampleHeight(last), 1.5f) << "on the ground";
 }
 
+// Driven at something knee-high (a feeder, a bale) on full throttle and at an angle, the tractor
+// stays on its wheels: a tyre meeting it does not climb it and throw that side up.
+TEST_F(SolidWorldTest, DrivenAtSomethingLowTheTractorStaysOnItsWheels) {
+    struct Approach {
+        const char* what;
+        Vector3 at;
+        float angle;  // degrees from the north, the tractor's heading
+    };
+    const Approach approaches[] = {
+        {"a feeder at an angle", {36.4f, 0, 34.9f}, 30}, {"a feeder from the left", {36.4f, 0, 34.9f}, -45},
+        {"a bale at an angle", {20, 0, 9}, -60},         {"a bale from the right", {20, 0, 9}, 30},
+        {"a bale nearly head on", {23, 0, 12}, -15},     {"a bale from the far right", {23, 0, 12}, 60},
+    };
+    for (const Approach& a : approaches) {
+        StartGame(GameRegime::Free);
+        engine.StepSeconds(1);
+        const Vector3 toward = math::AngleAxis(a.angle, math::kUp) * Vector3(0, 0, 1);
+        Transform* car = DriveTractorFrom(a.at - toward * 14.0f, toward);
+        float lowestUp = 1;
+        Frames(60 * 5, [&] { lowestUp = std::min(lowestUp, car->up().y); });
+        EXPECT_GT(lowestUp, 0.7f) << "the tractor rolled over on " << a.what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Farm, SolidThingsTest, ::testing::ValuesIn(kObstacles), [](const auto& p) {
     std::string name = p.param.name;
     for (char& c : name)

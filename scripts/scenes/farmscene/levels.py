@@ -17,7 +17,7 @@ from .shapes import mesh
 
 LEVELS = [
     dict(vehicle="Traktor", action="No", quantity=0, reward=100, seconds=None, start=(0, -5, 0),
-         route=[(0, 30), (-25, 55), (-5, 80)], radius=5, name="First drive",
+         route=[(0, 30), (-25, 55), (-12, 64)], radius=5, name="First drive",
          text="Follow the arrow and drive through the glowing rings.\\nThe last ring is the finish."),
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=150, seconds=60, start=(30, -5, 0),
          route=[(50, -15), (60, 13)], radius=5, name="Milk run",

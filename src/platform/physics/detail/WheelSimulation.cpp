@@ -17,6 +17,9 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kRestSpeed = 0.2f;  // m/s
 constexpr float kRestTurn = 0.6f;   // rad/s
 constexpr float kRestSeconds = 1.0f;
+// How far above the fully compressed tyre's bottom ground may come, in wheel radii: a hard landing
+// in one step, not a step up.
+constexpr float kClimbableShare = 0.5f;
 
 }  // namespace
 
@@ -78,10 +81,14 @@ void WorldImpl::SimulateWheels(float dt) {
             WheelHit hit;
             RayHitRecord record{};
             float omega = wheel.rpm() * kTwoPi / 60.0f;
-            if (RayClosest(from, to, Physics::kDefaultRaycastLayers, false, i, record)) {
+            const bool hitSomething = RayClosest(from, to, Physics::kDefaultRaycastLayers, false, i, record);
+            const float distance = record.fraction * (rayLength + radius) - radius;  // from the top
+            const float overTravel = std::max(0.0f, rayLength - distance - travelMax);
+            // Something higher than half a wheel above the fully compressed tyre is a kerb, a bale
+            // or a wall the tyre meets with its face: the body's collider stops the vehicle there.
+            // Taken as ground, the bump stop threw that side up onto it and rolled the vehicle over.
+            if (hitSomething && overTravel <= kClimbableShare * radius) {
                 grounded = true;
-                const float distance = record.fraction * (rayLength + radius) - radius;  // from the top
-                const float overTravel = std::max(0.0f, rayLength - distance - travelMax);
                 compression = std::clamp(rayLength - distance, 0.0f, travelMax);
                 const Vector3 point = top - up * distance;
                 const Vector3 normal = glm::normalize(ToGlm(record.normal));
