@@ -75,6 +75,11 @@ void BM_GameSceneFrameAutopilotDriving(benchmark::State& state) {
     const Vector3 at = car->position();
     pilot.Cover({{at.x, at.z + 40}, {0, 1}, 60, 40}, 5);
     constexpr float kFrame = 1.0f / 60.0f;
+    // The route comes once the trip's mesh is taken, kMeshFrames frames on: before timing.
+    for (int i = 0; i < autopilot::Autopilot::kMeshFrames; ++i) {
+        pilot.BeforeFrame(kFrame);
+        engine.Step(kFrame);
+    }
     const Vector3 start = car->position();
     for (auto _ : state) {
         pilot.BeforeFrame(kFrame);

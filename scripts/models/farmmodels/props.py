@@ -187,7 +187,21 @@ def stubble():
             color = shades[(k + row) % 2]
             for sz in (-foot, foot):
                 m.polygon([(x0, 0, z + sz), (x0 + width, 0, z + sz), tip], color, (tip[0], 0.03, z))
+    root.far_mesh = far_stubble(h, tall * 0.9, foot, shades)
+    root.far_from = WHEAT_FAR_FROM
     return root
+
+
+def far_stubble(h, tall, foot, shades):
+    """The cut cell as seen from afar (16 triangles): each row a plain ridge of its stubs' mean
+    height, in their two shades mixed."""
+    m = Mesh()
+    color = tuple((a + b) / 2 for a, b in zip(*shades))
+    for row in range(4):
+        z = -0.735 + row * 0.49
+        for sz in (-foot, foot):
+            m.polygon([(-h, 0, z + sz), (h, 0, z + sz), (h, tall, z), (-h, tall, z)], color, (0, 0.03, z))
+    return m
 
 
 def cut_grass():
