@@ -369,7 +369,7 @@ def bot_controller(mask):
     return {"name": "BotController", "components": [
         {"type": "BotController", "max_spawn_radius": 200, "min_spawn_radius": 30,
          "destroy_radius_sqr": 240 * 240, "max_objects": 24, "respawn_cd": 1,
-         "layer_mask": "GROUNDMASK", "hiddenBeyond": TRAFFIC_DISTANCE, "fillAtStart": 12, "inMissions": False,
+         "layer_mask": "GROUNDMASK", "hiddenBeyond": TRAFFIC_DISTANCE, "fillAtStart": 12, "inMissions": True,
          "setOfBot": [
              {"objectWithAllowedLayer": "/Traffic/Ground/RoadStrips", "keys": [f for fs in CAR_KEYS.values() for f in fs],
               "density": 16},
