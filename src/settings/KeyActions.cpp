@@ -23,6 +23,8 @@ void RegisterKeyActions() {
         {"hook", "Winch hook", "h"},
         {"horn", "Horn", "b"},
         {"get_out", "Get out / get in", "e"},
+        {"map", "Map", "m"},
+        {"corner_map", "Corner map (on the map)", "k"},
     };
     for (const Row& r : kRows) KeyBindings::Define(r.id, r.label, r.key);
 }
