@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/vehicle/ChaseCamera.h"
@@ -197,8 +198,12 @@ void CarCamManager::Update() {
     Vector2 drag{};
     const int fingers = TrackViewFingers(drag);
     Zoom(fingers);
-    if (OrbitCamera* orbit = _orbit.Get(); orbit && cameraChangeCount == 1 && fingers == 1)
-        orbit->Turn(drag.x * kDegreesPerPixel, -drag.y * kDegreesPerPixel);
+    if (OrbitCamera* orbit = _orbit.Get(); orbit && cameraChangeCount == 1 && fingers == 1) {
+        // A drag up lowers the view, unless the player asked for the look upside down.
+        const InputSystem* input = InputSystem::Current();
+        const float upDown = input && input->invertLook ? 1.0f : -1.0f;
+        orbit->Turn(drag.x * kDegreesPerPixel, upDown * drag.y * kDegreesPerPixel);
+    }
 }
 
 int CarCamManager::TrackViewFingers(Vector2& drag) {

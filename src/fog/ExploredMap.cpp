@@ -48,6 +48,19 @@ std::string ExploredMap::FilePath() {
     return Application::persistentDataPath() + "/" + std::string(kFileName);
 }
 
+bool ExploredMap::SetAsideForANewFarm() {
+    const std::string path = FilePath();
+    if (!files::Exists(path)) return true;
+    const std::string aside = files::MoveAside(path, "old-farm");
+    if (aside.empty()) {
+        Log::Warning("Map fog file " + path +
+                     " could not be moved aside; the new farm keeps its explored map");
+        return false;
+    }
+    Log::Info("The old farm's explored map is kept as " + aside);
+    return true;
+}
+
 std::vector<uint8_t> ExploredMap::Encode(const FogOfWar& fog) {
     const std::span<const uint8_t> cells = fog.GetFogValues();
     std::vector<uint8_t> out;

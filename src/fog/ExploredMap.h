@@ -34,6 +34,10 @@ public:
     static bool Decode(std::string_view bytes, const FogOfWar& fog, std::vector<uint8_t>& cells,
                        std::string& error);
 
+    /// Puts the explored map of a farm the player has left aside (fogMap.dat.old-farm-<time>), so a
+    /// new farm starts fogged; true when there was none or it was moved.
+    static bool SetAsideForANewFarm();
+
     /// Writes the file now when something was explored since the last write.
     void SaveIfExplored();
 

@@ -1,5 +1,7 @@
 #include "ground/RegisterGround.h"
 
+#include "ground/Deformable.h"
+#include "ground/Deformer.h"
 #include "ground/GroundTriggers.h"
 #include "ground/SoftGroundGrip.h"
 #include "platform/core/ComponentRegistry.h"
@@ -7,6 +9,8 @@
 namespace farm {
 
 void RegisterGroundComponents() {
+    ComponentRegistry::Instance().Register<Deformable>();
+    ComponentRegistry::Instance().Register<Deformer>();
     ComponentRegistry::Instance().Register<DirtTrigger>();
     ComponentRegistry::Instance().Register<SnowTrigger>();
     ComponentRegistry::Instance().Register<SoftGroundGrip>();

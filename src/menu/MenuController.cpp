@@ -1,5 +1,6 @@
 #include "menu/MenuController.h"
 
+#include "fog/ExploredMap.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/SceneManager.h"
@@ -114,7 +115,9 @@ void MenuController::SetSteering(int type) {
 }
 
 void MenuController::StartNewFarm() {
-    if (PlayerData* pd = PlayerData::instance) pd->StartNewFarm();
+    PlayerData* pd = PlayerData::instance;
+    // The old farm's explored map goes with it, kept aside as the old save is.
+    if (pd && pd->StartNewFarm()) ExploredMap::SetAsideForANewFarm();
 }
 
 void MenuController::ShowNewGameOrLoad() {

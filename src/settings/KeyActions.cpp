@@ -22,6 +22,8 @@ void RegisterKeyActions() {
         {"gear", "Forward / reverse", "g"},
         {"hook", "Winch hook", "h"},
         {"horn", "Horn", "b"},
+        {"map", "Map", "m"},
+        {"corner_map", "Corner map (on the map)", "k"},
     };
     for (const Row& r : kRows) KeyBindings::Define(r.id, r.label, r.key);
 }

@@ -132,7 +132,6 @@ void SettingsPage::Step(std::string_view setting, int direction) {
         // Not chosen yet drives as the buttons do.
         const int i = at == std::end(kSteeringOrder) ? 0 : int(at - std::begin(kSteeringOrder));
         s.steering = kSteeringOrder[Wrap(i + direction, 3)];
-        ApplySteering(s.steering);
     } else if (setting == "InvertLook") {
         s.invertLook = !s.invertLook;
     } else {
@@ -145,6 +144,7 @@ void SettingsPage::Step(std::string_view setting, int direction) {
 void SettingsPage::Changed() {
     WriteSettings(_settings);
     ApplySettings(_settings);
+    ApplySteering(_settings.steering);  // after the write: the player's record reads the entry
     if (const DisplaySettings* display = DisplaySettings::Current()) _displaySeen = display->revision();
     ShowValues();
 }
@@ -192,6 +192,8 @@ void SettingsPage::MakeKeyRows() {
         if (auto* r = copy->GetComponent<RectTransform>()) r->anchoredPosition.y -= height * float(i++);
         if (Text* t = Under<Text>(copy, "Label")) t->text = action.label;
         if (Button* b = Under<Button>(copy, "Key")) {
+            if (auto* r = b->GetComponent<RectTransform>())
+                r->sizeDelta.y = std::min(r->sizeDelta.y, height - 3);
             const std::string id = action.id;
             b->onClick.AddListener([this, id] { Rebind(id); }, this);
         }

@@ -107,7 +107,8 @@ public:
     void SaveProgress();
     /// A new farm over the saved one: the records, the fields and the farm world start over and
     /// the gold goes back to the new game's; the levels and tutorial flags stay. Written at once.
-    void StartNewFarm();
+    /// False when refused (the save could not be read at load, so nothing is overwritten).
+    bool StartNewFarm();
     static constexpr int kNewGameGold = 400;
     void LoadBinaryFile();
     std::string SaveFilePath() const;

@@ -85,10 +85,10 @@ void PlayerData::WriteNow(const std::string& path, const GameData& data) {
 
 namespace farm {
 
-void PlayerData::StartNewFarm() {
+bool PlayerData::StartNewFarm() {
     if (_holdFileWrites) {
         Log::Warning("New farm not started: the save file could not be opened when the game loaded");
-        return;
+        return false;
     }
     FlushSaves();
     Initialize();  // the new game's records, no fields
@@ -100,6 +100,7 @@ void PlayerData::StartNewFarm() {
     Preferences::DeleteKey("firstRun");  // the new farm's fields grow as a first farm's do
     SaveData();
     WriteNow(SaveFilePath(), RecordsOnly());  // the levels and flags stay as they are
+    return true;
 }
 
 }  // namespace farm

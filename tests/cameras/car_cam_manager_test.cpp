@@ -183,6 +183,27 @@ TEST_F(CarCamManagerTest, TheWheelAndAPinchZoomWithinBoundsAndADragTurnsTheOrbit
     EXPECT_NEAR(orbit->yaw - yaw, 30.0f, 0.5f);
 }
 
+TEST_F(CarCamManagerTest, InvertLookTurnsTheOrbitTheOtherWayUpAndDown) {
+    cams->ChangeCamera();  // the orbit view
+    InputSystem& input = engine.Service<InputSystem>();
+    const Vector2 middle(640, 300);
+    const auto dragUp = [&] {
+        const float pitch = orbit->pitch;
+        input.BeginTouch(1, middle);
+        Frames(1);
+        input.MoveTouch(1, middle + Vector2(0, 30));
+        Frames(1);
+        input.EndTouch(1, middle + Vector2(0, 30));
+        Frames(1);
+        return orbit->pitch - pitch;
+    };
+    const float asBuilt = dragUp();
+    input.invertLook = true;
+    const float inverted = dragUp();
+    EXPECT_NE(asBuilt, 0.0f);
+    EXPECT_NEAR(inverted, -asBuilt, 0.01f);
+}
+
 TEST_F(CarCamManagerTest, ADragThatStartsOnAButtonLeavesTheOrbitAlone) {
     cams->ChangeCamera();
     Frames(1);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "GameSceneFixture.h"
+#include "ground/Deformable.h"
 #include "ground/SoftGroundGrip.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "session/Session.h"
 
 namespace farm::test {
@@ -41,6 +44,8 @@ TEST_F(SoftGround, TheTractorMakesLessWayInTheMudThanOnGrassAndGetsItsGripBack) 
     ASSERT_NE(wheel, nullptr);
     const float ownGrip = wheel->sidewaysFriction.stiffness;
 
+    const std::vector<Vector3> rest =
+        FindObject("/SoftGround/MudTrack")->GetComponent<MeshFilter>()->mesh->vertices();
     const float onGrass = DriveFrom(-25, 45, 4);
     EXPECT_FALSE(session->inDirt);
     const float inMud = DriveFrom(-42, 45, 4);  // the muddy track, north of the repair shop
@@ -49,6 +54,12 @@ TEST_F(SoftGround, TheTractorMakesLessWayInTheMudThanOnGrassAndGetsItsGripBack) 
     EXPECT_LT(wheel->sidewaysFriction.stiffness, ownGrip);
     EXPECT_LT(inMud, onGrass * 0.8f) << "mud " << inMud << " m, grass " << onGrass << " m";
     EXPECT_GT(inMud, 2.0f) << "slower, not stuck";
+    const Mesh* track = FindObject("/SoftGround/MudTrack")->GetComponent<Deformable>()->mesh();
+    ASSERT_NE(track, nullptr);
+    float deepest = 0;
+    for (size_t i = 0; i < track->vertices().size(); ++i)
+        deepest = std::min(deepest, track->vertices()[i].y - rest[i].y);
+    EXPECT_LT(deepest, -0.05f) << "the tyres leave ruts";
     const auto* spray = FindObject("/SoftGround/Spray")->GetComponent<ParticleSystem>();
     EXPECT_TRUE(spray->isPlaying()) << "earth flies from the wheels";
 

@@ -1,5 +1,10 @@
+#include <filesystem>
+
 #include "MenuSceneFixture.h"
+#include "fog/ExploredMap.h"
 #include "menu/MenuKeyboard.h"
+#include "platform/core/Application.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -103,6 +108,25 @@ TEST_F(MenuSceneTest, ContinueIsOfferedOnlyWithASavedFreeGame) {
     EXPECT_FALSE(Shown(window + "/ConfirmNewGame"));
     EXPECT_EQ(PlayerData::Gold(), 5000);
     EXPECT_EQ(engine.activeScene().name(), "menu");
+}
+
+// Starting over leaves the old farm's explored map behind (kept aside, as the old save is): the new
+// farm's map starts fogged.
+TEST_F(MenuSceneTest, ANewFarmStartsWithItsMapFogged) {
+    const std::string window = "/MenuCanvas/ModePage/NewGameOrLoad";
+    ASSERT_TRUE(files::WriteAtomically(ExploredMap::FilePath(), "the old farm's map"));
+    OpenMenu();
+    Preferences::SetInt("saveExist", 1);
+    Click("/MenuCanvas/MainPage/Play");
+    Click("/MenuCanvas/SteeringPage/SteerButtons");
+    Click("/MenuCanvas/ModePage/Free");
+    Click(window + "/NewGame");
+    Click(window + "/ConfirmNewGame/StartOver");
+    EXPECT_FALSE(files::Exists(ExploredMap::FilePath()));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Application::persistentDataPath()))
+        kept += entry.path().filename().string().starts_with("fogMap.dat.old-farm");
+    EXPECT_EQ(kept, 1);
 }
 
 // The first free ride starts the farm with what the missions earned.

@@ -12,7 +12,7 @@ TEST_F(GameSceneTest, AReboundShortcutTakesTheNewKeyAndShowsIt) {
     StartGame(GameRegime::Free);
     InputSystem& input = engine.Service<InputSystem>();
     std::string refusal;
-    ASSERT_TRUE(input.bindings.Bind("next_vehicle", "k", refusal)) << refusal;
+    ASSERT_TRUE(input.bindings.Bind("next_vehicle", "u", refusal)) << refusal;
     engine.StepSeconds(1);
     const auto tap = [&](const char* key) {
         input.PressKey(key);
@@ -23,11 +23,11 @@ TEST_F(GameSceneTest, AReboundShortcutTakesTheNewKeyAndShowsIt) {
     CarView* first = gm->playerCar();
     tap("n");
     EXPECT_EQ(gm->playerCar(), first) << "the old key does nothing more";
-    tap("k");
+    tap("u");
     EXPECT_NE(gm->playerCar(), first);
     Transform* badge = FindObject("GameCanvas")->transform()->Find("CommonGUI/NextCarButton/Key/Label");
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->sceneObject()->GetComponent<Text>()->text, "K");
+    EXPECT_EQ(badge->sceneObject()->GetComponent<Text>()->text, "U");
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ TEST_F(SettingsPageTest, AKeyAnotherActionHasIsRefusedByNameAndAFreeOneIsKept) {
     EXPECT_TRUE(Shown(kPage));
 
     Click(std::string(kPage) + "/Keys/lights/Key");
-    Tap("k");
-    EXPECT_EQ(input().bindings.KeyOf("lights"), "k");
-    EXPECT_EQ(KeyShown("lights"), "K");
-    EXPECT_EQ(Preferences::GetString("Keys.lights"), "k");
+    Tap("u");
+    EXPECT_EQ(input().bindings.KeyOf("lights"), "u");
+    EXPECT_EQ(KeyShown("lights"), "U");
+    EXPECT_EQ(Preferences::GetString("Keys.lights"), "u");
 
     Click(std::string(kPage) + "/ResetKeys");
     EXPECT_EQ(input().bindings.KeyOf("lights"), "l");
@@ -88,6 +88,10 @@ TEST_F(SettingsPageTest, AChangeIsShownKeptAndAppliedAtOnce) {
     EXPECT_EQ(TextAt(rows + "WindowSize/Value"), "1600 x 900");
     Click(rows + "InvertLook/Next");
     EXPECT_TRUE(input().invertLook);
+    EXPECT_EQ(TextAt(rows + "Steering/Value"), "Buttons");
+    Click(rows + "Steering/Next");
+    EXPECT_EQ(TextAt(rows + "Steering/Value"), "Steering wheel");
+    EXPECT_EQ(PlayerData::steeringType, 1) << "the touch controls follow the player's record";
 
     Preferences::Save();
     Preferences::Reload();

@@ -126,12 +126,12 @@ TEST_F(KeyBindingsReadTest, ABadKeyFallsToItsDefaultAndTheOthersStay) {
     for (const Case& c : {Case{"warp drive", "which is no key"}, Case{"escape", "which no action can take"},
                           Case{"", "which is no key"}}) {
         Preferences::SetString(Key("lights"), c.stored);
-        Preferences::SetString(Key("couple"), "k");
+        Preferences::SetString(Key("couple"), "u");
         const std::vector<std::string> warnings = Read();
         ASSERT_EQ(warnings.size(), 1u) << c.stored;
         EXPECT_NE(warnings[0].find(c.warned), std::string::npos) << warnings[0];
         EXPECT_EQ(bindings.KeyOf("lights"), "l") << c.stored;
-        EXPECT_EQ(bindings.KeyOf("couple"), "k") << c.stored;
+        EXPECT_EQ(bindings.KeyOf("couple"), "u") << c.stored;
     }
     Preferences::SetInt(Key("lights"), 12);
     ASSERT_EQ(Read().size(), 1u);
@@ -148,13 +148,13 @@ TEST_F(KeyBindingsReadTest, AKeyAskedForTwiceGoesToTheFirstAndTheOtherIsLeftWith
     EXPECT_NE(warnings[0].find("Next vehicle has no key: N is the key of Lights"), std::string::npos)
         << warnings[0];
     // Two choices of one key: the first action in the table keeps it, the other its default.
-    Preferences::SetString(Key("couple"), "k");
-    Preferences::SetString(Key("hook"), "k");
+    Preferences::SetString(Key("couple"), "u");
+    Preferences::SetString(Key("hook"), "u");
     warnings = Read();
-    EXPECT_EQ(bindings.KeyOf("couple"), "k");
+    EXPECT_EQ(bindings.KeyOf("couple"), "u");
     EXPECT_EQ(bindings.KeyOf("hook"), "h");
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_NE(warnings[0].find("\"Keys.hook\" holds \"k\", already the key of Couple"), std::string::npos)
+    EXPECT_NE(warnings[0].find("\"Keys.hook\" holds \"u\", already the key of Couple"), std::string::npos)
         << warnings[0];
     // Written back, the keyless action is not stored, and reads the same way again.
     WriteKeyBindings(bindings);

@@ -113,7 +113,8 @@ def _map_panel():
     return panel("MapPanel", [
         text("Title", "Map", rect((0, 0), (0, 1), (16, 0), (120, 0), (0, 0.5)), size=30),
         with_key(button("MinimapButton", "Corner map", rect((1, 0.5), (1, 0.5), (-250, 0), (220, 56), (1, 0.5)),
-                        [call("/MapCamera", "ToggleMinimap", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "k"),
+                        [call("/MapCamera", "ToggleMinimap", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "k",
+                 action="corner_map"),
         button("CloseMapButton", "Close", rect((1, 0.5), (1, 0.5), (-12, 0), (220, 56), (1, 0.5)),
                [call("/MapCamera", "Close", "FogMap")], color=(0.3, 0.3, 0.3, 0.9)),
     ], rect((0.5, 0), (0.5, 0), (0, 44), (720, 76), (0.5, 0)), active=False, color=(0, 0, 0, 0.7))
@@ -153,7 +154,7 @@ def add_map(scene):
     # along the top under the task text.
     put_in_slot(scene, "Canvas", with_key(
         button("MapButton", "Map", rect((1, 1), (1, 1), (-136, -20), (84, 55), (1, 1)),
-               [call("/MapCamera", "Toggle", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "m"))
+               [call("/MapCamera", "Toggle", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "m", action="map"))
     put_in_slot(scene, "Canvas", _map_panel())
     scene.extend("/GameCanvas/PlayerMapButton", "Button", "onClick", call("/MapCamera", "Toggle", "FogMap"))
     scene.link("/MainCamera", "Camera", cullingMask=0xFFFFFFFF & ~((1 << MAP_ICONS) | (1 << MAP_LABELS)))

@@ -103,7 +103,7 @@ public:
 
     /// Which key does what (the player's choices, from the preferences).
     KeyBindings bindings;
-    /// The look axis ("Mouse Y") upside down: moving the mouse up looks down.
+    /// The look upside down (the player's setting): the "Mouse Y" axis, and the orbit view's drag.
     bool invertLook = false;
 
     /// A key being rebound takes the keyboard: the menus' keys, the pause key and the key
