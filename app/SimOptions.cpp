@@ -65,7 +65,8 @@ const SimOption kSimOptions[] = {
          return true;
      }},
     {"--hold", "KEY@T0-T1",
-     "hold a key from second T0 to T1: any key by name (W, Up, Space, C the camera, B the horn, N...)",
+     "hold a key from second T0 to T1: any key by name (W, Up, Space, C the camera, B the horn, E get "
+     "out...)",
      [](const std::string& v, SimOptions& o, std::string& error) {
          ScriptedHold hold;
          if (!ParseScriptedHold(v, hold, error)) return false;

@@ -49,7 +49,8 @@ std::string WindowUsage() {
            "Every run is recorded into replays/ in the data folder (the last ten are kept); --replay\n"
            "plays one back and closes the window at its end.\n"
            "Keys: arrows or WASD drive, space brakes, C changes the view (the mouse wheel zooms, a drag\n"
-           "turns the orbit view); a game controller's left stick and triggers drive too.\n";
+           "turns the orbit view), E gets out to walk and back in; a game controller's left stick and\n"
+           "triggers drive too.\n";
 }
 
 namespace {

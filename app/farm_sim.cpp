@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
         nlohmann::json state = PlayerStateJson(PlayerData::instance);
         state["driven"] = DrivenVehicleJson();
         state["camera"] = CameraJson();
+        state["onFoot"] = OnFootJson();
         state["level"] = LevelStateJson();
         state["freeRide"] = FreeRideStateJson();
         state["traffic"] = TrafficStateJson();

@@ -27,6 +27,7 @@
 #include "towing/RegisterTowing.h"
 #include "traffic/RegisterTraffic.h"
 #include "tutorial/RegisterTutorial.h"
+#include "walking/RegisterWalking.h"
 #include "world/RegisterWorld.h"
 
 namespace farm {
@@ -60,6 +61,7 @@ void RegisterComponents() {
     RegisterSettingsComponents();
     RegisterControlsComponents();
     RegisterGroundComponents();
+    RegisterWalkingComponents();
 }
 
 }  // namespace farm

@@ -197,7 +197,16 @@ def horn():
                               (1, 0.85, 0.25, 1)), (waves, WHITE)]
 
 
-ICONS = {"camera": camera, "steering_wheel": steering_wheel, "pedal": pedal, "horn": horn, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
+def stick_base():
+    """The walking joystick's base: a ring the knob moves within."""
+    return [(ring(32, 32, 28, 4), (1, 1, 1, 0.8)), (circle(32, 32, 25), (0, 0, 0, 0.25))]
+
+
+def stick_knob():
+    return [(circle(32, 32, 26), OUTLINE), (circle(32, 32, 23), (0.92, 0.92, 0.95, 1))]
+
+
+ICONS = {"camera": camera, "stick_base": stick_base, "stick_knob": stick_knob, "steering_wheel": steering_wheel, "pedal": pedal, "horn": horn, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
          "lamp": lamp, "hook": hook, "arrow": arrow, "earn": earn, "bar": bar, "dial": dial}
 
 

@@ -184,6 +184,16 @@ bool CarCamManager::Apply(int mode) {
     return true;
 }
 
+void CarCamManager::FollowWalker(Transform* head) {
+    if (!head) return;
+    if (ChaseCamera* chase = _chase.Get()) chase->SetEnabled(false);
+    if (OrbitCamera* orbit = _orbit.Get()) orbit->SetEnabled(false);
+    AttachTo(head);
+    transform()->SetLocalPosition({0, 0, 0});
+    transform()->SetLocalRotation(math::Identity());
+    if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = 60;
+}
+
 void CarCamManager::AttachTo(Transform* mount) {
     _mount = mount;
     transform()->SetParent(mount, mount == nullptr);

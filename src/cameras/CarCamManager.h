@@ -49,8 +49,10 @@ public:
 
     void ChangeCamera();
     void DefaultCamera();
-    /// The mount the camera hangs on now (a marker or mount object's name), or "" for the chase
-    /// and orbit views.
+    /// The walker's first-person view: the camera hangs at `head` until DefaultCamera.
+    void FollowWalker(Transform* head);
+    /// The mount the camera hangs on now (a marker's, a mount's or the walker's head's name), or
+    /// "" for the chase and orbit views.
     std::string_view mountName() const;
 
     void Start() override;

@@ -56,6 +56,7 @@ void GameManager::Describe(Fields<GameManager>& f) {
     f("popupInfo", &G::popupInfo)("textManager", &G::textManager)("taskController", &G::taskController);
     f.Action("ChooseNextCar", &G::ChooseNextCar).Action("ChangeLight", &G::ChangeLight);
     f.Action("EarnButton", &G::EarnButton).Action("RescueButton", &G::RescueButton);
+    f.Action("EnableElementsForPlayerGUI", &G::EnableElementsForPlayerGUI);
     f("winMenu", &G::winMenu)("taskCompletionMenu", &G::taskCompletionMenu);
     f("freeRideTaskController", &G::freeRideTaskController);
     f.Action("Pause", &G::Pause)

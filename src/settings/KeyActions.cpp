@@ -22,6 +22,7 @@ void RegisterKeyActions() {
         {"gear", "Forward / reverse", "g"},
         {"hook", "Winch hook", "h"},
         {"horn", "Horn", "b"},
+        {"get_out", "Get out / get in", "e"},
         {"map", "Map", "m"},
         {"corner_map", "Corner map (on the map)", "k"},
     };

@@ -128,6 +128,19 @@ TEST_F(InputScriptTest, TheKeyCChangesTheViewAndTheDumpSaysWhich) {
     EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 2}, {"mount", "CockpitCamera"}}));
 }
 
+TEST_F(InputScriptTest, HoldingEGetsOutToWalkAndAgainBackIn) {
+    StartGame(GameRegime::Free);
+    EXPECT_EQ(OnFootJson(), false);
+    InputScript script({}, {{"e", 0.2, 0.3}, {"w", 0.5, 1.5}, {"s", 1.6, 2.6}, {"e", 3.0, 3.1}});
+    std::string error;
+    ASSERT_TRUE(Play(script, 1.5, error)) << error;
+    EXPECT_EQ(OnFootJson(), true);
+    EXPECT_EQ(CameraJson()["mount"], "Head");
+    ASSERT_TRUE(Play(script, 3.5, error)) << error;
+    EXPECT_EQ(OnFootJson(), false);
+    EXPECT_EQ(CameraJson(), nlohmann::json({{"mode", 0}, {"mount", nullptr}}));
+}
+
 TEST_F(InputScriptTest, TheDrivenVehicleIsDumpedWithItsPlaceAndSpeed) {
     EXPECT_TRUE(DrivenVehicleJson().is_null());  // no game scene
     StartGame(GameRegime::Free);

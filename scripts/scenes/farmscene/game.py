@@ -28,6 +28,7 @@ from .debug import cheats
 from .fog import add_fog, add_map
 from .cameras import cameras
 from .touch_controls import add_touch_controls
+from .walking import add_walking
 from .settings_page import add_pause_settings
 from .builder import SceneBuilder
 from .templates import TEMPLATES
@@ -98,6 +99,7 @@ MODULES = [
     ("map", add_map),
     ("cameras", cameras),
     ("touch controls", add_touch_controls),
+    ("walking", add_walking),
     ("settings", add_pause_settings),
 ]
 

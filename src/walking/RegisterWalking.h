@@ -1,0 +1,7 @@
+#pragma once
+
+namespace farm {
+
+void RegisterWalkingComponents();
+
+}  // namespace farm
