@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "traffic/BotController.h"
@@ -77,6 +78,7 @@ void CarAI::Init() {
     _actionLeft = 0;
     _redLight = {};
     _stuckFor = 0;
+    _bumpedLeft = 0;
     _sawObstacle = false;
     // Off for a moment, so one placed overlapping another car or the player does not shove it.
     if (!carCollider) carCollider = SolidBoxIn(*sceneObject());
@@ -149,7 +151,8 @@ void CarAI::Update() {
             speed = _defSpeed;
         }
     }
-    if (playerCloseToCar) {
+    if (_bumpedLeft > 0) _bumpedLeft -= dt;
+    if (playerCloseToCar || _bumpedLeft > 0) {
         speed = 0;
         WatchForStuck(true, dt);
         Animate();
@@ -292,6 +295,12 @@ void CarAI::Animate() {
     if (!a || walkParameter.empty() || walking == _walking) return;
     _walking = walking;
     a->SetBool(walkParameter, walking);
+}
+
+// Touched by the player's vehicle or trailer (from the side, where its rays do not look): it
+// stands a moment rather than shove it along.
+void CarAI::OnCollisionEnter(const Collision& collision) {
+    if (collision.collider && IsPlayerOrTrailer(*collision.collider)) _bumpedLeft = kBumpHold;
 }
 
 void CarAI::OnTriggerEnter(Collider& other) {

@@ -39,6 +39,7 @@ public:
     static constexpr float kAfterActionSpeed = 2;
     static constexpr float kColliderOffFor = 1;
     static constexpr int kMaxHits = 8;
+    static constexpr float kBumpHold = 2;  // seconds it stands once the player's vehicle touched it
     /// Its rays look every this many frames: a car goes half a metre meanwhile.
     static constexpr uint32_t kLookEvery = 4;
     static constexpr size_t kNodeRoom = 8;  // next nodes a node may have without the agent allocating
@@ -99,6 +100,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnDisable() override;
@@ -121,6 +123,7 @@ private:
     Ref<Waypoint> _redLight;  // the stop line it waits at
     float _colliderOffLeft = 0;
     float _stuckFor = 0;
+    float _bumpedLeft = 0;      // > 0 while it stands after the player's vehicle touched it
     bool _forPlayer = false;    // the last rays met the player's vehicle or trailer
     bool _sawObstacle = false;  // what the last rays found
     int _serial = 0;

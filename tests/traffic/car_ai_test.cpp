@@ -106,6 +106,23 @@ TEST_F(CarAITest, ThePlayerInItsTriggerHoldsItUntilHeLeaves) {
     EXPECT_EQ(car->speed, 8);
 }
 
+TEST_F(CarAITest, TouchedFromTheSideByThePlayerItStandsAMomentRatherThanShoveHim) {
+    Road(20, 10, 0);
+    CarAI* car = CarAt(0);
+    Seconds(1.2);  // its own collider is back on
+    // On its left, where neither ray looks.
+    SceneObject* vehicle = Block(car->transform()->position().z + 1, "Player", false);
+    vehicle->transform()->SetPosition(vehicle->transform()->position() + Vector3(-1.8f, 0, 0));
+    auto* body = vehicle->GetComponent<Rigidbody>();
+    body->isKinematic = false;
+    body->useGravity = false;
+    Seconds(0.3);
+    EXPECT_EQ(car->speed, 0);
+    vehicle->transform()->SetPosition({50, 0, 0});
+    Seconds(4.5);
+    EXPECT_EQ(car->speed, 8) << "on again once it stood and the way is clear";
+}
+
 TEST_F(CarAITest, AtADeadEndWithoutBackTrackingItGivesUp) {
     std::vector<Waypoint*> road = Road(2, 10, 0);
     road[1]->possibleNodes.emplace_back(road[0]);  // the only way on is back
