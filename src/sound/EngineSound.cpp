@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/vehicle/VehicleController.h"
+#include "session/Session.h"
 
 namespace farm {
 namespace {
@@ -59,6 +60,10 @@ float EngineSound::SkidVolumeFor(float kmh, float brake) const {
     return brake < 0.5f ? 0.0f : std::clamp(over, 0.0f, 1.0f) * brake;
 }
 
+float EngineSound::MudVolumeFor(float kmh) {
+    return std::clamp(std::abs(kmh) / 30.0f, 0.0f, 0.6f);
+}
+
 void EngineSound::Sound(AudioSource* source, bool on, float pitch, float volume) {
     if (!source) return;
     source->pitch = pitch;
@@ -84,14 +89,21 @@ void EngineSound::Update() {
     _pitch = Follow(_pitch > 0 ? _pitch : idlePitch, PitchFor(share, load), seconds);
     _volume = Follow(_volume, running ? VolumeFor(share, load) : 0, seconds);
     _skid = Follow(_skid, heard ? SkidVolumeFor(engine->speed(), engine->brakePedal()) : 0, seconds * 2);
+    const Session* session = Session::Current();
+    const bool churning = heard && session && session->inDirt;
+    _mud = Follow(_mud, churning ? MudVolumeFor(engine->speed()) : 0, seconds * 2);
     Sound(engineSource.Get(), running, _pitch, _volume);
-    Sound(tyreSource.Get(), heard, 0.8f + 0.4f * _skid, _skid);
+    // One loop for both: a screech takes over from the mud's low churn.
+    if (_skid >= _mud)
+        Sound(tyreSource.Get(), heard, 0.8f + 0.4f * _skid, _skid);
+    else
+        Sound(tyreSource.Get(), heard, 0.45f + 0.3f * _mud, _mud);
 }
 
 void EngineSound::OnDisable() {
     if (AudioSource* s = engineSource.Get()) s->Stop();
     if (AudioSource* s = tyreSource.Get()) s->Stop();
-    _volume = _skid = 0;
+    _volume = _skid = _mud = 0;
 }
 
 }  // namespace farm

@@ -2,8 +2,9 @@
 // The sound of a vehicle's engine and tyres. The engine loop's pitch follows the engine's speed
 // (the road speed through the gears: it rises with speed, dips a little at each shift) and its
 // loudness the load (how much of the engine's pull the throttle asks for); the tyre loop
-// screeches while the brakes are hard on at speed. Only the vehicle under the player's control
-// sounds, and it falls silent while the game stands still (a window over it).
+// screeches while the brakes are hard on at speed and churns low through mud and snow. Only the
+// vehicle under the player's control sounds, and it falls silent while the game stands still (a
+// window over it).
 
 #include <string_view>
 
@@ -41,6 +42,8 @@ public:
     float VolumeFor(float speedShare, float load) const;
     /// 0..1: how loud the tyres screech at this speed and brake pedal (both sides of the sign).
     float SkidVolumeFor(float kmh, float brake) const;
+    /// 0..1: how loud the tyres churn through mud or snow at this speed.
+    static float MudVolumeFor(float kmh);
 
     void Update() override;
     void OnDisable() override;
@@ -48,7 +51,7 @@ public:
 private:
     void Sound(AudioSource* source, bool on, float pitch, float volume);
     Ref<VehicleController> _engine;
-    float _pitch = 0, _volume = 0, _skid = 0;  // smoothed towards what the engine asks
+    float _pitch = 0, _volume = 0, _skid = 0, _mud = 0;  // smoothed towards what the engine asks
 };
 
 }  // namespace farm

@@ -2,6 +2,7 @@
 
 #include "../game/GameSceneFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "session/Session.h"
 #include "sound/EngineSound.h"
 
 namespace farm::test {
@@ -60,6 +61,19 @@ TEST_F(EngineSoundTest, TyresScreechUnderAHardBrakeAtSpeedOnly) {
     for (int frame = 0; frame < 600 && controller->speed() > 0.5f; ++frame) engine.Step(1.0 / 60);
     engine.StepSeconds(0.5);
     EXPECT_EQ(tyreLoop->playingClip(), nullptr) << "standing on the brake at rest is silent";
+}
+
+TEST_F(EngineSoundTest, TyresChurnInMudAndNotOnGrass) {
+    controller->SetInputOverride(1, 0, false);
+    while (controller->speed() < 20) engine.Step(1.0 / 60);
+    EXPECT_EQ(tyreLoop->playingClip(), nullptr) << "on grass";
+    Session::Current()->inDirt = true;
+    engine.StepSeconds(0.5);
+    ASSERT_NE(tyreLoop->playingClip(), nullptr) << "in mud";
+    EXPECT_LT(tyreLoop->pitch, 0.8f) << "a low churn, not the brakes' screech";
+    Session::Current()->inDirt = false;
+    engine.StepSeconds(1.5);
+    EXPECT_EQ(tyreLoop->playingClip(), nullptr) << "back on grass";
 }
 
 TEST_F(EngineSoundTest, OnlyTheDrivenVehicleSoundsAndAStoppedGameIsSilent) {
