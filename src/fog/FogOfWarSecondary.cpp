@@ -1,6 +1,7 @@
 #include "fog/FogOfWarSecondary.h"
 
 #include "fog/FogOfWar.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace farm {

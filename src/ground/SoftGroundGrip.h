@@ -11,11 +11,11 @@
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace farm {
 
 class CarView;
-class VehicleController;
 
 class SoftGroundGrip : public Component {
 public:

@@ -8,13 +8,12 @@
 
 #include <string_view>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace farm {
-
-class AudioSource;
-class VehicleController;
 
 class EngineSound final : public Component {
 public:

@@ -18,13 +18,13 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace farm {
 
 class CarAI;
 class MonoPull;
-class SceneObject;
 class Transform;
 class Waypoint;
 

@@ -1,6 +1,7 @@
 #include "traffic/Waypoint.h"
 
 #include "platform/core/Fields.h"
+#include "platform/core/SceneObject.h"
 
 namespace farm {
 

@@ -8,11 +8,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "world/DayPhase.h"
 
 namespace farm {
-
-class SceneObject;
 
 class LitAtNight : public Component {
 public:

@@ -7,6 +7,7 @@
 #include "RegisterComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneObject.h"
 
 namespace farm::test {
 namespace {
