@@ -43,7 +43,6 @@ class SceneBuilder:
         self.objects = []
         self._templates = templates
         self._declared = []
-        self._written = {}
 
     # ---- a module's own objects ----
     def add(self, *objects, before=None):
@@ -110,10 +109,9 @@ class SceneBuilder:
     def _link(self, path, type_name, fields):
         component = self._component(path, type_name)
         for field, value in fields.items():
-            key = (path, type_name, field)
-            if field in component or key in self._written:
+            # Set already, by the module that made the object or by another link.
+            if field in component:
                 raise SceneError("%s: %s.%s on %r is written twice" % (self.name, type_name, field, path))
-            self._written[key] = True
             component[field] = value
 
 
