@@ -11,10 +11,10 @@ namespace {
 
 struct Crash {
     const char* label;
-    const char* tag;  // of what runs into the standing car from behind
-    float speed;      // m/s
-    int knocks;       // thuds heard
-    float durability;  // of the player's vehicle afterwards, of 100
+    const char* tag;    // of what runs into the standing car from behind
+    float speed;        // m/s
+    int knocks;         // thuds heard
+    float durability;   // of the player's vehicle afterwards, of 100
     int towKnocksLeft;  // of the towed car's allowance of 3
 };
 
