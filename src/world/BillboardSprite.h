@@ -23,7 +23,8 @@ public:
     /// looks down on it; off, its forward axis takes the camera's whole.
     bool upright = true;
     static void Describe(Fields<BillboardSprite>& f) {
-        f("firstPersonCharCamera", &BillboardSprite::firstPersonCharCamera)("upright", &BillboardSprite::upright);
+        f("firstPersonCharCamera", &BillboardSprite::firstPersonCharCamera)("upright",
+                                                                            &BillboardSprite::upright);
     }
 
     /// The camera faced now: the walker's eyes while on foot, else the main camera (nullptr without one).

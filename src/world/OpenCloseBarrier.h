@@ -27,7 +27,8 @@ public:
     std::vector<std::string> openFor{"Player"};
     static void Describe(Fields<OpenCloseBarrier>& f) {
         using B = OpenCloseBarrier;
-        f("arm", &B::arm)("openAngles", &B::openAngles)("swingSeconds", &B::swingSeconds)("openFor", &B::openFor);
+        f("arm", &B::arm)("openAngles", &B::openAngles)("swingSeconds", &B::swingSeconds)("openFor",
+                                                                                          &B::openFor);
     }
 
     /// 0 closed, 1 open.

@@ -40,7 +40,8 @@ protected:
     static float FacingError(const BillboardSprite& b, const Transform& view) {
         Vector3 want = view.forward();
         want.y = 0;
-        return glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(want), b.transform()->forward()), -1.0f, 1.0f)));
+        return glm::degrees(
+            std::acos(std::clamp(glm::dot(glm::normalize(want), b.transform()->forward()), -1.0f, 1.0f)));
     }
 
     Transform* camera = nullptr;
