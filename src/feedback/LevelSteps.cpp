@@ -30,8 +30,8 @@ void LevelSteps::OnEnable() {
 void LevelSteps::Happened(StepDone what, ItemType item) {
     if (_level <= 0 || _next >= steps.size()) return;
     const LevelStep& step = steps[_next];
-    if (step.level != _level || step.after != what || (what == StepDone::Counted && step.item != item))
-        return;
+    const bool named = what == StepDone::Counted || what == StepDone::Lifted;
+    if (step.level != _level || step.after != what || (named && step.item != item)) return;
     _shown = step.text;
     ++_next;
     if (TextManager* text = textManager.Get()) text->ShowText(_shown);

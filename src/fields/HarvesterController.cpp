@@ -1,5 +1,6 @@
 #include "fields/HarvesterController.h"
 
+#include "feedback/LevelSteps.h"
 #include "fields/Harvester.h"
 #include "fields/TraktorInstrument.h"
 #include "platform/anim/Animator.h"
@@ -49,6 +50,7 @@ void HarvesterController::ToggleReel() {
     }
     Button* button = setReelToWorkStateButton.Get();
     if (Image* image = button ? button->image() : nullptr) image->sprite = active ? driveState : workState;
+    if (LevelSteps* steps = active ? Session::Controller<LevelSteps>() : nullptr) steps->ReelLowered();
 }
 
 }  // namespace farm

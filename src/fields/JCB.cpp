@@ -1,10 +1,12 @@
 #include "fields/JCB.h"
 
+#include "feedback/LevelSteps.h"
 #include "fields/JCBController.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "session/Session.h"
 
 namespace farm {
 
@@ -29,8 +31,12 @@ void JCB::OnTriggerStay(Collider& other) {
     const JCBController* controller = jsbController.Get();
     if (!held || !controller) return;
     if (controller->ArmUp()) {
-        if (held->transform()->parent() != transform()) held->transform()->SetParent(transform());
+        const bool taken = held->transform()->parent() != transform();
+        if (taken) held->transform()->SetParent(transform());
         held->isKinematic = true;
+        // Named by where it goes: a bale and a sack both end in the mixer's tub, counted apart.
+        const ItemType load = other.CompareTag("hay") ? ItemType::TukToMixer : ItemType::FeedToMixer;
+        if (LevelSteps* steps = taken ? Session::Controller<LevelSteps>() : nullptr) steps->LoadLifted(load);
     } else if (controller->ArmMoving() && held->isKinematic) {
         held->transform()->SetParent(nullptr);
         held->isKinematic = false;

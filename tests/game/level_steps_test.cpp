@@ -1,6 +1,10 @@
 #include "GameSceneFixture.h"
 #include "feedback/LevelSteps.h"
+#include "fields/Field.h"
 #include "fields/FieldsController.h"
+#include "fields/HarvesterController.h"
+#include "fields/JCB.h"
+#include "fields/JCBController.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
@@ -41,6 +45,23 @@ protected:
         couple->onClick.Invoke();
         engine.StepFrames(2);
     }
+    /// Lays the load in the front loader's bucket where it stands and raises the arm.
+    void LiftInTheBucket(const char* load) {
+        SceneObject* thing = FindObject(load);
+        JCB* bucket = FindObjectOfType<JCB>();
+        JCBController* arm = FindObjectOfType<JCBController>();
+        ASSERT_TRUE(thing && bucket && arm) << load;
+        Vector3 scoop = bucket->transform()->position();
+        scoop.y = Field::GroundHeight(scoop) + 0.05f;
+        thing->transform()->SetPositionAndRotation(scoop, thing->transform()->rotation());
+        thing->GetComponent<Rigidbody>()->SetVelocity(Vector3(0));
+        engine.StepFrames(10);
+        ASSERT_TRUE(bucket->hayConnect) << load << " lies in the bucket";
+        for (int k = 0; k < 180 && arm->ArmMoving(); ++k) engine.Step(1.0 / 60);  // the resting state run
+        arm->jcbButton->onClick.Invoke();
+        engine.StepFrames(90);
+        ASSERT_TRUE(arm->ArmUp());
+    }
 };
 
 TEST_F(LevelStepsTest, CouplingTheTrailerThenBuyingTheFeedEachNameTheNextStep) {
@@ -67,6 +88,35 @@ TEST_F(LevelStepsTest, AFelledTreeSendsTheLoggerToTheRing) {
     ASSERT_NE(felled, nullptr);
     felled->sceneObject()->GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(TaskText(), StepTexts(11).at(0));
+}
+
+// The harvest's reel lowered, the loader's load lifted: the text moves on, but only for the load
+// the level asks for.
+TEST_F(LevelStepsTest, TheReelDownOrTheLoadInTheBucketNamesTheNextStep) {
+    struct Case {
+        int level;
+        const char* load;  // laid in the bucket; nullptr: the harvester's reel goes down
+        bool movesOn;
+    };
+    const Case cases[] = {
+        {24, nullptr, true}, {26, "LooseBale0", true}, {26, "LooseSack", false}, {27, "LooseSack", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << (c.load ? c.load : "the reel"));
+        ASSERT_NE(StartMission(c.level), nullptr);
+        engine.StepSeconds(1);
+        const std::vector<std::string> steps = StepTexts(c.level);
+        ASSERT_EQ(steps.size(), 1u);
+        const std::string levelText = TaskText();
+        if (c.load) {
+            LiftInTheBucket(c.load);
+        } else {
+            HarvesterController* harvester = FindObjectOfType<HarvesterController>();
+            ASSERT_TRUE(harvester && harvester->setReelToWorkStateButton);
+            harvester->setReelToWorkStateButton->onClick.Invoke();
+            engine.StepFrames(2);
+        }
+        EXPECT_EQ(TaskText(), c.movesOn ? steps[0] : levelText);
+    }
 }
 
 TEST_F(LevelStepsTest, TheFreeRideHasNoStepsToFollow) {

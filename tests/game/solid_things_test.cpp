@@ -117,9 +117,18 @@ TEST_F(SolidWorldTest, DrivenAtSomethingLowTheTractorStaysOnItsWheels) {
         float angle;  // degrees from the north, the tractor's heading
     };
     const Approach approaches[] = {
-        {"a feeder at an angle", {36.4f, 0, 34.9f}, 30}, {"a feeder from the left", {36.4f, 0, 34.9f}, -45},
-        {"a bale at an angle", {20, 0, 9}, -60},         {"a bale from the right", {20, 0, 9}, 30},
-        {"a bale nearly head on", {23, 0, 12}, -15},     {"a bale from the far right", {23, 0, 12}, 60},
+        {"a feeder at an angle", {36.4f, 0, 34.9f}, 30},
+        {"a feeder from the left", {36.4f, 0, 34.9f}, -45},
+        // Low enough to pass under the body, once met by a tyre alone.
+        {"the east feeder nearly head on", {39.07f, 0, 33.09f}, -10},
+        {"the east feeder along its length", {39.07f, 0, 33.09f}, 95},
+        {"the middle feeder from the left", {36.44f, 0, 34.92f}, -25},
+        {"the west feeder nearly head on", {33.82f, 0, 36.76f}, -10},
+        {"the west feeder across its end", {33.82f, 0, 36.76f}, 80},
+        {"a bale at an angle", {20, 0, 9}, -60},
+        {"a bale from the right", {20, 0, 9}, 30},
+        {"a bale nearly head on", {23, 0, 12}, -15},
+        {"a bale from the far right", {23, 0, 12}, 60},
     };
     for (const Approach& a : approaches) {
         StartGame(GameRegime::Free);

@@ -114,6 +114,7 @@ LEVELS = [
               "drive it over the rows of cut grass on the field and make a bale of hay."),
     dict(vehicle="Harvester", action="Harvest", quantity=1, reward=680, seconds=None, start=(-30, -35, 225),
          ripe_field=(-45, -62, 0, (40, 24)), radius=12, name="Wheat harvest",
+         steps=[("ReelLowered", "The reel is down.\\nCut the wheat in passes until the field is harvested.")],
          text="The wheat on the field south-west of the farm is ripe.\\n"
               "Lower the reel and cut the field in passes until it is harvested."),
     # The dairy chain.
@@ -123,10 +124,12 @@ LEVELS = [
          text="Couple the feed mixer waiting by the yard\\nand tow it down to the mixer area by the turned field."),
     dict(vehicle="JCB", action="TukToMixer", quantity=1, reward=730, seconds=None, start=(20, -5, 0),
          target="/Mixer", radius=4, name="Hay for the mixer",
+         steps=[("Lifted", "TukToMixer", "The bale is in the bucket.\\nDrive to the feed mixer and lower the arm over its tub.")],
          text="Lift a hay bale by the yard with the front loader's arm\\n"
               "and drop it into the feed mixer's tub."),
     dict(vehicle="JCB", action="FeedToMixer", quantity=1, reward=740, seconds=90, start=(-4, 4, 90),
          target="/Mixer", radius=4, name="Feed for the mixer",
+         steps=[("Lifted", "FeedToMixer", "The sack is in the bucket.\\nDrive to the feed mixer and lower the arm over its tub in time.")],
          text="Pick up the sack of feed by the yard with the front loader\\n"
               "and drop it into the feed mixer's tub before the time runs out."),
     dict(vehicle="Traktor", action="MixerToFeeder", quantity=1, reward=760, seconds=None, start=(4, 24, 90),

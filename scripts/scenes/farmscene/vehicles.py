@@ -82,6 +82,21 @@ def named(truck, display_name):
     return truck
 
 
+# How high over the ground the body's box begins, where the box's own size leaves more: a tractor
+# meets a knee-high trough with its body, not with a tyre that finds no ground on it and tips the
+# tractor over onto it.
+BODY_CLEARANCE = {"PlayerTracktor": 0.45}
+
+
+def body_box(name, size, radius):
+    """The body's collider: the size given, standing on the wheels, reaching down to the clearance."""
+    sx, sy, sz = size
+    bottom = 2 * radius - 0.2  # over the ground, the wheels at rest
+    extra = max(0.0, bottom - BODY_CLEARANCE.get(name, bottom))
+    return {"type": "BoxCollider", "center": [0, round(radius + sy / 2 - 0.2 - extra / 2, 3), 0],
+            "size": [sx, round(sy + extra, 3), sz]}
+
+
 def vehicle(name, car_type, position, size, model_file, model_root, radius, mass, torque):
     sx, sy, sz = size
     wx, wz = sx / 2, sz / 2 - radius
@@ -92,7 +107,7 @@ def vehicle(name, car_type, position, size, model_file, model_root, radius, mass
         "name": name, "tag": "Player", "layer": "Player", "position": position, "active": False,
         "components": [
             {"type": "Rigidbody", "mass": mass, "centerOfMass": [0, -0.2, 0], "angularDrag": 0.5},
-            {"type": "BoxCollider", "center": [0, radius + sy / 2 - 0.2, 0], "size": size},
+            body_box(name, size, radius),
             {"type": "VehicleController", "maxMotorTorque": torque, "maxBrakeTorque": torque * 2,
              "maxSpeed": HANDLING[name][0], "enginePower": HANDLING[name][1],
              "wheels": [{"collider": "./" + w["name"], "model": "./Model/%s/%s" % (model_root, w["name"]),
