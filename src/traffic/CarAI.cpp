@@ -334,10 +334,20 @@ bool CarAI::FindObstacle(std::span<const RaycastHit> hits, bool start) {
     return found;
 }
 
-// Two cars that each stop for the other (crossing paths at a junction, turning at a dead end)
-// would wait for ever: the one with the lower number goes on, the other waits for it.
+// Cars that each stop for the next one round a ring would wait for ever: two crossing paths or
+// turning at a dead end, three or four in the crossing. The one with the lowest number in the ring
+// goes on, the others wait for it. A car at a light or an action waits for that, not the ring.
 bool CarAI::GivesWay(const CarAI& other) const {
-    return other.speed == 0 && other.trafficCar.Get() == this && _serial < other._serial;
+    constexpr int kLongestRing = 6;
+    int lowest = _serial;
+    const CarAI* at = &other;
+    for (int i = 0; i < kLongestRing && at; ++i) {
+        if (at == this) return _serial == lowest;
+        if (at->speed != 0 || at->holding()) return false;
+        lowest = std::min(lowest, at->_serial);
+        at = at->trafficCar.Get();
+    }
+    return false;
 }
 
 bool CarAI::Holding(float dt) {
@@ -411,6 +421,9 @@ void CarAI::OnCollisionEnter(const Collision& collision) {
     if (!part && !(collision.collider && IsPlayersRig(*collision.collider))) return;
     _bumpedLeft = kBumpHold;
     if (!part || !IsCar() || glm::length(collision.relativeVelocity) < kKnockSpeed) return;
+    // The rig's own speed: a car running into a vehicle standing still is no knock of the player's.
+    const Vector3 rigVelocity = collision.relativeVelocity + transform()->forward() * speed;
+    if (glm::length(rigVelocity) < kKnockSpeed) return;
     // One crash touches with several of the rig's colliders, and touches again as it bounces.
     const bool sameCrash = _knockedLeft > 0;
     _knockedLeft = kBumpHold;

@@ -43,7 +43,8 @@ public:
     static constexpr float kColliderOffFor = 1;
     static constexpr int kMaxHits = 8;
     static constexpr float kBumpHold = 2;  // seconds it stands once the player's vehicle touched it
-    /// Slower than this (m/s) a touch is no knock: a vehicle resting against it, creeping up.
+    /// Slower than this (m/s), against the car or of the rig itself, a touch is no knock: a
+    /// vehicle resting against it, creeping up, or standing still as the car runs into it.
     static constexpr float kKnockSpeed = 1.5f;
     /// Its rays look every this many frames: a car goes half a metre meanwhile.
     static constexpr uint32_t kLookEvery = 4;
@@ -111,8 +112,11 @@ public:
     float defSpeed() const { return _defSpeed; }
     bool waitForMove() const { return _resumeIn > 0; }
     bool playerClose() const { return playerCloseToCar; }
-    /// Stopped for the player's vehicle or trailer (in its trigger or seen by its rays).
-    bool waitingForPlayer() const { return playerCloseToCar || (_forPlayer && speed == 0); }
+    /// Stopped for the player's vehicle or trailer (in its trigger or seen by its rays), or a
+    /// walker off its path for it.
+    bool waitingForPlayer() const {
+        return playerCloseToCar || (_forPlayer && speed == 0) || _sideStep.active();
+    }
     /// Stopped at a red light or for an action.
     bool holding() const;
     /// A car (its body tagged "TrafficCar"), not a walker.
