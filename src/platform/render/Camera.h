@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/render/MapFogLayer.h"
 #include "platform/render/Rect2D.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/RenderTexture.h"
@@ -77,6 +78,8 @@ public:
     float depth = 0;
     /// Draws into this texture instead of the screen (set by code).
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Fog laid over the world by a map of cells (set by code).
+    MapFogLayer mapFog;
 
     // ---- the cameras of the running engine ----
     /// The first enabled camera tagged "MainCamera", or nullptr.
