@@ -146,6 +146,18 @@ def horn():
     return out
 
 
+def knock(rng):
+    """A dull thud of sheet metal: a low knock that dies in a quarter second over a short crunch."""
+    n = int(0.35 * RATE)
+    crunch = noise(n, 0.6, rng)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        body = math.sin(2 * math.pi * 70 * t) + 0.5 * math.sin(2 * math.pi * 143 * t)
+        out.append((0.5 * body * math.exp(-14 * t) + 0.35 * crunch[i] * math.exp(-30 * t)) * min(1.0, t / 0.002))
+    return out
+
+
 def main(folder):
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -162,6 +174,7 @@ def main(folder):
         write(folder / (name + ".wav"), engine(engines, rate, falloff, rasp))
     write(folder / "tyre_skid.wav", tyre_skid(engines))
     write(folder / "horn.wav", horn())
+    write(folder / "knock.wav", knock(random.Random(53)))  # its own draws: the rest stay as they are
 
 
 if __name__ == "__main__":

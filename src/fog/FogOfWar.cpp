@@ -68,6 +68,7 @@ void FogOfWar::Init() {
     _spread.seed(kSpreadSeed);
     _uploadCountdown = updateFrequency;
     UpdateTexture();
+    ShowOnCamera(isActiveAndEnabled());
 }
 
 void FogOfWar::SetAll(uint8_t value) {
@@ -144,8 +145,13 @@ void FogOfWar::Start() {
     if (initOnStart && !initialised()) Init();
 }
 
+void FogOfWar::OnDisable() {
+    ShowOnCamera(false);
+}
+
 void FogOfWar::Update() {
     if (!_texture) return;
+    ShowOnCamera(true);
     _uploadCountdown -= Time::deltaTime();
     if (_uploadCountdown > 0) return;
     _uploadCountdown = updateFrequency;
@@ -153,6 +159,7 @@ void FogOfWar::Update() {
 }
 
 void FogOfWar::OnDestroy() {
+    ShowOnCamera(false);
     if (_current == this) _current.Reset();
 }
 

@@ -131,12 +131,17 @@ public:
     float SpreadDelay();
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
     void OnDestroy() override;
 
 private:
+    /// Hands the fog to the camera's own drawing (without clear-fog layers, which need a pass
+    /// over the finished picture), or takes it back.
+    void ShowOnCamera(bool show);
+    bool DrawnByCamera(const Camera& camera) const;
     /// A cell brought down to `target`, never raised.
     void Lower(uint8_t& cell, uint8_t target) {
         if (target >= cell) return;

@@ -46,9 +46,32 @@ Matrix4 FrustumCorners(const Camera& camera, const Transform& t) {
 
 }  // namespace
 
+void FogOfWar::ShowOnCamera(bool show) {
+    Camera* camera = GetComponent<Camera>();
+    if (!camera) return;
+    // Laid on as the world is drawn, the fog costs a read a pixel; a pass over the finished picture
+    // read its colour and depth again, and the world had to be drawn into a picture first.
+    if (!show || clearFog || !_texture) {
+        if (DrawnByCamera(*camera)) camera->mapFog = MapFogLayer{};
+        return;
+    }
+    MapFogLayer& layer = camera->mapFog;
+    layer.cells = _texture;
+    layer.centre = mapOffset;
+    layer.size = mapSize;
+    layer.resolution = mapResolution;
+    layer.planeXY = mode == FogOfWarMode::Mode2D;
+    layer.color = fogColor;
+}
+
+bool FogOfWar::DrawnByCamera(const Camera& camera) const {
+    return _texture && camera.mapFog.cells.lock() == _texture;
+}
+
 void FogOfWar::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
     Camera* camera = GetComponent<Camera>();
-    if (!camera || !_material) return;  // the renderer passes the picture on unchanged
+    // Without a camera or a map, or drawn with the world, the renderer passes the picture on.
+    if (!camera || !_material || (!clearFog && DrawnByCamera(*camera))) return;
     RenderFog(source, destination, *camera, *transform());
 }
 

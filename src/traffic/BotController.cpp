@@ -175,6 +175,7 @@ BotController::NPCNode* BotController::MakeNode(SceneObject* obj, const std::str
         made->destroyed = agent->OnDestroyEvent.Add(this, &BotController::OnNPCDestroy);
         made->detached = agent->OnDetached.Add(this, &BotController::OnNPCDie);
         made->attached = agent->OnAttached.Add(this, &BotController::OnNPCEaten);
+        made->knocked = agent->OnKnocked.Add(this, &BotController::OnNPCKnocked);
     }
     all_inited_npc.push_back(std::move(made));
     return all_inited_npc.back().get();
@@ -360,6 +361,10 @@ void BotController::OnNPCEaten(CarAI* sender) {
             OnEated.Invoke(agent);
             return;
         }
+}
+
+void BotController::OnNPCKnocked(CarAI* sender, KnockBy by) {
+    OnKnock.Invoke(sender, by);
 }
 
 void BotController::OnNPCDie(CarAI* sender) {

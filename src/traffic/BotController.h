@@ -20,6 +20,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RaycastHit.h"
+#include "traffic/KnockBy.h"
 
 namespace farm {
 
@@ -70,7 +71,7 @@ public:
         /// Set at its first spawn (OnInit); its subscriptions are made with the node.
         bool inited = false;
         Ref<CarAI> npc;
-        Connection destroyed, detached, attached;
+        Connection destroyed, detached, attached, knocked;
         Vector3 position() const;
         CarAI* NPC() const;
     };
@@ -104,6 +105,8 @@ public:
     Event<CarAI*> OnSpawn;
     Event<CarAI*> OnDeath;
     Event<CarAI*> OnEated;
+    /// An agent out was knocked by the player's rig (the knock's cost listens).
+    Event<CarAI*, KnockBy> OnKnock;
 
     void Init();
     bool inited() const { return _inited; }
@@ -138,6 +141,7 @@ private:
     const std::string& GetRndObject() const;
     void ReturnInPull(NPCNode* node);
     void OnNPCDestroy(CarAI* sender);
+    void OnNPCKnocked(CarAI* sender, KnockBy by);
     void Clear();
     void FollowDrivenVehicle();
     void WarmUp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 #include <random>
 
 #include "platform/anim/Animator.h"
@@ -24,9 +25,23 @@ constexpr int kMinActionSeconds = 3;
 constexpr int kMaxActionSeconds = 11;
 constexpr int kDraws = 10;
 
-bool IsPlayerOrTrailer(const Collider& c) {
+// The player's vehicle, its trailer or the broken car on the tow truck's fork: a car running into
+// the towed one would cost the player a knock of his allowance.
+bool IsPlayersRig(const Collider& c) {
     const SceneObject* o = c.sceneObject();
-    return o && (o->CompareTag("Player") || o->CompareTag("Trailer"));
+    return o && (o->CompareTag("Player") || o->CompareTag("Trailer") || o->CompareTag("CarToEvacuate"));
+}
+
+// Which part of the player's rig a collision is with: a body that moves by its own physics (the
+// walking character has none), tagged as the vehicle, its trailer or the car it tows.
+std::optional<KnockBy> RigPart(const Collision& collision) {
+    const Rigidbody* body = collision.rigidbody;
+    const SceneObject* o = collision.sceneObject;
+    if (!body || body->isKinematic || !o) return std::nullopt;
+    if (o->CompareTag("Player")) return KnockBy::Vehicle;
+    if (o->CompareTag("Trailer")) return KnockBy::Trailer;
+    if (o->CompareTag("CarToEvacuate")) return KnockBy::TowedCar;
+    return std::nullopt;
 }
 
 // The first box that is not a trigger, on the object or below it (searched without a list, since
@@ -79,6 +94,7 @@ void CarAI::Init() {
     _redLight = {};
     _stuckFor = 0;
     _bumpedLeft = 0;
+    _knockedLeft = 0;
     _sawObstacle = false;
     // Off for a moment, so one placed overlapping another car or the player does not shove it.
     if (!carCollider) carCollider = SolidBoxIn(*sceneObject());
@@ -152,6 +168,7 @@ void CarAI::Update() {
         }
     }
     if (_bumpedLeft > 0) _bumpedLeft -= dt;
+    if (_knockedLeft > 0) _knockedLeft -= dt;
     if (playerCloseToCar || _bumpedLeft > 0) {
         speed = 0;
         WatchForStuck(true, dt);
@@ -218,7 +235,7 @@ bool CarAI::FindObstacle(std::span<const RaycastHit> hits, bool start) {
                 return true;
             }
         }
-        if (IsPlayerOrTrailer(*c)) {
+        if (IsPlayersRig(*c)) {
             speed = 0;
             found = true;
             _forPlayer = true;
@@ -298,19 +315,31 @@ void CarAI::Animate() {
 }
 
 // Touched by the player's vehicle or trailer (from the side, where its rays do not look): it
-// stands a moment rather than shove it along.
+// stands a moment rather than shove it along. Hit, by them or the towed car, it is a knock.
 void CarAI::OnCollisionEnter(const Collision& collision) {
-    if (collision.collider && IsPlayerOrTrailer(*collision.collider)) _bumpedLeft = kBumpHold;
+    const std::optional<KnockBy> part = RigPart(collision);
+    if (!part && !(collision.collider && IsPlayersRig(*collision.collider))) return;
+    _bumpedLeft = kBumpHold;
+    if (!part || !IsCar() || glm::length(collision.relativeVelocity) < kKnockSpeed) return;
+    // One crash touches with several of the rig's colliders, and touches again as it bounces.
+    const bool sameCrash = _knockedLeft > 0;
+    _knockedLeft = kBumpHold;
+    if (!sameCrash) OnKnocked.Invoke(this, *part);
+}
+
+bool CarAI::IsCar() const {
+    const Collider* body = carCollider.Get();
+    return body && body->sceneObject()->CompareTag("TrafficCar");
 }
 
 void CarAI::OnTriggerEnter(Collider& other) {
-    if (!IsPlayerOrTrailer(other)) return;
+    if (!IsPlayersRig(other)) return;
     ++_playerColliders;
     playerCloseToCar = true;
 }
 
 void CarAI::OnTriggerExit(Collider& other) {
-    if (!IsPlayerOrTrailer(other)) return;
+    if (!IsPlayersRig(other)) return;
     _playerColliders = std::max(0, _playerColliders - 1);
     playerCloseToCar = _playerColliders > 0;
 }

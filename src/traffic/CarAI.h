@@ -1,8 +1,9 @@
 #pragma once
 // A traffic car or a walker: it follows a graph of Waypoints, turning towards its node and moving
 // forward at its speed, and picks a random next node on arrival. It stops for traffic cars ahead
-// (non-trigger colliders tagged "TrafficCar"), for the player's vehicle and trailer, at action
-// nodes and at red lights, and is back at its cruising speed 2 s after the way is clear.
+// (non-trigger colliders tagged "TrafficCar"), for the player's vehicle, trailer and towed car,
+// at action nodes and at red lights, and is back at its cruising speed 2 s after the way is clear.
+// Hit by the player's rig it stands a moment (a knock, OnKnocked); nobody is ever hurt.
 //
 // The pauses are countdowns kept in the agent rather than timed routines, so a car that stops
 // and goes allocates nothing. Two pauses hold until they end whatever the road ahead says: an
@@ -20,6 +21,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
+#include "traffic/KnockBy.h"
 
 namespace farm {
 
@@ -40,6 +42,8 @@ public:
     static constexpr float kColliderOffFor = 1;
     static constexpr int kMaxHits = 8;
     static constexpr float kBumpHold = 2;  // seconds it stands once the player's vehicle touched it
+    /// Slower than this (m/s) a touch is no knock: a vehicle resting against it, creeping up.
+    static constexpr float kKnockSpeed = 1.5f;
     /// Its rays look every this many frames: a car goes half a metre meanwhile.
     static constexpr uint32_t kLookEvery = 4;
     static constexpr size_t kNodeRoom = 8;  // next nodes a node may have without the agent allocating
@@ -79,6 +83,9 @@ public:
     Event<CarAI*> OnDestroyEvent;
     Event<CarAI*> OnDetached;
     Event<CarAI*> OnAttached;
+    /// A traffic car (its body tagged "TrafficCar", not a walker) hit by the player's rig; once a
+    /// crash, however many of the rig's colliders touch and bounce.
+    Event<CarAI*, KnockBy> OnKnocked;
 
     /// Starts a freshly placed agent from its nearest node.
     void Init();
@@ -93,6 +100,8 @@ public:
     bool waitingForPlayer() const { return playerCloseToCar || (_forPlayer && speed == 0); }
     /// Stopped at a red light or for an action.
     bool holding() const;
+    /// A car (its body tagged "TrafficCar"), not a walker.
+    bool IsCar() const;
     CarAI* lastTrafficCar() const { return trafficCar.Get(); }
     /// Its number among the spawner's agents, the same every run: which of two gives way, and
     /// on which frame its rays look.
@@ -124,6 +133,7 @@ private:
     float _colliderOffLeft = 0;
     float _stuckFor = 0;
     float _bumpedLeft = 0;      // > 0 while it stands after the player's vehicle touched it
+    float _knockedLeft = 0;     // > 0 while a touch belongs to the last knock
     bool _forPlayer = false;    // the last rays met the player's vehicle or trailer
     bool _sawObstacle = false;  // what the last rays found
     int _serial = 0;

@@ -4,6 +4,7 @@
 #include "traffic/BotController.h"
 #include "traffic/CarAI.h"
 #include "traffic/CarOptimizer.h"
+#include "traffic/TrafficKnock.h"
 #include "traffic/TrafficLight.h"
 #include "traffic/Waypoint.h"
 
@@ -18,6 +19,7 @@ void RegisterTrafficComponents() {
     r.Register<CarOptimizer>();
     r.Register<BotController>();
     r.Register<TrafficLight>();
+    r.Register<TrafficKnock>();
 }
 
 }  // namespace farm

@@ -208,9 +208,11 @@ TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLa
         const char* what;
         bool orthographic;
         bool clearFog;
+        bool disabled = false;
     };
-    for (const Case& c : {Case{"orthographic", true, false}, Case{"perspective", false, false},
-                          Case{"with a clear-fog layer", true, true}}) {
+    for (const Case& c :
+         {Case{"orthographic", true, false}, Case{"perspective", false, false},
+          Case{"with a clear-fog layer", true, true}, Case{"the fog turned off", false, false, true}}) {
         SCOPED_TRACE(c.what);
         // A green floor seen from 10 units up, screen up along +z; a red post on layer 7 in the fog.
         SceneObject* floor = MakeBox(0);
@@ -242,13 +244,15 @@ TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLa
             for (int x = 0; x < 8; ++x) cells[size_t(y * 16 + x)] = 0;
         ASSERT_TRUE(fog->SetFogValues(cells));
         fog->UpdateTexture();
+        if (c.disabled) fog->SetEnabled(false);
         engine.Step(1.0 / 60);
+        const Color fogged = c.disabled ? kGreen : kBlue;
         // With the camera above the origin, pixels 10 across and 8 up from the middle lie 3.3 units
         // west or east and 2.7 north or south in the orthographic view (16 units high), a little
         // further out in perspective.
         EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 + 8), kGreen);
-        EXPECT_COLOR(Pixel(kWidth / 2 + 10, kHeight / 2 + 8), kBlue);
-        EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 - 8), kBlue);
+        EXPECT_COLOR(Pixel(kWidth / 2 + 10, kHeight / 2 + 8), fogged);
+        EXPECT_COLOR(Pixel(kWidth / 2 - 10, kHeight / 2 - 8), fogged);
         if (c.orthographic) EXPECT_COLOR(Pixel(kWidth / 2 + 18, kHeight / 2), c.clearFog ? kRed : kBlue);
         engine.DestroyImmediate(camera->sceneObject());
         engine.DestroyImmediate(post);

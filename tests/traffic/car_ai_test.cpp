@@ -4,39 +4,6 @@
 namespace farm::test {
 namespace {
 
-class CarAITest : public TrafficTest {
-protected:
-    /// A car taken from the pool onto the road at (0, 0, z), started as the spawner starts one.
-    CarAI* CarAt(float z) {
-        if (!bots) {
-            bots = Spawner(10, 60, 0);  // it spawns none itself: only gives the cars their nodes
-            bots->Init();
-        }
-        SceneObject* o = pool->Pop("Car");
-        o->transform()->SetPosition({0, 0, z});
-        CarAI* car = o->GetComponent<CarAI>();
-        car->Init();
-        return car;
-    }
-    /// A solid box (or a trigger) tagged `tag`, standing at (0, 0, z).
-    SceneObject* Block(float z, const std::string& tag, bool trigger) {
-        SceneObject* o = SceneObject::Create(tag);
-        o->SetTag(tag);
-        o->transform()->SetPosition({0, 0, z});
-        auto& body = Add<Rigidbody>(o);
-        body.isKinematic = true;
-        auto& box = Add<BoxCollider>(o);
-        box.isTrigger = trigger;
-        box.center = {0, 1, 0};
-        box.size = {2, 2, 2};
-        return o;
-    }
-    void Seconds(double s) { engine.StepSeconds(s); }
-
-    MonoPull* pool = Pool(3);
-    BotController* bots = nullptr;
-};
-
 TEST_F(CarAITest, ItDrivesFromNodeToNodeAtItsSpeed) {
     Road(10, 10, 0);
     CarAI* car = CarAt(0);
@@ -87,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(CarAI, ObstacleTest,
                                            Ahead{"TriggerTrafficCar", "TrafficCar", true, false},
                                            Ahead{"PlayersVehicle", "Player", false, true},
                                            Ahead{"Trailer", "Trailer", false, true},
+                                           Ahead{"TowedCar", "CarToEvacuate", false, true},
                                            Ahead{"SomethingElse", "Untagged", false, false}),
                          [](const auto& p) { return std::string(p.param.label); });
 

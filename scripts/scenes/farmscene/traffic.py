@@ -366,6 +366,9 @@ def crossing_lights():
 
 
 def bot_controller(mask):
+    # A knock of the player's rig against a car wears the vehicle 3 % and thuds.
+    knock = [{"type": "AudioSource", "clip": "scenes/sounds/knock.wav", "playOnAwake": False, "volume": 0.9},
+             {"type": "TrafficKnock", "wear": 0.03, "sound": {"ref": ".", "component": "AudioSource"}}]
     return {"name": "BotController", "components": [
         {"type": "BotController", "max_spawn_radius": 200, "min_spawn_radius": 30,
          "destroy_radius_sqr": 240 * 240, "max_objects": 24, "respawn_cd": 1,
@@ -373,7 +376,8 @@ def bot_controller(mask):
          "setOfBot": [
              {"objectWithAllowedLayer": "/Traffic/Ground/RoadStrips", "keys": [f for fs in CAR_KEYS.values() for f in fs],
               "density": 16},
-             {"objectWithAllowedLayer": "/Traffic/Ground/PathStrips", "keys": list(PEOPLE_KEYS.values()), "density": 10}]}]}
+             {"objectWithAllowedLayer": "/Traffic/Ground/PathStrips", "keys": list(PEOPLE_KEYS.values()), "density": 10}]}]
+        + knock}
 
 
 def layer_number(name):

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/render/MapFogLayer.h"
 #include "platform/render/Rect2D.h"
 #include "platform/render/RenderFields.h"
 #include "platform/render/RenderTexture.h"
@@ -77,6 +78,11 @@ public:
     float depth = 0;
     /// Draws into this texture instead of the screen (set by code).
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Shifts the view by this much in camera space (set by code, a wobble): the transform stays
+    /// where the camera's controllers put it.
+    Vector3 viewOffset{0, 0, 0};
+    /// Fog laid over the world by a map of cells (set by code).
+    MapFogLayer mapFog;
 
     // ---- the cameras of the running engine ----
     /// The first enabled camera tagged "MainCamera", or nullptr.

@@ -54,8 +54,10 @@ struct GlRenderer::State {
     GLuint effectDepth = 0;
     Vector4 effectClip{1, 0.3f, 1000, 0};  // 1, near, far, orthographic (1) or not (0)
     std::set<std::string, std::less<>> reportedShaders;
-    std::vector<std::shared_ptr<RenderTexture>> temporaries;         // free for reuse
-    std::unordered_map<const ComponentType*, uint64_t> idleEffects;  // type -> skipped until frame
+    std::vector<std::shared_ptr<RenderTexture>> temporaries;  // free for reuse
+    // A component -> the frame it is asked again from. Each on its own: one that draws nothing (say,
+    // a fog left to the camera's programs) leaves others of its type asked.
+    std::unordered_map<ObjectId, uint64_t, ObjectIdHash> idleEffects;
     std::vector<Camera*> cameras;
     RenderTexture* watched = nullptr;
     bool watchedWritten = false;
@@ -144,7 +146,7 @@ struct GlRenderer::State {
     }
     bool IsEffectCandidate(const Component& c, const Camera& camera) const {
         if (&c == &camera || c.type().builtIn || !c.isActiveAndEnabled()) return false;
-        auto it = idleEffects.find(&c.type());
+        auto it = idleEffects.find(c.Id());
         return it == idleEffects.end() || it->second <= frame;
     }
 
@@ -190,7 +192,7 @@ struct GlRenderer::State {
                 Release(std::move(source));
                 source = std::move(destination);
             } else {
-                idleEffects[&c->type()] = frame + kIdleEffectFrames;
+                idleEffects[c->Id()] = frame + kIdleEffectFrames;
                 if (!direct) Release(std::move(destination));
             }
         }

@@ -38,9 +38,11 @@ constexpr int kShadowSize = 1024;  // at the high quality; half at the low
 /// How far in front of its anchor a label's deeper letters are brought (metres).
 constexpr float kLabelPull = 0.25f;
 constexpr float kShadowRadius = 48.0f;
-/// Texture units: 0 the mesh's own, 1 and 2 the terrain's splat map and layers, 6 the shadow map.
+/// Texture units: 0 the mesh's own, 1 and 2 the terrain's splat map and layers, 6 the shadow map,
+/// 7 the map fog's cells.
 constexpr GLint kTerrainUnit = 1;
 constexpr GLint kShadowUnit = 6;
+constexpr GLint kMapFogUnit = 7;
 
 float DistanceTo(const Aabb& box, const Vector3& point) {
     return glm::distance(glm::clamp(point, box.min(), box.max()), point);
@@ -92,30 +94,9 @@ CameraPass::~CameraPass() {
 }
 
 bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
-    // Each lit program twice: without lamps (by day) and with them.
-    for (int lamps = 0; lamps < 2; ++lamps) {
-        const std::string_view lampDefine = lamps ? "LAMPS 1" : "NO_LAMPS 1";
-        // And the meshes' twice more: with a picture and without (a white one costs a read a pixel).
-        for (int textured = 0; textured < 2; ++textured) {
-            std::string fragment = WithDefine(WithDefine(shaders::kMeshFragment, lampDefine),
-                                              textured ? "TEXTURED 1" : "UNTEXTURED 1");
-            std::string vertex(shaders::kMeshVertex);
-            // The models by day: their colours and light are known at the vertices.
-            if (!lamps && !textured) {
-                fragment = WithDefine(fragment, "VERTEX_SHADED 1");
-                vertex = WithDefine(vertex, "VERTEX_SHADED 1");
-            }
-            if (!_meshPrograms[lamps][textured].Build(vertex, fragment, error))
-                return error = "mesh " + error, false;
-        }
-        const std::string terrain = WithDefine(shaders::kTerrainFragment, lampDefine);
-        if (!_terrainPrograms[lamps].Build(shaders::kMeshVertex, terrain, error))
-            return error = "terrain " + error, false;
-    }
-    if (!_waterProgram.Build(shaders::kMeshVertex, WithDefine(shaders::kWaterFragment, "NO_LAMPS 1"), error))
-        return error = "water " + error, false;
-    if (!_dynamicProgram.Build(shaders::kDynamicVertex, shaders::kDynamicFragment, error))
-        return error = "dynamic " + error, false;
+    // The world's programs twice: for a camera without the map fog and with it.
+    for (int fog = 0; fog < 2; ++fog)
+        if (!BuildWorldPrograms(_worldPrograms[fog], fog == 1, error)) return false;
     if (!_skyProgram.Build(shaders::kSkyVertex, shaders::kSkyFragment, error))
         return error = "sky " + error, false;
     if (!_shadowProgram.Build(shaders::kShadowVertex, shaders::kShadowFragment, error))
@@ -155,6 +136,38 @@ bool CameraPass::Initialize(const std::string& fontFile, std::string& error) {
     glBindVertexArray(0);
     _text.Build(fontFile);
     _ready = true;
+    return true;
+}
+
+bool CameraPass::BuildWorldPrograms(WorldPrograms& set, bool mapFog, std::string& error) {
+    const auto withFog = [&](std::string source) {
+        return mapFog ? WithDefine(source, "MAP_FOG 1") : source;
+    };
+    // Each lit program twice: without lamps (by day) and with them.
+    for (int lamps = 0; lamps < 2; ++lamps) {
+        const std::string_view lampDefine = lamps ? "LAMPS 1" : "NO_LAMPS 1";
+        // And the meshes' twice more: with a picture and without (a white one costs a read a pixel).
+        for (int textured = 0; textured < 2; ++textured) {
+            std::string fragment = WithDefine(WithDefine(shaders::kMeshFragment, lampDefine),
+                                              textured ? "TEXTURED 1" : "UNTEXTURED 1");
+            std::string vertex(shaders::kMeshVertex);
+            // The models by day: their colours and light are known at the vertices.
+            if (!lamps && !textured) {
+                fragment = WithDefine(fragment, "VERTEX_SHADED 1");
+                vertex = WithDefine(vertex, "VERTEX_SHADED 1");
+            }
+            if (!set.mesh[lamps][textured].Build(vertex, withFog(fragment), error))
+                return error = "mesh " + error, false;
+        }
+        const std::string terrain = WithDefine(shaders::kTerrainFragment, lampDefine);
+        if (!set.terrain[lamps].Build(shaders::kMeshVertex, withFog(terrain), error))
+            return error = "terrain " + error, false;
+    }
+    if (!set.water.Build(shaders::kMeshVertex, withFog(WithDefine(shaders::kWaterFragment, "NO_LAMPS 1")),
+                         error))
+        return error = "water " + error, false;
+    if (!set.dynamic.Build(shaders::kDynamicVertex, withFog(std::string(shaders::kDynamicFragment)), error))
+        return error = "dynamic " + error, false;
     return true;
 }
 
@@ -290,21 +303,45 @@ void CameraPass::DrawSky(const Matrix4& viewProj) {
     glEnable(GL_CULL_FACE);
 }
 
+void CameraPass::BindMapFog(const Camera& camera) {
+    const MapFogLayer& layer = camera.mapFog;
+    const std::shared_ptr<Texture> cells = layer.cells.lock();
+    const bool on = cells && layer.color.a > 0 && layer.size > 0 && layer.resolution > 0;
+    glActiveTexture(GLenum(GL_TEXTURE0 + kMapFogUnit));
+    glBindTexture(GL_TEXTURE_2D, on ? _textures.Texture(cells.get()) : _textures.white());
+    glActiveTexture(GL_TEXTURE0);
+    // A cell's centre lies at its index over the map's side, a texel's centre half a texel on.
+    _mapFog.area = on ? Vector4(layer.centre, 1.0f / layer.size, 0.5f + 0.5f / float(layer.resolution))
+                      : Vector4(0, 0, 0, 0.5f);
+    _mapFog.color = on ? Vector4(layer.color.r, layer.color.g, layer.color.b, layer.color.a) : Vector4(0.0f);
+    _mapFog.planeXY = on && layer.planeXY;
+    _world = &_worldPrograms[on ? 1 : 0];
+}
+
+void CameraPass::ApplyMapFog(GlProgram& program) const {
+    program.Set("uMapFog", kMapFogUnit);
+    program.Set("uMapFogArea", _mapFog.area);
+    program.Set("uMapFogColor", _mapFog.color);
+    program.Set("uMapFogPlaneXY", _mapFog.planeXY ? 1 : 0);
+}
+
 void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                                 bool shadows) {
     const Vector3 eye = camera.transform()->position();
-    _dynamicProgram.Use();
-    _dynamicProgram.Set("uViewProj", viewProj);
-    _dynamicProgram.Set("uCameraPosition", eye);
-    _dynamicProgram.Set("uTexture", 0);
-    Apply(_dynamicProgram, GatherFog(false));
+    BindMapFog(camera);
+    WorldPrograms& w = *_world;
+    w.dynamic.Use();
+    w.dynamic.Set("uViewProj", viewProj);
+    w.dynamic.Set("uCameraPosition", eye);
+    w.dynamic.Set("uTexture", 0);
+    Apply(w.dynamic, GatherFog(false));
+    ApplyMapFog(w.dynamic);
     const FogUniforms fog = GatherFog(true);
     _boundMesh = nullptr;
     // Only what a lamp reaches draws with the lamps: the rest keeps the cheaper programs.
-    for (GlProgram* program :
-         {&_waterProgram, &_terrainPrograms[0], &_meshPrograms[0][0], &_meshPrograms[0][1],
-          &_terrainPrograms[1], &_meshPrograms[1][0], &_meshPrograms[1][1]}) {
-        if (lights.pointCount == 0 && program == &_terrainPrograms[1]) break;
+    for (GlProgram* program : {&w.water, &w.terrain[0], &w.mesh[0][0], &w.mesh[0][1], &w.terrain[1],
+                               &w.mesh[1][0], &w.mesh[1][1]}) {
+        if (lights.pointCount == 0 && program == &w.terrain[1]) break;
         program->Use();
         program->Set("uViewProj", viewProj);
         program->Set("uCameraPosition", eye);
@@ -318,12 +355,12 @@ void CameraPass::UseMeshProgram(const Camera& camera, const Matrix4& viewProj, c
         program->Set("uTileSize", 1.0f);
         Apply(*program, lights);
         Apply(*program, fog);
+        ApplyMapFog(*program);
     }
-    _waterProgram.Use();
-    _waterProgram.Set("uTime", Time::time());
-    _waterProgram.Set("uSunDirection",
-                      lights.directionalCount > 0 ? lights.directionalDirection[0] : math::kUp);
-    _waterProgram.Set("uSunColor", lights.directionalCount > 0 ? lights.directionalColor[0] : Vector3(0.0f));
+    w.water.Use();
+    w.water.Set("uTime", Time::time());
+    w.water.Set("uSunDirection", lights.directionalCount > 0 ? lights.directionalDirection[0] : math::kUp);
+    w.water.Set("uSunColor", lights.directionalCount > 0 ? lights.directionalColor[0] : Vector3(0.0f));
     _boundMesh = nullptr;
 }
 
@@ -473,12 +510,13 @@ void CameraPass::DrawMeshRun(const MeshItem& first, size_t instanceOffset, size_
 }
 
 GlProgram& CameraPass::BindWaterProgram() {
-    if (_boundMesh != &_waterProgram) _waterProgram.Use(), _boundMesh = &_waterProgram;
-    return _waterProgram;
+    GlProgram& water = _world->water;
+    if (_boundMesh != &water) water.Use(), _boundMesh = &water;
+    return water;
 }
 
 GlProgram& CameraPass::BindMeshProgram(bool textured, bool lamps) {
-    GlProgram* program = &_meshPrograms[lamps ? 1 : 0][textured ? 1 : 0];
+    GlProgram* program = &_world->mesh[lamps ? 1 : 0][textured ? 1 : 0];
     if (program != _boundMesh) program->Use(), _boundMesh = program;
     return *program;
 }
@@ -518,7 +556,7 @@ void CameraPass::DrawTerrains(const Camera& camera, const Matrix4& viewProj) {
         };
         // The pieces no lamp reaches first, with the program without lamps, then the others.
         for (int lamps = 0; lamps < (_lights.pointCount > 0 ? 2 : 1); ++lamps) {
-            GlProgram& program = _terrainPrograms[lamps];
+            GlProgram& program = _world->terrain[lamps];
             program.Use();
             BindTerrainLook(*terrain, program);
             for (const GlTerrainChunk& chunk : mesh->chunks) {
@@ -704,7 +742,7 @@ void CameraPass::DrawBlended() {
         }
         // Sprites, strips and text show from both sides.
         if (meshProgram)
-            _dynamicProgram.Use(), _boundMesh = nullptr, glDisable(GL_CULL_FACE), meshProgram = false;
+            _world->dynamic.Use(), _boundMesh = nullptr, glDisable(GL_CULL_FACE), meshProgram = false;
         glBindVertexArray(_dynamicVao);
         glBindTexture(GL_TEXTURE_2D, d.texture);
         glDrawArrays(GL_TRIANGLES, GLint(d.first), GLsizei(d.count));

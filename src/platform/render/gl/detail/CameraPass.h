@@ -111,13 +111,27 @@ private:
     GlProgram& BindWaterProgram();
     void UseMeshProgram(const Camera& camera, const Matrix4& viewProj, const LightUniforms& lights,
                         bool shadows);
+    /// The camera's map fog (or none) bound for this frame's programs.
+    void BindMapFog(const Camera& camera);
+    void ApplyMapFog(GlProgram& program) const;
 
-    GlProgram _meshPrograms[2][2];  // [with lamps][with a picture]
-    GlProgram _terrainPrograms[2];  // [with lamps]
-    GlProgram _waterProgram;
-    LightUniforms _lights;            // this camera's
+    /// The programs that draw the world, for one choice of the map fog.
+    struct WorldPrograms {
+        GlProgram mesh[2][2];  // [with lamps][with a picture]
+        GlProgram terrain[2];  // [with lamps]
+        GlProgram water;
+        GlProgram dynamic;  // sprites, lines, particles and lettering
+    };
+    bool BuildWorldPrograms(WorldPrograms& set, bool mapFog, std::string& error);
+    WorldPrograms _worldPrograms[2];             // [with the map fog]
+    WorldPrograms* _world = &_worldPrograms[0];  // this camera's
+    LightUniforms _lights;                       // this camera's
+    struct {
+        Vector4 area{0, 0, 0, 0.5f};  // the map's middle, 1 / its side, half a texel
+        Vector4 color{0.0f};
+        bool planeXY = false;
+    } _mapFog;                        // this camera's
     GlProgram* _boundMesh = nullptr;  // the mesh program in use, if one is
-    GlProgram _dynamicProgram;
     GlProgram _skyProgram;
     GlProgram _shadowProgram;
     GLuint _shadowFramebuffer = 0;

@@ -60,8 +60,29 @@ namespace farm::gl::shaders {
     "    vLight = light;\n"                                                                                 \
     "}\n"
 
+// The map fog: a picture of cells over the ground plane whose alpha lays the fog colour over what
+// lies in a cell, on the screen's curve (as the picture would show it). Read here, by the programs
+// that draw the world, it costs one read a pixel; a pass over the finished picture paid for its
+// colour and depth again. Only programs built with MAP_FOG read it: a read costs a software
+// rasteriser the same whether its result is used or not.
+#define FARM_MAP_FOG_GLSL                                                                              \
+    "#ifdef MAP_FOG\n"                                                                                 \
+    "uniform sampler2D uMapFog;\n"                                                                     \
+    "uniform vec4 uMapFogArea;  // the map's middle (x, and z or y), 1 / its side, half a cell\n"      \
+    "uniform vec4 uMapFogColor; // on the screen's curve; alpha: how much of it a fogged cell takes\n" \
+    "uniform int uMapFogPlaneXY; // 1: the map lies on x and y (a 2D world)\n"                         \
+    "vec3 ApplyMapFog(vec3 color, vec3 world) {\n"                                                     \
+    "    vec2 plane = uMapFogPlaneXY != 0 ? world.xy : world.xz;\n"                                    \
+    "    float fog = texture(uMapFog, (plane - uMapFogArea.xy) * uMapFogArea.z + uMapFogArea.w).a;\n"  \
+    "    return mix(color, uMapFogColor.rgb, fog * uMapFogColor.a);\n"                                 \
+    "}\n"                                                                                              \
+    "#else\n"                                                                                          \
+    "vec3 ApplyMapFog(vec3 color, vec3 world) { return color; }\n"                                     \
+    "#endif\n"
+
 // The fragment side: the sun's shadow, the lamps, fog and the screen's curve.
 #define FARM_SHADE_GLSL                                                                                  \
+    FARM_MAP_FOG_GLSL                                                                                    \
     "const int kMaxPoint = 8;\n"                                                                         \
     "uniform int uLit;\n"                                                                                \
     "uniform vec3 uFogColor;\n"                                                                          \
@@ -129,7 +150,7 @@ namespace farm::gl::shaders {
     "    if (uLit != 0) light += Lamps(world, normalize(n));\n"                                          \
     "#endif\n"                                                                                           \
     "    vec3 c = mix(uFogColor, ToLinear(albedo) * light, vFog);\n"                                     \
-    "    return vec4(sqrt(max(c, vec3(0.0))), alpha);\n"                                                 \
+    "    return vec4(ApplyMapFog(sqrt(max(c, vec3(0.0))), world), alpha);\n"                             \
     "}\n"
 
 const std::string_view kMeshVertex =
@@ -187,7 +208,9 @@ out vec4 fragColor;
 #ifdef VERTEX_SHADED
 in vec3 vShadowed;
 in vec4 vSunlit;
-void main() { fragColor = vec4(mix(vShadowed, vSunlit.rgb, SunShadow()), vSunlit.a); }
+void main() {
+    fragColor = vec4(ApplyMapFog(mix(vShadowed, vSunlit.rgb, SunShadow()), vWorld), vSunlit.a);
+}
 #else
 void main() {
 #ifdef TEXTURED
@@ -262,7 +285,7 @@ void main() {
     float alpha = mix(0.55, 0.93, deep) + fresnel * 0.2;
     alpha *= smoothstep(0.0, 0.06, depth);  // into the bank
     c = mix(ToLinear(uFogColor), c, vFog);
-    fragColor = vec4(sqrt(max(c, vec3(0.0))), clamp(alpha, 0.0, 1.0));
+    fragColor = vec4(ApplyMapFog(sqrt(max(c, vec3(0.0))), vWorld), clamp(alpha, 0.0, 1.0));
 }
 )";
 
@@ -294,7 +317,7 @@ void main() {
 }
 )";
 
-const std::string_view kDynamicFragment = "#version 330 core\n" FARM_FOG_GLSL R"(
+const std::string_view kDynamicFragment = "#version 330 core\n" FARM_FOG_GLSL FARM_MAP_FOG_GLSL R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -304,7 +327,7 @@ out vec4 fragColor;
 void main() {
     vec4 c = texture(uTexture, vUv) * vColor;
     if (c.a < 0.004) discard;
-    fragColor = vec4(ApplyFog(c.rgb, distance(vWorld, uCameraPosition)), c.a);
+    fragColor = vec4(ApplyMapFog(ApplyFog(c.rgb, distance(vWorld, uCameraPosition)), vWorld), c.a);
 }
 )";
 
@@ -369,5 +392,6 @@ void main() { fragColor = texture(_MainTex, vUv); }
 #undef FARM_FOG_GLSL
 #undef FARM_LIGHT_GLSL
 #undef FARM_SHADE_GLSL
+#undef FARM_MAP_FOG_GLSL
 
 }  // namespace farm::gl::shaders
