@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the HUD's icons to scenes/textures/icons/ as 64 x 64 PNGs with soft edges: a coin, a
 fuel can, a wrench (wear), a speedometer, a tractor, a lamp, a tow hook (rescue), an arrow (next
-vehicle), a plus coin (earn), and the gauge pieces (a bar and a dial).
+vehicle), a plus coin (earn), the gauge pieces (a bar and a dial), and the task givers' portraits.
 
     scripts/scenes/make_icons.py              # writes scenes/textures/icons/
     scripts/scenes/make_icons.py --check DIR  # writes into DIR instead (for the test)
@@ -206,8 +206,59 @@ def stick_knob():
     return [(circle(32, 32, 26), OUTLINE), (circle(32, 32, 23), (0.92, 0.92, 0.95, 1))]
 
 
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: (math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry)
+
+
+def face(skin, hair, shirt, back, top="short", chin=None, hat=None):
+    """A task giver's portrait: head and shoulders over a coloured ground. `top` is the hair
+    ("short", "long", "bald"), `chin` a "beard" or a "moustache", `hat` a "cap", "straw" or "scarf"."""
+    shade = tuple(c * 0.82 for c in skin[:3]) + (1,)
+    dark, lips = (0.12, 0.1, 0.1, 1), (0.6, 0.25, 0.22, 1)
+    layers = [(box(0, 0, 64, 64, 9), back), (ellipse(32, 68, 27, 17), shirt),
+              (minus(ellipse(32, 68, 27, 17), ellipse(32, 56, 7, 10)), shirt), (box(27, 40, 37, 54, 3), shade)]
+    if top == "long":
+        layers.append((union(ellipse(32, 36, 18, 22), box(14, 34, 50, 54, 4)), hair))
+    layers += [(circle(17, 34, 4), shade), (circle(47, 34, 4), shade), (ellipse(32, 32, 15, 18), skin)]
+    if top in ("short", "long"):
+        layers.append((minus(ellipse(32, 29, 16, 17), union(box(0, 27, 64, 64), ellipse(32, 33, 13, 10))), hair))
+    layers += [(circle(26, 32, 1.9), dark), (circle(38, 32, 1.9), dark),
+               (segment(23, 27.5, 29, 27, 1.6), hair if top != "bald" else shade),
+               (segment(35, 27, 41, 27.5, 1.6), hair if top != "bald" else shade),
+               (segment(32, 33, 31, 38.5, 2.2), shade),
+               (minus(ring(32, 38.5, 5.5, 1.8), box(0, 0, 64, 41.5)), lips)]
+    if chin == "beard":
+        layers.append((minus(ellipse(32, 41, 15.5, 10), union(box(0, 0, 64, 38), ellipse(32, 43, 5, 2.6))), hair))
+    if chin == "moustache":
+        layers.append((union(segment(27, 40.5, 31, 39.8, 2.4), segment(33, 39.8, 37, 40.5, 2.4)), hair))
+    if hat == "cap":
+        crown = minus(ellipse(32, 24, 17, 12), box(0, 24, 64, 64))
+        layers += [(crown, (0.2, 0.35, 0.7, 1)), (box(15, 22, 54, 26, 2), (0.15, 0.27, 0.55, 1))]
+    if hat == "straw":
+        layers += [(ellipse(32, 22, 26, 5), (0.85, 0.72, 0.4, 1)), (box(21, 7, 43, 22, 5), (0.9, 0.78, 0.45, 1)),
+                   (box(21, 16, 43, 19), (0.55, 0.2, 0.15, 1))]
+    if hat == "scarf":
+        layers.append((minus(union(ellipse(32, 30, 19, 22), box(13, 30, 51, 50, 5)),
+                             union(ellipse(32, 34, 14.5, 17), box(0, 50, 64, 64))), (0.75, 0.2, 0.25, 1)))
+    return layers
+
+
+# The task givers' faces: (skin, hair, shirt, ground, hair style, chin, hat).
+PORTRAITS = [
+    ((0.93, 0.76, 0.62, 1), (0.35, 0.22, 0.12, 1), (0.25, 0.45, 0.25, 1), (0.62, 0.78, 0.9, 1), "short", None, "cap"),
+    ((0.87, 0.67, 0.52, 1), (0.6, 0.6, 0.6, 1), (0.55, 0.3, 0.2, 1), (0.85, 0.8, 0.55, 1), "bald", "beard", None),
+    ((0.95, 0.8, 0.68, 1), (0.85, 0.65, 0.3, 1), (0.3, 0.4, 0.7, 1), (0.7, 0.85, 0.65, 1), "long", None, None),
+    ((0.62, 0.44, 0.32, 1), (0.1, 0.08, 0.07, 1), (0.75, 0.6, 0.2, 1), (0.8, 0.65, 0.75, 1), "short", "moustache",
+     "straw"),
+    ((0.9, 0.72, 0.58, 1), (0.45, 0.3, 0.2, 1), (0.35, 0.35, 0.4, 1), (0.9, 0.7, 0.55, 1), "long", None, "scarf"),
+    ((0.78, 0.58, 0.44, 1), (0.2, 0.15, 0.1, 1), (0.6, 0.2, 0.2, 1), (0.6, 0.7, 0.85, 1), "short", "beard", None),
+]
+PORTRAIT_NAMES = ["portrait_%d" % i for i in range(len(PORTRAITS))]
+
+
 ICONS = {"camera": camera, "stick_base": stick_base, "stick_knob": stick_knob, "steering_wheel": steering_wheel, "pedal": pedal, "horn": horn, "coin": coin, "fuel": fuel, "wrench": wrench, "speedometer": speedometer, "tractor": tractor,
          "lamp": lamp, "hook": hook, "arrow": arrow, "earn": earn, "bar": bar, "dial": dial}
+ICONS.update({name: (lambda row=row: face(*row)) for name, row in zip(PORTRAIT_NAMES, PORTRAITS)})
 
 
 def main(argv):

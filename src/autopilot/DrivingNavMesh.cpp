@@ -122,7 +122,8 @@ public:
     void AddObstacles(const SceneObject& o) {
         if (!o.activeInHierarchy() || &o == _driven) return;
         // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
-        if (o.layer() == _trafficLayer) return;
+        // A barrier's arm opens as the vehicle comes up to it.
+        if (o.layer() == _trafficLayer || o.layer() == _barrierLayer) return;
         for (const auto& c : o.components()) {
             if (!IsSolid(*c)) continue;
             const auto& collider = static_cast<const Collider&>(*c);
@@ -135,6 +136,7 @@ public:
 
 private:
     const int _trafficLayer = Layers::NameToLayer("Traffic");
+    const int _barrierLayer = Layers::NameToLayer("Barriers");
     // Colliders other than the ground's and the wheels'.
     bool IsSolid(const Component& c) {
         const ComponentType* type = &c.type();

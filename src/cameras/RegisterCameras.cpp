@@ -1,6 +1,7 @@
 #include "cameras/RegisterCameras.h"
 
 #include "cameras/CameraMarkers.h"
+#include "cameras/CameraShake.h"
 #include "cameras/CarCamManager.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -8,6 +9,7 @@ namespace farm {
 
 void RegisterCamerasComponents() {
     ComponentRegistry& r = ComponentRegistry::Instance();
+    r.Register<CameraShake>();
     r.Register<CarCamManager>();
     r.Register<CarCockpitCamera>();
     r.Register<CarWheelCamera>();

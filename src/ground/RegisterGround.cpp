@@ -3,6 +3,7 @@
 #include "ground/Deformable.h"
 #include "ground/Deformer.h"
 #include "ground/GroundTriggers.h"
+#include "ground/RoughRide.h"
 #include "ground/SoftGroundGrip.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -13,6 +14,7 @@ void RegisterGroundComponents() {
     ComponentRegistry::Instance().Register<Deformer>();
     ComponentRegistry::Instance().Register<DirtTrigger>();
     ComponentRegistry::Instance().Register<SnowTrigger>();
+    ComponentRegistry::Instance().Register<RoughRide>();
     ComponentRegistry::Instance().Register<SoftGroundGrip>();
 }
 

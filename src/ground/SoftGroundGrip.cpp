@@ -57,10 +57,19 @@ void SoftGroundGrip::Spray(const CarView* car, const VehicleController* controll
         const Vector3 back = -body->forward();
         particles->transform()->SetPositionAndRotation(body->position() + back * 1.8f + Vector3(0, 0.4f, 0),
                                                        math::LookRotation(back + Vector3(0, 0.8f, 0)));
-        if (!particles->isPlaying()) particles->Play();
+        if (!particles->isPlaying()) {
+            particles->startColor = OverSnow(body->position()) ? snowColor : mudColor;
+            particles->Play();
+        }
     } else if (particles->isPlaying()) {
         particles->Stop();
     }
+}
+
+bool SoftGroundGrip::OverSnow(const Vector3& point) const {
+    for (const Ref<Collider>& area : snowAreas)
+        if (const Collider* c = area.Get(); c && c->bounds().Contains(point)) return true;
+    return false;
 }
 
 }  // namespace farm

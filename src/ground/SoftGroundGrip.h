@@ -1,8 +1,8 @@
 #pragma once
 // What mud and snow do to the driven vehicle while it is in dirt: its tyres grip less (the wheels'
 // friction stiffness scaled down), the ground holds it back more (a higher rolling resistance),
-// and earth flies from the wheels once it moves. The vehicle's own values come back when it
-// leaves, or when the player takes another.
+// and earth (or snow, over a snow area) flies from the wheels once it moves. The vehicle's own values come
+// back when it leaves, or when the player takes another.
 
 #include <string_view>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -27,9 +28,15 @@ public:
     /// Thrown up behind the vehicle while it moves in dirt faster than sprayFromSpeed (km/h).
     Ref<ParticleSystem> spray;
     float sprayFromSpeed = 3;
+    /// The spray's colour in mud, and over the snow: inside the bounds of one of `snowAreas`.
+    Color mudColor{0.3f, 0.22f, 0.14f, 1};
+    Color snowColor{0.94f, 0.96f, 1, 1};
+    std::vector<Ref<Collider>> snowAreas;
     static void Describe(Fields<SoftGroundGrip>& f) {
         f("gripShare", &SoftGroundGrip::gripShare)("rollingResistance", &SoftGroundGrip::rollingResistance);
         f("spray", &SoftGroundGrip::spray)("sprayFromSpeed", &SoftGroundGrip::sprayFromSpeed);
+        f("mudColor", &SoftGroundGrip::mudColor)("snowColor", &SoftGroundGrip::snowColor)(
+            "snowAreas", &SoftGroundGrip::snowAreas);
     }
 
     void Update() override;
@@ -43,6 +50,7 @@ private:
     void Soften(VehicleController& controller);
     void Restore();
     void Spray(const CarView* car, const VehicleController* controller, bool inDirt);
+    bool OverSnow(const Vector3& point) const;
 
     Ref<VehicleController> _softened;
     float _ownRollingResistance = 0;

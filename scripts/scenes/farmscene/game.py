@@ -30,6 +30,7 @@ from .cameras import cameras
 from .touch_controls import add_touch_controls
 from .walking import add_walking
 from .settings_page import add_pause_settings
+from .world_props import world_props
 from .builder import SceneBuilder
 from .templates import TEMPLATES
 
@@ -101,6 +102,7 @@ MODULES = [
     ("touch controls", add_touch_controls),
     ("walking", add_walking),
     ("settings", add_pause_settings),
+    ("world props", world_props),
 ]
 
 

@@ -105,9 +105,10 @@ def hud():
         dict(name="MessageLabel", active=False, components=[
             rect((0.1, 0.6), (0.9, 0.7)), {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleCenter"},
             {"type": "PopupInfo", "label": ".", "show_time": 2, "flash_time": 1}]),
-        # Tall enough for a task's two lines each wrapped once.
-        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1), (0, 0), (-16, -8)), size=18)],
-              rect((0.3, 1), (0.7, 1), (0, -20), (0, 96), (0.5, 1)), active=False, color=HUD_BACK),
+        # Tall enough for a task's two lines each wrapped once; the giver's portrait (world_props.py)
+        # stands at its left.
+        panel("TaskPanel", [text("Text", "", rect((0, 0), (1, 1), (42, 0), (-92, -8)), size=18)],
+              rect((0.28, 1), (0.72, 1), (0, -20), (0, 96), (0.5, 1)), active=False, color=HUD_BACK),
         button("RescueOpenButton", "Rescue", rect((0, 0.5), (0, 0.5), (20, 0), (180, 60), (0, 0.5)),
                [call("/GameCanvas/RescueWindow", "SetActive", argument=True)], color=(0.6, 0.15, 0.1, 0.9),
                picture="hook", size=22),

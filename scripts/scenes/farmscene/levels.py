@@ -31,9 +31,11 @@ LEVELS = [
     dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(0, -5, 0),
          target="/ServicePoints/FuelStationZone", radius=8, name="Empty tank",
          text="The tank is nearly empty!\\nDrive to the filling station and refill."),
-    dict(vehicle="JCB", action="Repaired", quantity=1, reward=230, seconds=None, start=(20, -5, 0),
+    # The loader waits at the top of the muddy track (soft_ground.py): the way down is through the mud.
+    dict(vehicle="JCB", action="Repaired", quantity=1, reward=230, seconds=None, start=(-42, 86, 180),
          target="/ServicePoints/RepairShopZone", radius=9, name="Broken loader",
-         text="The front loader is badly worn.\\nTake it to the repair shop and have it repaired."),
+         text="The front loader is badly worn and stuck up the muddy track.\\n"
+              "Drive it down through the mud to the repair shop and have it repaired."),
     # Tow levels: the tow truck takes over from the truck named (see towing.py); the yard wins.
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=250, seconds=240, start=(-30, 10, 90),
          target="/EvacuationYard", radius=8, name="Broken UAZ", damage=True,

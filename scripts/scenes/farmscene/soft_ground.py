@@ -1,9 +1,10 @@
 """Soft ground in the free ride: a muddy track north of the village's repair shop and the snow on
 the hill to the far north-west. Each is a sheet lying on the terrain with a trigger volume over
 it (DirtTrigger, SnowTrigger); the ground-effects object makes the driven vehicle grip less and
-roll heavier there, with earth or snow flying from behind it."""
+roll heavier there, with earth or snow flying from behind it; and the view wobbles on rough
+ground (mud, snow, open country), not on the roads or the yard."""
 
-from .ground import Random, height
+from .ground import ROAD_HALF_WIDTH, ROADS, Random, height
 from .shapes import road_sign
 
 # name: (centre x, z, cell size, cells across x, cells along z, colour, trigger, sign (x, z, turn,
@@ -13,6 +14,13 @@ PATCHES = {
     "SnowyHill": (-90, 170, 2.0, 22, 22, [0.93, 0.95, 0.98], "SnowTrigger", (-76, 146, 135, "Snowy hill")),
 }
 MUD_DEPTH = 0.14
+# The view's wobble on rough ground (metres, noise units a second): a sway and a jitter.
+SHAKE = {"bigRadius": 0.09, "bigSpeed": 1.2, "smallRadius": 0.035, "smallSpeed": 7}
+# Smooth to ride: the yard's gravel, an ellipse (x, z, half-axes along x and z).
+YARD = [32, 30, 40, 29]
+# What flies from the wheels: clods of earth, or snow over the snowy hill.
+MUD_SPRAY = [0.3, 0.22, 0.14, 1]
+SNOW_SPRAY = [0.95, 0.97, 1, 1]
 # Where the tyres press: a point under each wheel at the ground (wheel objects stand 0.1 over the
 # wheel's middle at rest), on every vehicle.
 VEHICLE_WHEELS = {"PlayerTracktor": 0.6, "PlayerHarvester": 0.8, "PlayerJCB": 0.6, "PlayerMilkTruck": 0.55,
@@ -63,14 +71,25 @@ def patch(name, cx, cz, cell, nx, nz, colour, trigger, sign):
             road_sign([sx - cx, round(height(sx, sz), 3), sz - cz], turn, "Sign", lettering)]}
 
 
+def rough_ride():
+    """The ride's roughness for the camera's wobble: the roads and the yard are smooth."""
+    pieces = [list(road[i]) + list(road[i + 1]) for road in ROADS for i in range(len(road) - 1)]
+    return {"type": "RoughRide", "shake": "/MainCamera", "roads": pieces, "roadHalfWidth": ROAD_HALF_WIDTH + 1,
+            "smoothAreas": [YARD]}
+
+
 def soft_ground(scene):
     spray = {"name": "Spray", "components": [
         {"type": "ParticleSystem", "playOnAwake": False, "emissionRate": 45, "startLifetime": 0.8,
-         "startSpeed": 4, "startSize": 0.22, "startColor": [0.3, 0.22, 0.14, 1], "gravityModifier": 0.9,
+         "startSpeed": 4, "startSize": 0.22, "startColor": MUD_SPRAY, "gravityModifier": 0.9,
          "coneAngle": 35, "maxParticles": 60, "simulationSpace": "World"}]}
+    scene.fit("/MainCamera", dict({"type": "CameraShake", "strength": 0}, **SHAKE))
     for vehicle, radius in VEHICLE_WHEELS.items():
         for wheel in ("WheelFL", "WheelFR", "WheelRL", "WheelRR"):
             scene.attach("/%s/%s" % (vehicle, wheel), {"name": "Rut", "position": [0, -round(radius + 0.1, 3), 0],
                                                        "components": [{"type": "Deformer", "spacing": 0.2}]})
-    scene.add({"name": "SoftGround", "components": [{"type": "SoftGroundGrip", "spray": "./Spray"}],
+    snow = ["./%s/Trigger" % name for name, spec in PATCHES.items() if spec[6] == "SnowTrigger"]
+    scene.add({"name": "SoftGround", "components": [
+        {"type": "SoftGroundGrip", "spray": "./Spray", "mudColor": MUD_SPRAY, "snowColor": SNOW_SPRAY, "snowAreas": snow},
+        rough_ride()],
                "children": [spray] + [patch(name, *spec) for name, spec in PATCHES.items()]})

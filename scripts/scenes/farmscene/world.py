@@ -53,10 +53,14 @@ SCENERY_DISTANCE = 190
 COWS = [(74 + (i % 3) * 2.5, 26 + (i // 3) * 3.0, 40 * i) for i in range(6)]
 
 
+# Small things the camera leaves out sooner than the rest (the "Props" layer, world_props.py).
+SMALL_PROPS = {"hay_bale", "feed_sack", "cow"}
+
+
 def prop(kind, position, rotation, name, label=None):
     if kind == "road_sign":
         return road_sign(position, rotation, name, label)
-    return solid_model(kind, position, rotation, name=name)
+    return solid_model(kind, position, rotation, name=name, **({"layer": "Props"} if kind in SMALL_PROPS else {}))
 
 
 def place(name, file, x, z, rotation, collider=None):
@@ -118,7 +122,7 @@ def world():
         {"type": "BoxCollider", "isTrigger": True, "size": [2000, 4, 2000]}, {"type": "ResetCar"}]}
     props = [prop(kind, (x, round(height(x, z), 3), z), rot, "%s%d" % (kind, i), *label)
              for i, (kind, x, z, rot, *label) in enumerate(PROPS)]
-    cows = [solid_model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i)
+    cows = [solid_model("cow", (x, round(height(x, z), 3), z), rot, name="Cow%d" % i, layer="Props")
             for i, (x, z, rot) in enumerate(COWS)]
     fences = (fence_line("FenceNorth", (-30, 70), (100, 70)) + fence_line("FenceEast", (100, 70), (100, -10)))
     decoration = {"name": "Decoration", "children": props + cows + fences}

@@ -103,7 +103,8 @@ Matrix4 Camera::projectionMatrix() const {
 
 Matrix4 Camera::cameraToWorldMatrix() const {
     const Transform* t = transform();
-    return glm::translate(Matrix4(1.0f), t->position()) * glm::mat4_cast(t->rotation());
+    return glm::translate(glm::translate(Matrix4(1.0f), t->position()) * glm::mat4_cast(t->rotation()),
+                          viewOffset);
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {

@@ -78,6 +78,9 @@ public:
     float depth = 0;
     /// Draws into this texture instead of the screen (set by code).
     std::shared_ptr<RenderTexture> targetTexture;
+    /// Shifts the view by this much in camera space (set by code, a wobble): the transform stays
+    /// where the camera's controllers put it.
+    Vector3 viewOffset{0, 0, 0};
     /// Fog laid over the world by a map of cells (set by code).
     MapFogLayer mapFog;
 
