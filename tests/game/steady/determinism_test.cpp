@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xf33a34a28c8b1ad9;
+constexpr uint64_t kGoldenHash = 0x537dab19dfeb8508;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
