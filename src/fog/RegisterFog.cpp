@@ -5,6 +5,7 @@
 #include "fog/FogOfWar.h"
 #include "fog/FogOfWarSecondary.h"
 #include "fog/FogOfWarUnit.h"
+#include "fog/MapFogDaylight.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace farm {
@@ -12,6 +13,7 @@ namespace farm {
 void RegisterFogComponents() {
     ComponentRegistry::Instance().Register<FogOfWar>();
     ComponentRegistry::Instance().Register<FogOfWarUnit>();
+    ComponentRegistry::Instance().Register<MapFogDaylight>();
     ComponentRegistry::Instance().Register<FogOfWarSecondary>();
     ComponentRegistry::Instance().Register<FogMap>();
     ComponentRegistry::Instance().Register<ExploredMap>();
