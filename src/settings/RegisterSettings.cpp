@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "settings/KeyActions.h"
+#include "settings/KeyHint.h"
 #include "settings/SettingsPage.h"
 
 namespace farm {
@@ -9,6 +10,7 @@ namespace farm {
 void RegisterSettingsComponents() {
     RegisterKeyActions();
     ComponentRegistry::Instance().Register<SettingsPage>();
+    ComponentRegistry::Instance().Register<KeyHint>();
 }
 
 }  // namespace farm

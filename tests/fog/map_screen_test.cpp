@@ -61,7 +61,7 @@ TEST_F(MapScreen, TheKeyOpensTheWholeMapAndItsButtonsCloseItOrLeaveTheCornerMap)
     EXPECT_FALSE(camera->enabled());
     EXPECT_FALSE(map->panel->activeSelf());
 
-    Button* mapButton = Session::Current()->HudWidget<Button>("Canvas", "MapButton");
+    Button* mapButton = Session::Current()->HudWidget<Button>("RightColumn", "MapButton");
     ASSERT_NE(mapButton, nullptr);
     mapButton->Press();
     PressKey("k");  // the corner map, from the map's panel

@@ -47,8 +47,11 @@ const std::vector<std::string> kHud = {"CommonGameGUI/Money",
                                        "CommonGUI/LightButton",
                                        "CommonGUI/EarnButton",
                                        "CommonGUI/LightIcons",
+                                       "CommonGUI/UpgradeButton",
+                                       "CommonGUI/MapButton",
+                                       "CommonGUI/CameraButton",
+                                       "CommonGUI/GetOutButton",
                                        "RescueOpenButton",
-                                       "UpgradeButton",
                                        "TaskPanel",
                                        "CountdownPanel"};
 
@@ -93,6 +96,53 @@ TEST_P(HudLayoutTest, TheKnockCountKeepsClearOfTheTaskAndTheCountdown) {
     for (const char* other : {"TaskPanel", "CountdownPanel", "CommonGameGUI/Pause"}) {
         const Box box = ScreenBox(*game, other, screen);
         EXPECT_FALSE(Overlap(knocks, box)) << other;
+    }
+}
+
+// Each vehicle's own buttons at the bottom (the tow truck's, the logger's, the tractor's couple
+// button) and its readings at the top keep clear of the HUD's columns and of each other, in the
+// levels that show them: a tow level, a felling level, a coupling level.
+TEST_P(HudLayoutTest, AVehiclesOwnButtonsKeepClearOfTheColumns) {
+    struct Case {
+        int level;
+        std::vector<std::string> own;  // canvas/path
+    };
+    const Case cases[] = {
+        {7,
+         {"TowCanvas/AttachButton", "TowCanvas/TowModeButton", "TowCanvas/GearButton", "TowCanvas/GearLever",
+          "TowCanvas/Damage"}},
+        {11, {"LoggingCanvas/WinchButton", "LoggingCanvas/PullButton"}},
+        {15, {"DashboardCanvas/CoupleButton"}},
+    };
+    const std::vector<std::string> hud = {
+        "CommonGUI/LightButton",  "CommonGUI/EarnButton",   "CommonGUI/UpgradeButton", "CommonGUI/MapButton",
+        "CommonGUI/CameraButton", "CommonGUI/GetOutButton", "RescueOpenButton",        "TaskPanel",
+        "CountdownPanel",         "CommonCarGUI/Dashboard", "CommonCarGUI/HornButton", "CommonGameGUI/Pause"};
+    const Vector2 screen = GetParam();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level);
+        ASSERT_NE(StartMission(c.level), nullptr);
+        engine.StepFrames(2);
+        std::vector<Box> boxes;
+        for (const std::string& path : hud)
+            boxes.push_back(ScreenBox(*FindObject("GameCanvas"), path, screen));
+        for (const char* path : {"RouteProgress/Rings", "RouteProgress/Distance"})
+            if (Transform* t = FindObject("DashboardCanvas")->transform()->Find(path); t)
+                boxes.push_back(ScreenBox(*FindObject("DashboardCanvas"), path, screen));
+        const size_t shared = boxes.size();
+        for (const std::string& own : c.own) {
+            const size_t slash = own.find('/');
+            SceneObject* canvas = nullptr;
+            for (const auto& root : engine.activeScene().roots())
+                if (root->name() == own.substr(0, slash)) canvas = root.get();
+            ASSERT_TRUE(canvas) << own;
+            boxes.push_back(ScreenBox(*canvas, own.substr(slash + 1), screen));
+            const Box& b = boxes.back();
+            EXPECT_TRUE(b.min.x >= 0 && b.min.y >= 0 && b.max.x <= screen.x && b.max.y <= screen.y) << own;
+        }
+        for (size_t i = shared; i < boxes.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(boxes[i], boxes[j])) << boxes[i].path << " and " << boxes[j].path;
     }
 }
 

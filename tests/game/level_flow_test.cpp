@@ -248,7 +248,7 @@ TEST_F(LevelTest, EscapeOpensThePauseWindowAndClosesIt) {
 TEST_F(GameSceneTest, TheUpgradeButtonIsUnderThePauseWindowAndLeavesTimeRunning) {
     StartGame(GameRegime::Free);
     engine.StepSeconds(1.2);
-    SceneObject* upgrade = FindObject("GameCanvas/UpgradeButton");
+    SceneObject* upgrade = FindObject("GameCanvas/CommonGUI/UpgradeButton");
     ASSERT_NE(upgrade, nullptr);
     const UiFrame frame = FrameOf(*upgrade);
     const Vector2 middle = frame.ToScreen(frame.min + frame.size * 0.5f);

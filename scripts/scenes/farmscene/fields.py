@@ -6,7 +6,7 @@ import math
 
 from .ground import height
 from .shapes import mesh, model
-from .ui import rect, button, with_key
+from .ui import action_rect, rect, button, with_key
 from .world import FIELDS
 
 CELL_STEP = 2.0
@@ -159,7 +159,7 @@ def fields_controller():
 
 
 def couple_button():
-    return with_key(button("CoupleButton", "Couple / uncouple", rect((1, 0), (1, 0), (-20, 270), (240, 64), (1, 0)),
+    return with_key(button("CoupleButton", "Couple / uncouple", action_rect(0, width=240),
                            color=(0.55, 0.35, 0.1, 0.92), active=False), "x", action="couple")
 
 

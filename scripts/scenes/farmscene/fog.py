@@ -149,12 +149,9 @@ def add_map(scene):
             scene.attach("/" + o["name"], _vehicle_marker())
     for name in GIVERS:
         scene.attach(MAP + "/Givers/" + name, _giver_marker())
-    # In the top row between the pause button and the clock: the column's lower places meet the
-    # tow truck's and the winch's buttons at the bottom right, and the route's progress runs
-    # along the top under the task text.
-    put_in_slot(scene, "Canvas", with_key(
-        button("MapButton", "Map", rect((1, 1), (1, 1), (-136, -20), (84, 55), (1, 1)),
-               [call("/MapCamera", "Toggle", "FogMap")], color=(0.15, 0.3, 0.5, 0.9)), "m", action="map"))
+    put_in_slot(scene, "RightColumn", with_key(
+        button("MapButton", "Map", rect((1, 1), (1, 1)), [call("/MapCamera", "Toggle", "FogMap")],
+               color=(0.15, 0.3, 0.5, 0.9)), "m", action="map"))
     put_in_slot(scene, "Canvas", _map_panel())
     scene.extend("/GameCanvas/PlayerMapButton", "Button", "onClick", call("/MapCamera", "Toggle", "FogMap"))
     scene.link("/MainCamera", "Camera", cullingMask=0xFFFFFFFF & ~((1 << MAP_ICONS) | (1 << MAP_LABELS)))

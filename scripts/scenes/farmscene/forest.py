@@ -6,7 +6,7 @@ it on and its LevelVehicle takes over from the vehicle the level names.
 """
 
 from .shapes import mesh, model
-from .ui import rect, button, call, with_key
+from .ui import action_rect, rect, button, call, with_key
 from .vehicles import named, vehicle
 from .ground import height
 
@@ -99,13 +99,13 @@ def logging_canvas(felled_calls):
     """HOOK arms the winch (the next tap on the world hooks the cable), PULL pulls while held.
     TreeDown is no button to press: a felled tree clicks it, which lets the cable go and makes
     `felled_calls` (a felling level's finish appears)."""
-    pull = button("PullButton", "PULL (hold)", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
+    pull = button("PullButton", "PULL (hold)", action_rect(0),
                   color=(0.2, 0.35, 0.6, 0.95), size=22)
     pull["components"].append({"type": "EventTrigger"})
     return {"name": "LoggingCanvas", "active": False, "components": [
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1}],
         "children": [
-            with_key(button("WinchButton", "HOOK", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
+            with_key(button("WinchButton", "HOOK", action_rect(1),
                             [call("/Winch", "CanAttach", "WinchLogic", argument=True)],
                             color=(0.85, 0.45, 0.1, 0.95), size=24), "h", action="hook"),
             pull,

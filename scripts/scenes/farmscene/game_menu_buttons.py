@@ -1,6 +1,7 @@
 """The game scene's ways to the menu's shop windows: the upgrade button (the pause window holds
 the way back to the menu) and the vehicle garage that the garage service point opens."""
 
+from .hud import put_in_slot
 from .ui import rect, text, button, panel, call
 from .showroom import GARAGE_FACTORS, GARAGE_NAMES, GARAGE_SPEEDS
 
@@ -53,7 +54,7 @@ def garage_window():
 
 def add_menu_buttons(scene):
     scene.replace_child("/GameCanvas", garage_window())
-    # With the HUD, under the windows: a window open over it covers it.
-    scene.attach("/GameCanvas", button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1), (-20, -300), (230, 60), (1, 1)),
-                                       [call("/GameManager", "UpgradeFlag", "GameManager")],
-                                       color=(0.2, 0.3, 0.55, 0.9)), at=1)
+    # In the HUD's right column, under the windows: a window open over it covers it.
+    put_in_slot(scene, "RightColumn", button("UpgradeButton", "Upgrades", rect((1, 1), (1, 1)),
+                                             [call("/GameManager", "UpgradeFlag", "GameManager")],
+                                             color=(0.2, 0.3, 0.55, 0.9)))

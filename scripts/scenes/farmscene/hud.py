@@ -17,10 +17,11 @@ from .zones import shop_menu
 #   Canvas       the game canvas itself: windows and panels over the game;
 #   Dashboard    the canvas drawn over that one (the couple button, the route's progress).
 SLOTS = {
-    "RightColumn": dict(path="/GameCanvas/CommonGUI", first=(-20, -90), step=(0, -70), size=(230, 60),
-                        anchor=(1, 1), pivot=(1, 1),
-                        # This file's three buttons, then the upgrades button of the garage's module.
-                        taken=4),
+    # Five places, the last ending above the vehicle's action row (ui.ACTION_ROW).
+    "RightColumn": dict(path="/GameCanvas/CommonGUI", first=(-20, -84), step=(0, -62), size=(230, 58),
+                        anchor=(1, 1), pivot=(1, 1), places=5,
+                        # This file's three buttons; the garage's module and the map's come next.
+                        taken=3),
     "CarPanel": dict(path="/GameCanvas/CommonCarGUI"),
     "Canvas": dict(path="/GameCanvas"),
     "Dashboard": dict(path="/DashboardCanvas"),
@@ -42,6 +43,9 @@ def put_in_slot(scene, slot, widget):
     if "first" in s:
         taken = scene.__dict__.setdefault("hud_places", {})
         place = taken.get(slot, s["taken"])
+        if place >= s["places"]:
+            raise SystemExit("put_in_slot: the HUD slot %s has %d places, all taken; %s finds none"
+                             % (slot, s["places"], widget.get("name")))
         taken[slot] = place + 1
         widget["components"] = [slot_rect(slot, place)] + [
             c for c in widget.get("components", []) if c.get("type") != "RectTransform"]
@@ -72,7 +76,7 @@ def hud():
             icon("LightNear", "lamp", rect((0, 0), (0, 0), (0, 0), (44, 44), (0, 0)), color=(1, 0.9, 0.5, 1),
                  active=False),
             icon("LightFar", "lamp", rect((0, 0), (0, 0), (0, 0), (44, 44), (0, 0)), active=False)],
-              r=rect((1, 1), (1, 1), (-260, -168), (44, 44), (1, 1)), color=(0, 0, 0, 0)),
+              r=rect((1, 1), (1, 1), (-260, -153), (44, 44), (1, 1)), color=(0, 0, 0, 0)),
     ], color=(0, 0, 0, 0))
     car_gui = panel("CommonCarGUI", status_rows() + [speedometer()], color=(0, 0, 0, 0))
 

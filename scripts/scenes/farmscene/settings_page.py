@@ -103,6 +103,17 @@ def add_pause_settings(scene):
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
          "sortingOrder": 6}], "children": [settings_page(path, [], keyboard=True)]})
     scene.link("/GameCanvas/CommonGameGUI/Pause", "PauseKey", innerPage=path)
+    # The help lines name the keys as bound, and follow a rebinding.
+    for hint, line in KEY_HINTS.items():
+        scene.fit(hint, {"type": "KeyHint", "format": line})
+
+
+WALK_KEYS = "{accelerate steer_left reverse steer_right}"
+KEY_HINTS = {
+    "/DashboardCanvas/DriveHint":
+        "Arrows / " + WALK_KEYS + " drive, {brake} brakes, Esc pauses; the letter on a button presses it",
+    "/GameCanvas/WalkingGUI/Hint": WALK_KEYS + " or the stick on the left walk; drag on the right to look",
+}
 
 
 def menu_settings_button():

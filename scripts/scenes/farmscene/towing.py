@@ -12,7 +12,7 @@ its bumper. BUMPER is that point in the model's own space, above the ground at t
 import math
 
 from .shapes import mesh, model
-from .ui import rect, text, button, call, with_key
+from .ui import action_rect, rect, text, button, call, with_key
 from .vehicles import named, vehicle
 from .ground import height
 
@@ -124,34 +124,40 @@ def tow_canvas():
         {"type": "Canvas", "scaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720], "sortingOrder": -1},
         {"type": "TowGear", "gearBoxScrollbar": "./GearLever", "gearBoxButton": "./GearButton"}],
         "children": [
-            with_key(button("AttachButton", "ATTACH", rect((1, 0), (1, 0), (-230, 270), (190, 70), (1, 0)),
+            with_key(button("AttachButton", "ATTACH", action_rect(1),
                             # The car is drawn onto the fork with a jolt that is no knock.
                             [call(TRUCK, "ClickedAttach", "TowController"),
                              call("/DamageController", "DamageBlocker", "DamageController")],
                             color=(0.85, 0.45, 0.1, 0.95), size=26), "f", action="attach"),
-            with_key(button("TowModeButton", "TOW MODE", rect((1, 0), (1, 0), (-20, 270), (190, 70), (1, 0)),
-                            [call(TRUCK, "ToggleTowMode", "VehicleController")], color=(0.2, 0.35, 0.6, 0.95),
-                            size=22), "t", action="tow_mode"),
-            {"name": "TowModeState", "components": [
-                rect((1, 0), (1, 0), (-20, 341), (190, 18), (1, 0)),
-                {"type": "Text", "text": "", "fontSize": 15, "alignment": "MiddleCenter"},
-                {"type": "TowModeText", "vehicle": TRUCK}]},
+            tow_mode_button(),
             gear_lever(),
-            with_key(button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 158), (120, 70), (0, 0)),
+            with_key(button("GearButton", "F / R", rect((0, 0), (0, 0), (96, 48), (120, 70), (0, 0)),
                             color=(0.3, 0.3, 0.3, 0.95), size=22), "g", action="gear"),
-            # Beside the countdown, under the task's text.
+            # Under the metres to go, right of the countdown.
             {"name": "Damage", "active": False, "components": [
-                rect((0.5, 1), (0.5, 1), (180, -130), (160, 44), (0.5, 1)),
+                rect((0.5, 1), (0.5, 1), (96, -186), (160, 44), (0, 1)),
                 {"type": "Image", "color": [0.5, 0.05, 0.05, 0.7], "raycastTarget": False}],
              "children": [text("Value", "3/3", rect((0, 0), (1, 1)), size=30)]},
         ]}
 
 
+def tow_mode_button():
+    """TOW MODE, with whether it is on written small along its foot."""
+    b = with_key(button("TowModeButton", "TOW MODE", action_rect(0), [call(TRUCK, "ToggleTowMode", "VehicleController")],
+                        color=(0.2, 0.35, 0.6, 0.95), size=22), "t", action="tow_mode")
+    b["children"][0]["components"][0] = rect((0, 0), (1, 1), (0, 7), (0, -14))  # the label, clear of the foot
+    b["children"].append({"name": "TowModeState", "components": [
+        rect((0, 0), (1, 0), (0, 2), (0, 16), (0.5, 0)),
+        {"type": "Text", "text": "", "fontSize": 14, "alignment": "MiddleCenter", "raycastTarget": False},
+        {"type": "TowModeText", "vehicle": TRUCK}]})
+    return b
+
+
 def gear_lever():
     """The tow truck's two-position lever, forward (up) or reverse (down); the F / R button flips it."""
     return {"name": "GearLever", "components": [
-        # Bottom left, above the vehicle's panel, clear of the vehicle in the middle of the view.
-        rect((0, 0), (0, 0), (40, 150), (46, 86), (0, 0)),
+        # Bottom left, under the left column's buttons, clear of the vehicle in the middle of the view.
+        rect((0, 0), (0, 0), (40, 40), (46, 86), (0, 0)),
         {"type": "Image", "color": [0.1, 0.1, 0.1, 0.85]},
         {"type": "Scrollbar", "interactable": False, "numberOfSteps": 2, "size": 0.5, "value": 0,
          "direction": "TopToBottom", "handleRect": {"ref": "./Handle", "component": "RectTransform"}}],

@@ -6,6 +6,18 @@ def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
             "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
 
 
+# The bottom right's row of a vehicle's own buttons (the tow truck's ATTACH and TOW MODE, the
+# logger's HOOK and PULL, the tractor's couple button), between the right column and the dashboard,
+# place 0 at the right. Each vehicle's canvas lays out its own row; only one shows at a time.
+ACTION_ROW = dict(first=(-20, 256), step=(-210, 0), height=64)
+
+
+def action_rect(place, width=190):
+    """The rect of the place numbered `place` (from 0, at the right) in the vehicle's action row."""
+    r = ACTION_ROW
+    return rect((1, 0), (1, 0), (r["first"][0] + place * r["step"][0], r["first"][1]), (width, r["height"]), (1, 0))
+
+
 def text(name, value, r, size=24, color=(1, 1, 1, 1), align="MiddleCenter", **extra):
     return dict(name=name, components=[r, {"type": "Text", "text": value, "fontSize": size,
                                            "color": list(color), "alignment": align}], **extra)
