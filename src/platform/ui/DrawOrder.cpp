@@ -28,14 +28,18 @@ DrawOrderKey DrawOrderOf(const Graphic& g) {
     return key;
 }
 
-bool DrawsOver(const DrawOrderKey& a, const DrawOrderKey& b) {
-    if (a.order != b.order) return a.order > b.order;
-    if (a.scene != b.scene) return a.scene > b.scene;
+int CompareDrawOrder(const DrawOrderKey& a, const DrawOrderKey& b) {
+    if (a.order != b.order) return a.order > b.order ? 1 : -1;
+    if (a.scene != b.scene) return a.scene > b.scene ? 1 : -1;
     const int common = std::min(a.depth, b.depth);
     for (int i = 0; i < common; ++i)
         if (a.path[static_cast<size_t>(i)] != b.path[static_cast<size_t>(i)])
-            return a.path[static_cast<size_t>(i)] > b.path[static_cast<size_t>(i)];
-    return a.depth > b.depth;  // a child draws over its parent
+            return a.path[static_cast<size_t>(i)] > b.path[static_cast<size_t>(i)] ? 1 : -1;
+    return a.depth == b.depth ? 0 : a.depth > b.depth ? 1 : -1;  // a child draws over its parent
+}
+
+bool DrawsOver(const DrawOrderKey& a, const DrawOrderKey& b) {
+    return CompareDrawOrder(a, b) > 0;
 }
 
 }  // namespace farm

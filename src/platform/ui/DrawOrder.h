@@ -16,6 +16,8 @@ struct DrawOrderKey {
 };
 
 DrawOrderKey DrawOrderOf(const Graphic& g);
+/// 1: `a` draws over `b`; -1: under it; 0: the same place.
+int CompareDrawOrder(const DrawOrderKey& a, const DrawOrderKey& b);
 /// `a` draws over `b`.
 bool DrawsOver(const DrawOrderKey& a, const DrawOrderKey& b);
 

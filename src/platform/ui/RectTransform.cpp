@@ -38,15 +38,6 @@ Layout LayoutOf(const SceneObject& object) {
     return {};
 }
 
-UiFrame ScreenFrame(const Canvas* canvas, Vector2 pixels) {
-    const float scale = canvas ? canvas->ScaleFactor(pixels) : 1.0f;
-    UiFrame f;
-    f.size = pixels / scale;
-    f.min = -0.5f * f.size;
-    f.toScreen = Affine(0.5f * pixels, 0, {scale, scale});
-    return f;
-}
-
 }  // namespace
 
 Vector2 UiFrame::ToScreen(Vector2 local) const {
@@ -63,6 +54,28 @@ bool UiFrame::Contains(Vector2 screen) const {
     if (size.x <= 0 || size.y <= 0) return false;
     const Vector2 p = ToLocal(screen);
     return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+}
+
+UiFrame ScreenFrame(const Canvas* canvas, Vector2 pixels) {
+    const float scale = canvas ? canvas->ScaleFactor(pixels) : 1.0f;
+    UiFrame f;
+    f.size = pixels / scale;
+    f.min = -0.5f * f.size;
+    f.toScreen = Affine(0.5f * pixels, 0, {scale, scale});
+    return f;
+}
+
+UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child) {
+    const Layout l = LayoutOf(child);
+    const Vector2 anchorLow = parent.min + l.anchorMin * parent.size;
+    const Vector2 anchorHigh = parent.min + l.anchorMax * parent.size;
+    const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * l.pivot + l.anchoredPosition;
+    const Transform& t = *child.transform();
+    UiFrame f;
+    f.toScreen = parent.toScreen * Affine(pivotAt, RotationOf(t), Vector2(t.localScale()));
+    f.size = anchorHigh - anchorLow + l.sizeDelta;
+    f.min = -l.pivot * f.size;
+    return f;
 }
 
 Vector2 ScreenPixels() {
@@ -87,17 +100,7 @@ UiFrame FrameOf(const SceneObject& object, Vector2 screenPixels) {
     }
     if (!rootCanvas) top = n - 1;
     UiFrame f = ScreenFrame(rootCanvas, screenPixels);
-    for (size_t i = top; i-- > 0;) {
-        const SceneObject& o = *chain[i];
-        const Layout l = LayoutOf(o);
-        const Vector2 anchorLow = f.min + l.anchorMin * f.size;
-        const Vector2 anchorHigh = f.min + l.anchorMax * f.size;
-        const Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * l.pivot + l.anchoredPosition;
-        const Transform& t = *o.transform();
-        f.toScreen = f.toScreen * Affine(pivotAt, RotationOf(t), Vector2(t.localScale()));
-        f.size = anchorHigh - anchorLow + l.sizeDelta;
-        f.min = -l.pivot * f.size;
-    }
+    for (size_t i = top; i-- > 0;) f = ChildFrame(f, *chain[i]);
     return f;
 }
 

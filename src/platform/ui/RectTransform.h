@@ -15,6 +15,8 @@
 
 namespace farm {
 
+class Canvas;
+
 /// An object's rectangle on screen: its local frame (origin at the pivot, canvas units) to pixels.
 struct UiFrame {
     glm::mat3 toScreen{1.0f};
@@ -72,5 +74,9 @@ UiFrame FrameOf(const SceneObject& object);
 UiFrame FrameOf(const SceneObject& object, Vector2 screenPixels);
 /// The screen's size in pixels.
 Vector2 ScreenPixels();
+/// The frame an outermost canvas (or, with none, the root of a tree) gives its children.
+UiFrame ScreenFrame(const Canvas* canvas, Vector2 screenPixels);
+/// `child`'s frame, laid out in its parent's.
+UiFrame ChildFrame(const UiFrame& parent, const SceneObject& child);
 
 }  // namespace farm

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/DrawOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace farm {
@@ -18,30 +15,30 @@ void UiDrawList::Build() {
     _order.clear();
     EventSystem* events = EventSystem::current();
     if (!events) return;
-    const Vector2 pixels = ScreenPixels();
+    _tree.Begin(ScreenPixels());
     for (ObjectId id : events->graphics()) {
         auto* g = static_cast<const Graphic*>(Object::Resolve(id));
-        if (!g || !IsDrawn(*g)) continue;
+        if (!g || !g->isActiveAndEnabled() || !g->sceneObject()) continue;
+        const UiTreeMemo::Node& node = _tree.Of(*g->sceneObject());
+        if (!node.canvas || !node.canvasesOn) continue;  // drawn only under canvases that are on
         UiDrawItem item;
         item.graphic = g;
         item.image = dynamic_cast<const Image*>(g);
         item.text = dynamic_cast<const Text*>(g);
         if (!item.image && !item.text) continue;
-        const UiFrame f = FrameOf(*g->sceneObject(), pixels);
+        const UiFrame& f = node.frame;
         item.corners = {f.ToScreen(f.min), f.ToScreen({f.min.x, f.min.y + f.size.y}),
                         f.ToScreen(f.min + f.size), f.ToScreen({f.min.x + f.size.x, f.min.y})};
         item.color = g->drawColor();
-        const Canvas* canvas = g->canvas();
-        item.scale = canvas ? canvas->rootCanvas()->ScaleFactor(pixels) : 1.0f;
-        item.sortingOrder = canvas ? canvas->renderOrder() : 0;
-        _order.emplace_back(DrawOrderOf(*g), _scratch.size());
+        item.scale = node.scale;
+        item.sortingOrder = node.order.order;
+        _order.emplace_back(node.order, _scratch.size());
         _scratch.push_back(item);
     }
     // Back to front, each graphic's key made once.
     std::sort(_order.begin(), _order.end(), [](const auto& a, const auto& b) {
-        if (DrawsOver(b.first, a.first)) return true;
-        if (DrawsOver(a.first, b.first)) return false;
-        return a.second < b.second;
+        const int c = CompareDrawOrder(a.first, b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
     });
     for (const auto& entry : _order) _items.push_back(_scratch[entry.second]);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/DrawOrder.h"
+#include "platform/ui/UiTreeMemo.h"
 
 namespace farm {
 
@@ -38,6 +39,7 @@ private:
     std::vector<UiDrawItem> _items;
     std::vector<UiDrawItem> _scratch;
     std::vector<std::pair<DrawOrderKey, size_t>> _order;
+    UiTreeMemo _tree;
 };
 
 }  // namespace farm
