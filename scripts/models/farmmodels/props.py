@@ -1,7 +1,7 @@
 """Props and animals: the origin is on the ground under the middle."""
 import math
 
-from .kit import Mesh, Node
+from .kit import Mesh, Node, normalize
 
 WOOD = (0.5, 0.34, 0.2)
 BARK = (0.38, 0.26, 0.16)
@@ -36,6 +36,49 @@ def pine():
     crown = root.child("Crown").mesh
     for y, r, h in ((2.4, 1.8, 2.6), (3.8, 1.4, 2.2), (5.0, 0.9, 1.8)):
         crown.cylinder((0, y, 0), r, h, PINE, axis="y", segments=7, radius2=0.0)
+    return root
+
+
+def _card(mesh, outline, color, lean=0.45):
+    """A flat shape in the x-y plane and the same turned a quarter about y (a cross, so something
+    shows from any side), each face lit as if half turned up: a tree card is lit alike whichever
+    way it faces."""
+    for turn in (0.0, math.pi / 2):
+        c, s = math.cos(turn), math.sin(turn)
+        points = [(x * c, y, x * s) for x, y in outline]
+        for side in (-1.0, 1.0):
+            n = (-s * side, 0.0, c * side)
+            normal = normalize(tuple(n[k] * (1 - lean) + (0.0, 1.0, 0.0)[k] * lean for k in range(3)))
+            face = points if side < 0 else list(reversed(points))
+            for i in range(1, len(face) - 1):
+                for q in (face[0], face[i], face[i + 1]):
+                    mesh.positions.append(q)
+                    mesh.normals.append(normal)
+                    mesh.colors.append(color)
+
+
+def _blob(cx, cy, r, squash=1.0, sides=7):
+    return [(cx + r * math.cos(a), cy + r * squash * math.sin(a))
+            for a in (2 * math.pi * (k + 0.25) / sides for k in range(sides))]
+
+
+def tree_far():
+    """The broad-leaved tree as a crossed card, for trees seen from afar (turned to the camera)."""
+    root = Node("TreeFar")
+    m = root.child("Card").mesh
+    _card(m, [(-0.22, 0), (0.22, 0), (0.15, 3.0), (-0.15, 3.0)], BARK)
+    _card(m, _blob(0, 4.2, 2.2, 0.9), LEAF)
+    _card(m, _blob(0.9, 3.5, 1.3), (0.26, 0.54, 0.2))
+    return root
+
+
+def pine_far():
+    """The pine as a crossed card: its three cones seen from the side."""
+    root = Node("PineFar")
+    m = root.child("Card").mesh
+    _card(m, [(-0.2, 0), (0.2, 0), (0.2, 1.6), (-0.2, 1.6)], BARK)
+    for y, r, h in ((2.4, 1.8, 2.6), (3.8, 1.4, 2.2), (5.0, 0.9, 1.8)):
+        _card(m, [(-r, y - h / 2), (r, y - h / 2), (0, y + h / 2)], PINE)
     return root
 
 
@@ -281,6 +324,7 @@ def field_marker_harvested():
 MODELS = {
     "green_wheat": green_wheat, "ripe_wheat": ripe_wheat, "stubble": stubble, "cut_grass": cut_grass,
     "field_marker": field_marker, "field_marker_harvested": field_marker_harvested,
-    "fence": fence, "tree": tree, "pine": pine, "rock": rock, "road_sign": road_sign,
+    "fence": fence, "tree": tree, "pine": pine, "tree_far": tree_far, "pine_far": pine_far, "rock": rock,
+    "road_sign": road_sign,
     "hay_bale": hay_bale, "feed_sack": feed_sack, "cow": cow,
 }

@@ -8,6 +8,7 @@ clockwise seen from above, in degrees.
 import math
 
 from .ground import ORIGIN, SIZE, height, scatter_points
+from .billboards import far_tree, is_far
 from .shapes import mesh, model, road_sign, solid_model
 
 # name: (model file, x, z, rotation, collider size (w, h, d) or None)
@@ -91,11 +92,15 @@ def fence_line(name, start, end):
 
 def nature():
     """Trees and rocks scattered over the land outside the yard and the roads, on the "Scenery"
-    layer, which the camera stops drawing where the haze has all but hidden it."""
+    layer, which the camera stops drawing where the haze has all but hidden it; the trees far off
+    the roads are cards that turn to the camera (billboards.py)."""
     objects = []
     for i, (kind, x, z, rot) in enumerate(scatter_points()):
-        objects.append(solid_model(kind, (x, round(height(x, z) - 0.1, 3), z), rot, name="%s%d" % (kind, i),
-                                   layer="Scenery"))
+        position, name = (x, round(height(x, z) - 0.1, 3), z), "%s%d" % (kind, i)
+        if kind != "rock" and is_far(x, z):
+            objects.append(far_tree(kind, position, name, "Scenery"))
+        else:
+            objects.append(solid_model(kind, position, rot, name=name, layer="Scenery"))
     return objects
 
 
