@@ -5,7 +5,6 @@
 #include "fog/FogOfWar.h"
 #include "fog/FogOfWarSecondary.h"
 #include "fog/FogOfWarUnit.h"
-#include "fog/MapFogDaylight.h"
 #include "platform/core/ComponentRegistry.h"
 
 namespace farm {
@@ -13,7 +12,6 @@ namespace farm {
 void RegisterFogComponents() {
     ComponentRegistry::Instance().Register<FogOfWar>();
     ComponentRegistry::Instance().Register<FogOfWarUnit>();
-    ComponentRegistry::Instance().Register<MapFogDaylight>();
     ComponentRegistry::Instance().Register<FogOfWarSecondary>();
     ComponentRegistry::Instance().Register<FogMap>();
     ComponentRegistry::Instance().Register<ExploredMap>();

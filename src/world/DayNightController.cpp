@@ -41,6 +41,7 @@ void DayNightController::OnDestroy() {
 
 void DayNightController::Start() {
     _light = Ref<Light>(sceneObject()->GetComponentInChildren<Light>(true));
+    if (FogOfWar* fog = mapFog.Get()) _mapFogByDay = fog->fogColor;
     Initialize();
     // The look of the starting hour at once: a cycle that began in the night quarter and waited
     // for the wrap would show the night's fog over a lit day for most of a cycle.
@@ -163,18 +164,30 @@ void DayNightController::ApplyFog() {
     const float f = QuarterShare();
     switch (currentPhase) {
         case DayPhase::Night:
-            RenderSettings::SetFogColor(Blend(nightFog, dawnDuskFog, f));
+            SetHaze(Blend(nightFog, dawnDuskFog, f));
             break;
         case DayPhase::Dawn:
-            RenderSettings::SetFogColor(Blend(dawnDuskFog, dayFog, f));
+            SetHaze(Blend(dawnDuskFog, dayFog, f));
             break;
         case DayPhase::Day:
-            RenderSettings::SetFogColor(Blend(dayFog, dawnDuskFog, f));
+            SetHaze(Blend(dayFog, dawnDuskFog, f));
             break;
         case DayPhase::Dusk:
-            RenderSettings::SetFogColor(Blend(dawnDuskFog, nightFog, f));
+            SetHaze(Blend(dawnDuskFog, nightFog, f));
             break;
     }
+}
+
+void DayNightController::SetHaze(const Color& haze) {
+    RenderSettings::SetFogColor(haze);
+    FogOfWar* fog = mapFog.Get();
+    if (!fog) return;
+    // Each channel as much darker than the day's as the haze is.
+    const auto shade = [](float byDay, float now, float hazeByDay) {
+        return hazeByDay > 0 ? std::min(byDay * now / hazeByDay, 1.0f) : byDay;
+    };
+    fog->SetFogColor(Color{shade(_mapFogByDay.r, haze.r, dayFog.r), shade(_mapFogByDay.g, haze.g, dayFog.g),
+                           shade(_mapFogByDay.b, haze.b, dayFog.b), _mapFogByDay.a});
 }
 
 std::optional<float> DayNightController::SkyTint(float r) {

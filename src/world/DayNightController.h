@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fog/FogOfWar.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Fields.h"
@@ -52,6 +53,9 @@ public:
     /// `levelTimes`, else `missionCycleShare`.
     float missionCycleShare = 0.375f;
     std::vector<LevelTimeOfDay> levelTimes;
+    /// The map fog over the unexplored land, shaded with the haze: its own colour is the day's,
+    /// and a light grey wall under a night sky gives the land away.
+    Ref<FogOfWar> mapFog;
 
     float dawnTime = 0, dayTime = 0, duskTime = 0, nightTime = 0, quarterDay = 0;
     float lightIntensity = 1;
@@ -69,6 +73,7 @@ public:
         f("dawnDuskFog", &C::dawnDuskFog)("dayFog", &C::dayFog)("nightFog", &C::nightFog);
         f("startShare", &C::startShare)("missionCycleShare", &C::missionCycleShare)("levelTimes",
                                                                                     &C::levelTimes);
+        f("mapFog", &C::mapFog);
     }
 
     /// The running scene's controller, or nullptr.
@@ -105,12 +110,14 @@ private:
     bool ChangePhase();
     void ApplyDaylight(float dt);
     void ApplyFog();
+    void SetHaze(const Color& haze);
     void ApplySkyTint();
     float QuarterShare() const;
     float QuarterStart() const;
     void FixLevelTime();
 
     Ref<Light> _light;
+    Color _mapFogByDay{};
     bool _frozen = false;
 };
 

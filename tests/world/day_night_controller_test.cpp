@@ -101,6 +101,24 @@ TEST_F(DayNight, TheGameStartsWithTheLookOfItsHourNotTheNightsFog) {
                 0.01f);
 }
 
+// The map fog over the unexplored land takes the hour's shade: a pale wall under a night sky
+// showed where the land was.
+TEST_F(DayNight, TheMapFogDarkensWithTheHazeAndComesBackByDay) {
+    SceneObject* eye = SceneObject::Create("Eye");
+    FogOfWar& fog = Add<FogOfWar>(eye);
+    const Color byDay{0.62f, 0.66f, 0.72f, 1};
+    fog.fogColor = byDay;
+    cycle->mapFog = Ref<FogOfWar>(&fog);
+    cycle->startShare = 0.76f;  // the night's first moments
+    engine.StepFrames(1);
+    EXPECT_LT(fog.fogColor.r, byDay.r * 0.2f);
+    EXPECT_LT(fog.fogColor.b, byDay.b * 0.5f);
+    EXPECT_EQ(fog.fogColor.a, byDay.a);
+    cycle->JumpTo(cycle->dayTime);  // the first moment of the day: the day's haze
+    EXPECT_NEAR(fog.fogColor.r, byDay.r, 1e-3f);
+    EXPECT_NEAR(fog.fogColor.b, byDay.b, 1e-3f);
+}
+
 TEST_F(DayNight, AMissionLevelPlaysAtItsOwnHourWithTheClockStill) {
     PlayerData::SetGameRegime(GameRegime::Missions);
     PlayerData::missionLevel = 4;

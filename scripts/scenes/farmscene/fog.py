@@ -30,6 +30,7 @@ def is_player_vehicle(o):
 def add_fog(scene):
     """Puts the fog on the main camera and an eye on each of the player's vehicles."""
     scene.fit("/MainCamera", fog_of_war(), {"type": "ExploredMap"})
+    scene.link("/DayNight", "DayNightController", mapFog="/MainCamera")
     for o in scene.objects:
         if is_player_vehicle(o):
             scene.attach("/" + o["name"], fog_eye())

@@ -1,6 +1,6 @@
 """What burns at night: street lamps along the road from the yard to the village shops, lit
-windows in the houses, the HUD's lamp following the driven vehicle's headlights (which come
-on by themselves at dusk), and the map's fog taking the light of the hour."""
+windows in the houses, and the HUD's lamp following the driven vehicle's headlights (which come
+on by themselves at dusk)."""
 import math
 
 from .ground import height
@@ -73,8 +73,6 @@ def windows(name):
 def night_lights(scene):
     scene.add({"name": "NightLights", "children": [lamp(i, *spot) for i, spot in enumerate(LAMPS)]
                + [windows(name) for name in WINDOWS]})
-    # The map's fog over unseen land darkens with the land rather than glow grey at night.
-    scene.fit("/MainCamera", {"type": "MapFogDaylight", "fog": "/MainCamera", "dayNight": "/DayNight"})
     scene.fit("/GameCanvas/CommonGUI/LightIcons", {"type": "HeadLightIcons", "off": "./LightOff",
                                                     "dipped": "./LightNear", "full": "./LightFar"})
 
