@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "world/PlayerTag.h"
 
@@ -33,12 +35,19 @@ bool OpenCloseBarrier::OpensFor(const Collider& other) const {
 
 void OpenCloseBarrier::OnTriggerEnter(Collider& other) {
     if (!OpensFor(other)) return;
-    ++_inside;
+    if (++_inside == 1) Trace("opens for ", other);
 }
 
 void OpenCloseBarrier::OnTriggerExit(Collider& other) {
     if (!OpensFor(other) || _inside == 0) return;
-    --_inside;
+    if (--_inside == 0) Trace("closes behind ", other);
+}
+
+void OpenCloseBarrier::Trace(std::string_view what, const Collider& other) const {
+    // A traffic car drives in during frames that allocate nothing: the line is made only when shown.
+    if (Log::Level() != LogLevel::Debug) return;
+    Log::Debug("OpenCloseBarrier: " + sceneObject()->name() + " " + std::string(what) +
+               other.sceneObject()->name());
 }
 
 void OpenCloseBarrier::SwingTo(float share) {

@@ -47,6 +47,7 @@ private:
     void TakeClosedPose();
     bool OpensFor(const Collider& other) const;
     void SwingTo(float share);
+    void Trace(std::string_view what, const Collider& other) const;
 
     Quaternion _closed{1, 0, 0, 0};
     Quaternion _open{1, 0, 0, 0};
