@@ -11,6 +11,7 @@ namespace farm {
 
 void OpenCloseBarrier::Start() {
     TakeClosedPose();
+    if (!arm) Log::Warning("OpenCloseBarrier on '" + sceneObject()->name() + "' has no arm to swing");
 }
 
 void OpenCloseBarrier::TakeClosedPose() {

@@ -102,5 +102,15 @@ TEST_F(Barrier, TurnsBackAtOnceWhenAVehicleComesWhileItCloses) {
     EXPECT_FLOAT_EQ(barrier->openShare(), 1);
 }
 
+TEST_F(Barrier, WithoutAnArmItSaysSoAndStillKnowsWhatIsInside) {
+    barrier->arm = nullptr;
+    Rigidbody* car = Vehicle("Tractor", -10);
+    Step(int(1.1 / kStep));
+    EXPECT_TRUE(log.Contains("OpenCloseBarrier on 'Barrier' has no arm to swing"));
+    EXPECT_TRUE(barrier->opening());
+    DriveTo(car, -40);
+    EXPECT_FALSE(barrier->opening());
+}
+
 }  // namespace
 }  // namespace farm::test
