@@ -5,7 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -13,6 +16,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshData.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/terrain/Terrain.h"
@@ -27,11 +31,40 @@ constexpr float kBlockHeight = 4.0f;  // metres an obstacle stands at least, so 
 // Volumes that end the game when driven into: a careful driver keeps out of them.
 constexpr std::array<std::string_view, 2> kLosingVolumes = {"GameOver", "LoseTrigger"};
 
-bool IsLosingVolume(const SceneObject& o) {
-    for (const auto& c : o.components())
-        for (std::string_view name : kLosingVolumes)
-            if (c->type().name == name) return true;
-    return false;
+// The losing volumes' types, looked up by name once a trip.
+class LosingVolumes {
+public:
+    LosingVolumes() {
+        for (size_t i = 0; i < kLosingVolumes.size(); ++i)
+            _types[i] = ComponentRegistry::Instance().Find(kLosingVolumes[i]);
+    }
+    bool Holds(const SceneObject& o) const {
+        for (const auto& c : o.components())
+            for (const ComponentType* type : _types)
+                if (type && &c->type() == type) return true;
+        return false;
+    }
+
+private:
+    std::array<const ComponentType*, kLosingVolumes.size()> _types{};
+};
+
+// The objects at or over a collider the walk may add: what lies beside them holds nothing for it
+// (a field's thousands of cells have triggers only), so the walk keeps to them, in its own order.
+std::unordered_set<const SceneObject*> OverObstacles(const LosingVolumes& losing) {
+    std::unordered_set<const SceneObject*> over;
+    PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world) return over;
+    std::vector<Collider*> colliders;
+    world->CollectColliders(colliders);
+    over.reserve(colliders.size());
+    for (const Collider* c : colliders) {
+        const SceneObject* o = c->sceneObject();
+        if (!o || (c->isTrigger && !losing.Holds(*o))) continue;
+        for (; o && over.insert(o).second; o = o->parent()) {
+        }
+    }
+    return over;
 }
 
 // A block standing from below the ground to at least kBlockHeight over it: `corners` are the
@@ -115,19 +148,19 @@ struct Ground {
 class Walk {
 public:
     Walk(NavMeshBuilder& builder, const SceneObject* driven, const Area& area, const Ground& ground)
-        : _builder(builder), _driven(driven), _area(area), _ground(ground) {
+        : _builder(builder), _driven(driven), _area(area), _ground(ground), _over(OverObstacles(_losing)) {
         _kinds.reserve(64);
     }
 
     void AddObstacles(const SceneObject& o) {
-        if (!o.activeInHierarchy() || &o == _driven) return;
+        if (!_over.contains(&o) || !o.activeInHierarchy() || &o == _driven) return;
         // Traffic moves on: the autopilot brakes for it rather than planning round where it stood.
         // A barrier's arm opens as the vehicle comes up to it.
         if (o.layer() == _trafficLayer || o.layer() == _barrierLayer) return;
         for (const auto& c : o.components()) {
             if (!IsSolid(*c)) continue;
             const auto& collider = static_cast<const Collider&>(*c);
-            if (!collider.enabled() || (collider.isTrigger && !IsLosingVolume(o))) continue;
+            if (!collider.enabled() || (collider.isTrigger && !_losing.Holds(o))) continue;
             const Bounds b = collider.bounds();
             if (_area.Holds(b)) AddBlock(_builder, Corners(collider), _ground.At(b.center.x, b.center.z));
         }
@@ -153,6 +186,8 @@ private:
     const SceneObject* _driven;
     const Area& _area;
     const Ground& _ground;
+    const LosingVolumes _losing;
+    const std::unordered_set<const SceneObject*> _over;
     std::vector<std::pair<const ComponentType*, bool>> _kinds;
 };
 

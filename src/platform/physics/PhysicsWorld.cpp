@@ -40,6 +40,11 @@ PhysicsStats PhysicsWorld::stats() const {
     return _impl->stats();
 }
 
+void PhysicsWorld::CollectColliders(std::vector<Collider*>& out) const {
+    out.clear();
+    _impl->CollectColliders(out);
+}
+
 void PhysicsWorld::Register(Collider& c) {
     _impl->Register(c);
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/EngineService.h"
 #include "platform/core/Math.h"
@@ -48,6 +49,8 @@ public:
     void OnSceneUnloading(Scene& scene) override;
 
     PhysicsStats stats() const;
+    /// Every collider enabled on an active object, in no set order, into `out` (emptied first).
+    void CollectColliders(std::vector<Collider*>& out) const;
 
     // ---- called by the components ----
     void Register(Collider& c);

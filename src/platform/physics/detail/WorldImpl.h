@@ -312,6 +312,10 @@ public:
     /// The object that receives a collider's moments besides its own: its body's.
     SceneObject* BodyObjectOf(int colliderSlot) const;
     const ColliderEntry& collider(int slot) const { return _colliders[slot]; }
+    void CollectColliders(std::vector<Collider*>& out) const {
+        for (int slot = 0; slot < _colliders.size(); ++slot)
+            if (_colliders.Valid(slot) && _colliders[slot].collider) out.push_back(_colliders[slot].collider);
+    }
     bool IsMover(const ColliderEntry& e) const;
 
     // queries (Queries.cpp)
