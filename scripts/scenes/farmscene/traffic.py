@@ -366,9 +366,10 @@ def crossing_lights():
 
 
 def bot_controller(mask):
-    # A knock of the player's rig against a car wears the vehicle 3 % and thuds.
+    # A knock of the player's rig against a car wears the vehicle 3 % (no lower than 10 %, short of
+    # broken) and thuds.
     knock = [{"type": "AudioSource", "clip": "scenes/sounds/knock.wav", "playOnAwake": False, "volume": 0.9},
-             {"type": "TrafficKnock", "wear": 0.03, "sound": {"ref": ".", "component": "AudioSource"}}]
+             {"type": "TrafficKnock", "wear": 0.03, "leastLeft": 0.1, "sound": {"ref": ".", "component": "AudioSource"}}]
     return {"name": "BotController", "components": [
         {"type": "BotController", "max_spawn_radius": 200, "min_spawn_radius": 30,
          "destroy_radius_sqr": 240 * 240, "max_objects": 24, "respawn_cd": 1,
