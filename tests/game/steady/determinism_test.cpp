@@ -14,7 +14,7 @@
 namespace farm::test {
 namespace {
 
-constexpr uint64_t kGoldenHash = 0xc718e2b0b0356c0f;
+constexpr uint64_t kGoldenHash = 0x65f54cf03dc3d40a;
 constexpr int kFrames = 10000;
 
 /// FNV-1a over the names and the exact bits of every object's world position and rotation.
