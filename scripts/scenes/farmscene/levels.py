@@ -29,7 +29,7 @@ LEVELS = [
          route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
          text="Bring the harvester to the wheat field\\nbefore the time runs out."),
     # The tractor starts on the snowy hill (soft_ground.py), through the snow and down to the pumps.
-    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(-90, 188, 180),
+    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(-90, 184, 180),
          target="/ServicePoints/FuelStationZone", radius=8, name="Empty tank",
          text="Clearing the snow on the hill has nearly emptied the tank!\\n"
               "Drive down through the snow to the filling station and refill."),
