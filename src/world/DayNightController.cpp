@@ -107,6 +107,7 @@ void DayNightController::Step(float dt) {
     worldTimeHour = HourAt(currentCycleTime);
     ApplyDaylight(dt);
     ApplyFog();
+    ShadeMapFog();
     currentCycleTime = std::fmod(currentCycleTime + dt, dayCycleLength);
     ApplySkyTint();
 }
@@ -164,30 +165,31 @@ void DayNightController::ApplyFog() {
     const float f = QuarterShare();
     switch (currentPhase) {
         case DayPhase::Night:
-            SetHaze(Blend(nightFog, dawnDuskFog, f));
+            RenderSettings::SetFogColor(Blend(nightFog, dawnDuskFog, f));
             break;
         case DayPhase::Dawn:
-            SetHaze(Blend(dawnDuskFog, dayFog, f));
+            RenderSettings::SetFogColor(Blend(dawnDuskFog, dayFog, f));
             break;
         case DayPhase::Day:
-            SetHaze(Blend(dayFog, dawnDuskFog, f));
+            RenderSettings::SetFogColor(Blend(dayFog, dawnDuskFog, f));
             break;
         case DayPhase::Dusk:
-            SetHaze(Blend(dawnDuskFog, nightFog, f));
+            RenderSettings::SetFogColor(Blend(dawnDuskFog, nightFog, f));
             break;
     }
 }
 
-void DayNightController::SetHaze(const Color& haze) {
-    RenderSettings::SetFogColor(haze);
+void DayNightController::ShadeMapFog() {
     FogOfWar* fog = mapFog.Get();
     if (!fog) return;
-    // Each channel as much darker than the day's as the haze is.
-    const auto shade = [](float byDay, float now, float hazeByDay) {
-        return hazeByDay > 0 ? std::min(byDay * now / hazeByDay, 1.0f) : byDay;
+    // Each channel as much darker than its own as the light is than the full light of the day.
+    const Color ambient = RenderSettings::ambientLight();
+    const auto shade = [](float byDay, float now, float full) {
+        return full > 0 ? std::min(byDay * now / full, 1.0f) : byDay;
     };
-    fog->SetFogColor(Color{shade(_mapFogByDay.r, haze.r, dayFog.r), shade(_mapFogByDay.g, haze.g, dayFog.g),
-                           shade(_mapFogByDay.b, haze.b, dayFog.b), _mapFogByDay.a});
+    fog->SetFogColor(Color{shade(_mapFogByDay.r, ambient.r, fullLight.r),
+                           shade(_mapFogByDay.g, ambient.g, fullLight.g),
+                           shade(_mapFogByDay.b, ambient.b, fullLight.b), _mapFogByDay.a});
 }
 
 std::optional<float> DayNightController::SkyTint(float r) {

@@ -53,7 +53,7 @@ public:
     /// `levelTimes`, else `missionCycleShare`.
     float missionCycleShare = 0.375f;
     std::vector<LevelTimeOfDay> levelTimes;
-    /// The map fog over the unexplored land, shaded with the haze: its own colour is the day's,
+    /// The map fog over the unexplored land, shaded with the light: its own colour is the day's,
     /// and a light grey wall under a night sky gives the land away.
     Ref<FogOfWar> mapFog;
 
@@ -110,7 +110,7 @@ private:
     bool ChangePhase();
     void ApplyDaylight(float dt);
     void ApplyFog();
-    void SetHaze(const Color& haze);
+    void ShadeMapFog();
     void ApplySkyTint();
     float QuarterShare() const;
     float QuarterStart() const;

@@ -1,5 +1,6 @@
 // Winning, losing and the windows of a mission level, in the bundled game scene.
 
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"
@@ -392,7 +393,9 @@ struct ServiceLevel {
 
 class ServiceLevelTest : public LevelTest, public ::testing::WithParamInterface<ServiceLevel> {};
 
-// Refuel and repair levels: drive to the lit service point and press the service it offers.
+// Refuel and repair levels: drive to the lit service point and press the service it offers. The
+// refuel level is the harvester's, a straight drive away (level 5 starts up on the snowy hill,
+// behind trees a straight line would meet).
 TEST_P(ServiceLevelTest, IsWonByDrivingToTheServiceAndPayingForIt) {
     Play(GetParam().level);
     SceneObject* offered = (gm->*GetParam().button).Get();
@@ -407,7 +410,7 @@ TEST_P(ServiceLevelTest, IsWonByDrivingToTheServiceAndPayingForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ServiceLevelTest,
-                         ::testing::Values(ServiceLevel{5, &GameManager::interactionButtonGO},
+                         ::testing::Values(ServiceLevel{13, &GameManager::interactionButtonGO},
                                            ServiceLevel{6, &GameManager::interactionRepairButtonGO}));
 
 }  // namespace

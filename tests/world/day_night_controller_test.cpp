@@ -103,7 +103,7 @@ TEST_F(DayNight, TheGameStartsWithTheLookOfItsHourNotTheNightsFog) {
 
 // The map fog over the unexplored land takes the hour's shade: a pale wall under a night sky
 // showed where the land was.
-TEST_F(DayNight, TheMapFogDarkensWithTheHazeAndComesBackByDay) {
+TEST_F(DayNight, TheMapFogDarkensWithTheLightAndComesBackByDay) {
     SceneObject* eye = SceneObject::Create("Eye");
     FogOfWar& fog = Add<FogOfWar>(eye);
     const Color byDay{0.62f, 0.66f, 0.72f, 1};
@@ -114,7 +114,7 @@ TEST_F(DayNight, TheMapFogDarkensWithTheHazeAndComesBackByDay) {
     EXPECT_LT(fog.fogColor.r, byDay.r * 0.2f);
     EXPECT_LT(fog.fogColor.b, byDay.b * 0.5f);
     EXPECT_EQ(fog.fogColor.a, byDay.a);
-    cycle->JumpTo(cycle->dayTime);  // the first moment of the day: the day's haze
+    cycle->JumpTo(cycle->dayTime);  // the day: the full light
     EXPECT_NEAR(fog.fogColor.r, byDay.r, 1e-3f);
     EXPECT_NEAR(fog.fogColor.b, byDay.b, 1e-3f);
 }
