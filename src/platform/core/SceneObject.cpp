@@ -6,6 +6,20 @@
 
 namespace farm {
 
+namespace {
+std::uint64_t gLayerChanges = 0;
+}  // namespace
+
+void SceneObject::SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    ++gLayerChanges;
+}
+
+std::uint64_t SceneObject::LayerChanges() {
+    return gLayerChanges;
+}
+
 SceneObject::SceneObject() {
     auto transform = std::unique_ptr<Component>(new Transform());
     transform->_object = this;

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a transform, components and children.
 // The scene owns its root objects; each object owns its children and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
+    /// Grows with every change of any object's layer: physics keeps what it found until then.
+    static std::uint64_t LayerChanges();
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }

@@ -3,6 +3,7 @@
 #include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/CharacterController.h"
 
 namespace farm::test {
 namespace {
@@ -206,6 +207,88 @@ TEST_F(TriggerTest, AStaticTriggerMovedByCodeIsFoundAtItsNewPlace) {
     Step();
     EXPECT_EQ(CountOf("Zone.Enter(Player)"), 1);
 }
+
+// Colliders that stand still keep what they touch between steps; whatever moves past them, moves
+// them outside the step or moves a zone onto them must still come and go, every time.
+class StandingStillTest;
+struct StillCase {
+    const char* name;
+    void (*play)(StandingStillTest&);
+    const char* watched;  // "Self.Kind(Other)" is counted for this pair
+    int enters, exits, minStays;
+    friend void PrintTo(const StillCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StandingStillTest : public TriggerTest, public ::testing::WithParamInterface<StillCase> {
+public:
+    using TriggerTest::Box;
+    using TriggerTest::engine;
+    using TriggerTest::MakeBody;
+    using TriggerTest::Step;
+    /// A parked car's body, a kinematic solid of 1 m at the origin.
+    SceneObject* Parked() {
+        SceneObject* still = Box("Still", {0, 0, 0});
+        MakeBody(still, true);
+        return still;
+    }
+};
+
+void TriggerDrivesPast(StandingStillTest& t) {
+    t.Parked();
+    Rigidbody* rb = t.MakeBody(t.Box("Passer", {-3, 0, 0}, Vector3(1), true), true);
+    t.Step(3);
+    for (int i = 0; i < 60; ++i) {
+        rb->MovePosition(rb->position() + Vector3(0.1f, 0, 0));
+        t.Step();
+    }
+}
+void ZoneMovedOnAndOff(StandingStillTest& t) {
+    t.Parked();
+    SceneObject* zone = t.Box("Zone", {5, 0, 0}, Vector3(2), true);
+    t.Step(3);
+    zone->transform()->SetPosition({0.5f, 0, 0});
+    t.Step(5);
+    zone->transform()->SetPosition({5, 0, 0});
+    t.Step(3);
+}
+void StandsInAZone(StandingStillTest& t) {
+    t.Parked();
+    t.Box("Zone", {0.5f, 0, 0}, Vector3(2), true);
+    t.Step(10);
+}
+void CharacterWalksThrough(StandingStillTest& t) {
+    SceneObject* walker = SceneObject::Create("Walker");
+    walker->transform()->SetPosition({0, 1, 0});
+    auto& cc = Add<CharacterController>(walker);
+    t.Box("Zone", {3, 1, 0}, {1, 4, 4}, true);
+    t.Step(3);
+    for (int i = 0; i < 60; ++i) {  // moved between steps, as a walker's Update does
+        cc.Move({0.1f, 0, 0});
+        t.Step();
+    }
+}
+
+TEST_P(StandingStillTest, MeetsWhatMovesAroundIt) {
+    const StillCase& c = GetParam();
+    c.play(*this);
+    const std::string pair = c.watched;
+    const std::string self = pair.substr(0, pair.find('.')), other = pair.substr(pair.find('.') + 1);
+    EXPECT_EQ(CountOf(self + ".Enter(" + other + ")"), c.enters);
+    EXPECT_EQ(CountOf(self + ".Exit(" + other + ")"), c.exits);
+    EXPECT_GE(CountOf(self + ".Stay(" + other + ")"), c.minStays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandingStillTest,
+    ::testing::Values(StillCase{"trigger drives past", TriggerDrivesPast, "Still.Passer", 1, 1, 15},
+                      StillCase{"zone moved on and off", ZoneMovedOnAndOff, "Still.Zone", 1, 1, 3},
+                      StillCase{"stands in a zone", StandsInAZone, "Zone.Still", 1, 0, 9},
+                      StillCase{"character walks through", CharacterWalksThrough, "Zone.Walker", 1, 1, 10}),
+    [](const ::testing::TestParamInfo<StillCase>& param) {
+        std::string n = param.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 }  // namespace
 }  // namespace farm::test

@@ -104,6 +104,7 @@ bool WorldImpl::CheckStatic(int s, bool reparented) {
     }
     e.world = m;
     if (e.object) {
+        _requeryAll = true;
         e.object->setWorldTransform(ColliderWorld(e));
         if (e.home == Home::Dynamics) {
             _dynamics->updateSingleAabb(e.object.get());

@@ -78,8 +78,27 @@ struct TriggerQuery final : btCollisionWorld::ContactResultCallback {
 };
 
 void WorldImpl::FindTriggerPairs() {
-    _newPairs.clear();
+    // A pair is found again by the query of a side that moved; a pair of two that stood still
+    // (with nothing joining, leaving or moving among the statics) is as it was.
+    const bool all = _requeryAll || _layerChangesSeen != SceneObject::LayerChanges() ||
+                     _collidesSeen != Settings().collides;
+    _requeryAll = false;
+    _layerChangesSeen = SceneObject::LayerChanges();
+    _collidesSeen = Settings().collides;
     for (int slot : _movers) {
+        ColliderEntry& e = _colliders[slot];
+        const btTransform& pose = e.object->getWorldTransform();
+        if (all || pose.getOrigin() != e.queried.getOrigin() || !(pose.getBasis() == e.queried.getBasis())) {
+            e.movedStep = _stepCount;
+            e.queried = pose;
+        }
+    }
+    _newPairs.clear();
+    if (!all)
+        for (const Pair& p : _triggerPairs)
+            if (!MovedThisStep(p.a) && !MovedThisStep(p.b)) _newPairs.push_back(p);
+    for (int slot : _movers) {
+        if (!all && !MovedThisStep(slot)) continue;
         const ColliderEntry& e = _colliders[slot];
         TriggerQuery query(*this, slot, _newPairs);
         _triggers->contactTest(e.object.get(), query);

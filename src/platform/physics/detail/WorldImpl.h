@@ -8,6 +8,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -131,14 +132,16 @@ struct ColliderEntry {
     bool pending = false;
     bool live = false;
     uint32_t watchUntil = 0;  // static colliders: checked for edits every step until then
+    uint32_t movedStep = 0;   // movers: the last step they stood elsewhere than at their query
     // What the Bullet state was built from.
     ShapeSpec spec;
     Vector3 scale{1, 1, 1};
     Matrix4 world{1.0f};
     BuiltShape shape;
-    btTransform local = btTransform::getIdentity();  // shape pose in the body frame (compound children)
-    std::unique_ptr<btCollisionObject> object;       // in a world, or a query proxy for compound children
-    std::unique_ptr<Surroundings> surroundings;      // characters: the statics near them
+    btTransform local = btTransform::getIdentity();    // shape pose in the body frame (compound children)
+    std::unique_ptr<btCollisionObject> object;         // in a world, or a query proxy for compound children
+    std::unique_ptr<Surroundings> surroundings;        // characters: the statics near them
+    btTransform queried = btTransform::getIdentity();  // movers: the pose of their last trigger query
 };
 
 struct BodyEntry {
@@ -408,6 +411,7 @@ private:
     bool AnyWheelDriven(const BodyEntry& b) const;
     // TriggerEvents.cpp
     void FindTriggerPairs();
+    bool MovedThisStep(int slot) const { return _colliders[slot].movedStep == _stepCount; }
     void DispatchTriggerEvents();
     void ExitAllOf(int slot, std::vector<TriggerEvent>& exits);
     TriggerEvent MakeEvent(EventKind kind, const Pair& p) const;
@@ -442,6 +446,11 @@ private:
     std::uint64_t _staticsSerial = 1;
     std::vector<int> _movers;  // colliders that query the trigger world
     bool _moversDirty = true;
+    // Set when a collider joins, leaves or a static moves: every mover queries again. Otherwise a
+    // mover that stood still keeps its trigger pairs with what stood still too.
+    bool _requeryAll = true;
+    std::uint64_t _layerChangesSeen = 0;
+    std::array<uint32_t, 32> _collidesSeen{};  // the layer matrix the pairs were found with
     bool _stepping = false;
 
     std::vector<Pair> _triggerPairs, _newPairs;  // sorted

@@ -225,6 +225,7 @@ void WorldImpl::PlaceCollider(int slot) {
                    "; it takes no part in physics until that is fixed");
     if (!e.shape.shape) return;  // nothing to collide with yet; still watched for edits
 
+    _requeryAll = true;
     e.object = std::make_unique<btCollisionObject>();
     e.object->setCollisionShape(e.shape.shape.get());
     e.object->setUserIndex(slot);
@@ -274,6 +275,7 @@ void WorldImpl::PlaceCollider(int slot) {
 
 void WorldImpl::Detach(int slot) {
     ColliderEntry& e = _colliders[slot];
+    _requeryAll = true;
     if (IsMover(e)) _moversDirty = true;
     switch (e.home) {
         case Home::Dynamics:
@@ -307,6 +309,7 @@ void WorldImpl::Detach(int slot) {
 
 void WorldImpl::RebuildCompound(BodyEntry& b) {
     b.shapeDirty = false;
+    _requeryAll = true;
     btCollisionShape* shape =
         b.children.empty() ? static_cast<btCollisionShape*>(b.empty.get()) : b.compound.get();
     if (!b.children.empty()) b.compound->recalculateLocalAabb();
@@ -540,6 +543,7 @@ void WorldImpl::SyncMovers() {
             if (IsMover(_colliders[s])) _movers.push_back(s);
         std::sort(_movers.begin(), _movers.end());  // the same order however they were added
         _moversDirty = false;
+        _requeryAll = true;
     }
     // A parked trailer or a cow standing still keeps its box in the broad phase.
     for (int s : _movers) {
