@@ -12,11 +12,11 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace farm {
 
 class KeyBindings;
-class Text;
 
 class KeyHint final : public Component {
 public:

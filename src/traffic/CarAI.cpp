@@ -15,6 +15,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "traffic/BotController.h"
 #include "traffic/Waypoint.h"
 
@@ -96,6 +97,9 @@ void CarAI::Init() {
     _bumpedLeft = 0;
     _knockedLeft = 0;
     _sawObstacle = false;
+    _sinceMoved = 0;
+    _moveEvery = 1;
+    _sideStep.Reset();
     // Off for a moment, so one placed overlapping another car or the player does not shove it.
     if (!carCollider) carCollider = SolidBoxIn(*sceneObject());
     if (Collider* c = carCollider.Get()) {
@@ -158,8 +162,11 @@ Waypoint* CarAI::FindNewNode() {
 }
 
 void CarAI::Update() {
-    const float dt = Time::deltaTime();
+    if (!MovesThisFrame()) return;
+    const float dt = _sinceMoved;
+    _sinceMoved = 0;
     TickCollider(dt);
+    if (!IsCar() && StepAside(dt)) return;
     if (_resumeIn > 0) {
         _resumeIn -= dt;
         if (_resumeIn <= 0) {
@@ -193,6 +200,89 @@ void CarAI::Update() {
     else
         Arrive(*node);
     Animate();
+}
+
+// A walker gets off its path for the player's vehicle coming along it, and back on once it has
+// passed; with no room beside the path it waits on it as a car does. A vehicle standing still
+// is waited for: stepping round it would only meet it again.
+bool CarAI::StepAside(float dt) {
+    if (!_sideStep.active()) {
+        Vector3 vehicle;
+        if (!RigComing(vehicle) || !_sideStep.Begin(*transform(), vehicle, _body.Get())) return false;
+        _resumeIn = 0;
+    }
+    const float pace = _sideStep.phase() == SideStep::Phase::Out ? 2 * citySpeed : citySpeed;
+    const bool moving = _sideStep.Tick(*transform(), pace, damping, dt, PathClear());
+    if (!_sideStep.active()) {  // back on its path: it turns to its node and goes on from here
+        if (Waypoint* node = curNode.Get()) {
+            Vector3 ahead = node->transform()->position() - transform()->position();
+            ahead.y = 0;
+            if (glm::length(ahead) > 0.01f)
+                transform()->SetRotation(math::LookRotation(glm::normalize(ahead)));
+        }
+        _sawObstacle = false;
+        speed = _defSpeed;
+        return false;
+    }
+    speed = moving ? citySpeed : 0;
+    WatchForStuck(!moving, dt);
+    Animate();
+    return true;
+}
+
+bool CarAI::RigComing(Vector3& vehicle) const {
+    const BotController* bots = BotController::Instance;
+    const Transform* player = bots ? bots->player.Get() : nullptr;
+    if (!player) return false;
+    vehicle = player->position();
+    const bool inTheWay = playerCloseToCar || (_sawObstacle && _forPlayer);
+    const Vector3 toMe = transform()->position() - vehicle;
+    const float distance = glm::length(toMe);
+    constexpr float kFarthestNoticed = 40;  // beyond, nobody minds it
+    if (!inTheWay && distance > kFarthestNoticed) return false;
+    const Rigidbody* body = player->sceneObject()->GetComponent<Rigidbody>();
+    if (!body) return false;
+    const Vector3 velocity = body->velocity();
+    if (inTheWay) return glm::length(velocity) > kRigMoving;
+    if (distance < 0.01f) return false;
+    const float closing = glm::dot(velocity, toMe / distance);
+    return closing > kRigMoving && (distance < kNoticeDistance || distance < closing * kNoticeSeconds);
+}
+
+// No part of the rig near the spot it left, and the vehicle not coming at it.
+bool CarAI::PathClear() {
+    const Vector3 spot = _sideStep.pathPoint();
+    const int n = Physics::OverlapSphereNonAlloc(
+        spot + math::kUp, kPathClear, _near, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < n; ++i)
+        if (_near[size_t(i)] && IsPlayersRig(*_near[size_t(i)])) return false;
+    const BotController* bots = BotController::Instance;
+    const Transform* player = bots ? bots->player.Get() : nullptr;
+    if (!player) return true;
+    const Vector3 toSpot = spot - player->position();
+    if (glm::length(toSpot) > kNoticeDistance || glm::length(toSpot) < 0.01f) return true;
+    const Rigidbody* body = player->sceneObject()->GetComponent<Rigidbody>();
+    return !body || glm::dot(body->velocity(), glm::normalize(toSpot)) <= kRigMoving;
+}
+
+// Far from the player an agent moves on fewer frames, each time by the time gone since its last
+// move: out of the camera's view nobody sees it jump, and far off in view a step is a few pixels.
+// The frames are the agent's own (by its number) and multiples of its rays' frames.
+bool CarAI::MovesThisFrame() {
+    _sinceMoved += Time::deltaTime();
+    if ((Time::frameCount() + uint64_t(_serial)) % _moveEvery != 0) return false;
+    _moveEvery = MoveEvery();
+    return true;
+}
+
+uint32_t CarAI::MoveEvery() const {
+    const BotController* bots = BotController::Instance;
+    const Transform* player = bots ? bots->player.Get() : nullptr;
+    if (!player) return 1;
+    const Vector3 here = transform()->position();
+    if (glm::distance(here, player->position()) < kNearDistance) return 1;
+    if (!Camera::main()) return kSeenEvery;
+    return bots->HiddenFromCamera(here) ? kUnseenEvery : kSeenEvery;
 }
 
 // The rays ahead and to the side, cast one frame in kLookEvery (each agent on a frame of its own);
@@ -244,10 +334,20 @@ bool CarAI::FindObstacle(std::span<const RaycastHit> hits, bool start) {
     return found;
 }
 
-// Two cars that each stop for the other (crossing paths at a junction, turning at a dead end)
-// would wait for ever: the one with the lower number goes on, the other waits for it.
+// Cars that each stop for the next one round a ring would wait for ever: two crossing paths or
+// turning at a dead end, three or four in the crossing. The one with the lowest number in the ring
+// goes on, the others wait for it. A car at a light or an action waits for that, not the ring.
 bool CarAI::GivesWay(const CarAI& other) const {
-    return other.speed == 0 && other.trafficCar.Get() == this && _serial < other._serial;
+    constexpr int kLongestRing = 6;
+    int lowest = _serial;
+    const CarAI* at = &other;
+    for (int i = 0; i < kLongestRing && at; ++i) {
+        if (at == this) return _serial == lowest;
+        if (at->speed != 0 || at->holding()) return false;
+        lowest = std::min(lowest, at->_serial);
+        at = at->trafficCar.Get();
+    }
+    return false;
 }
 
 bool CarAI::Holding(float dt) {
@@ -321,6 +421,9 @@ void CarAI::OnCollisionEnter(const Collision& collision) {
     if (!part && !(collision.collider && IsPlayersRig(*collision.collider))) return;
     _bumpedLeft = kBumpHold;
     if (!part || !IsCar() || glm::length(collision.relativeVelocity) < kKnockSpeed) return;
+    // The rig's own speed: a car running into a vehicle standing still is no knock of the player's.
+    const Vector3 rigVelocity = collision.relativeVelocity + transform()->forward() * speed;
+    if (glm::length(rigVelocity) < kKnockSpeed) return;
     // One crash touches with several of the rig's colliders, and touches again as it bounces.
     const bool sameCrash = _knockedLeft > 0;
     _knockedLeft = kBumpHold;
@@ -348,6 +451,7 @@ void CarAI::OnDisable() {
     // No exit comes once it is put away: it must not come back out holding for a player long gone.
     _playerColliders = 0;
     playerCloseToCar = false;
+    _sideStep.Reset();
 }
 
 }  // namespace farm

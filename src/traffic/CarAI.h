@@ -22,6 +22,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/RaycastHit.h"
 #include "traffic/KnockBy.h"
+#include "traffic/SideStep.h"
 
 namespace farm {
 
@@ -42,11 +43,26 @@ public:
     static constexpr float kColliderOffFor = 1;
     static constexpr int kMaxHits = 8;
     static constexpr float kBumpHold = 2;  // seconds it stands once the player's vehicle touched it
-    /// Slower than this (m/s) a touch is no knock: a vehicle resting against it, creeping up.
+    /// Slower than this (m/s), against the car or of the rig itself, a touch is no knock: a
+    /// vehicle resting against it, creeping up, or standing still as the car runs into it.
     static constexpr float kKnockSpeed = 1.5f;
     /// Its rays look every this many frames: a car goes half a metre meanwhile.
     static constexpr uint32_t kLookEvery = 4;
     static constexpr size_t kNodeRoom = 8;  // next nodes a node may have without the agent allocating
+    /// Nearer the player's vehicle than this it moves every frame; farther, in the camera's view,
+    /// every kSeenEvery-th frame, and out of it every kUnseenEvery-th, by the time gone since.
+    static constexpr float kNearDistance = 40;
+    static constexpr uint32_t kSeenEvery = 2;
+    static constexpr uint32_t kUnseenEvery = 8;
+    /// A walker steps off its path for the player's vehicle moving faster than kRigMoving (m/s)
+    /// in its trigger, its rays, or coming at it from nearer than kNoticeDistance (or
+    /// kNoticeSeconds away), hurrying out at twice its pace; it goes back
+    /// once no part of the rig is within kPathClear of the spot it left and the vehicle is not
+    /// coming at that spot.
+    static constexpr float kNoticeDistance = 7;
+    static constexpr float kNoticeSeconds = 2.5f;  // a fast vehicle is noticed this long away
+    static constexpr float kRigMoving = 1;
+    static constexpr float kPathClear = 1.8f;
 
     std::string Action = "idle";
     std::string Walk = "walk";
@@ -96,12 +112,17 @@ public:
     float defSpeed() const { return _defSpeed; }
     bool waitForMove() const { return _resumeIn > 0; }
     bool playerClose() const { return playerCloseToCar; }
-    /// Stopped for the player's vehicle or trailer (in its trigger or seen by its rays).
-    bool waitingForPlayer() const { return playerCloseToCar || (_forPlayer && speed == 0); }
+    /// Stopped for the player's vehicle or trailer (in its trigger or seen by its rays), or a
+    /// walker off its path for it.
+    bool waitingForPlayer() const {
+        return playerCloseToCar || (_forPlayer && speed == 0) || _sideStep.active();
+    }
     /// Stopped at a red light or for an action.
     bool holding() const;
     /// A car (its body tagged "TrafficCar"), not a walker.
     bool IsCar() const;
+    /// A walker off its path (or on its way there or back) for the player's vehicle.
+    const SideStep& sideStep() const { return _sideStep; }
     CarAI* lastTrafficCar() const { return trafficCar.Get(); }
     /// Its number among the spawner's agents, the same every run: which of two gives way, and
     /// on which frame its rays look.
@@ -125,8 +146,15 @@ private:
     void Turn(float dt);
     void WatchForStuck(bool obstacle, float dt);
     void Animate();
+    bool MovesThisFrame();
+    bool StepAside(float dt);
+    bool RigComing(Vector3& vehicle) const;
+    bool PathClear();
+    uint32_t MoveEvery() const;
 
     float _defSpeed = 0;
+    float _sinceMoved = 0;    // game time since it last moved
+    uint32_t _moveEvery = 1;  // frames between its moves, as far as it is from the player
     float _resumeIn = 0;      // > 0 while the resume is pending
     float _actionLeft = 0;    // > 0 while an action pause runs
     Ref<Waypoint> _redLight;  // the stop line it waits at
@@ -145,6 +173,8 @@ private:
     Ref<Rigidbody> _body;  // its own, which its rays pass by
     bool _walking = false;
     std::array<RaycastHit, kMaxHits> _hits{};
+    std::array<Collider*, kMaxHits> _near{};
+    SideStep _sideStep;
 };
 
 }  // namespace farm

@@ -10,7 +10,7 @@
 namespace farm {
 
 void TrafficKnock::Describe(Fields<TrafficKnock>& f) {
-    f("wear", &TrafficKnock::wear)("sound", &TrafficKnock::sound);
+    f("wear", &TrafficKnock::wear)("leastLeft", &TrafficKnock::leastLeft)("sound", &TrafficKnock::sound);
 }
 
 void TrafficKnock::Start() {
@@ -22,7 +22,9 @@ void TrafficKnock::OnKnock(CarAI*, KnockBy by) {
     ++_knocks;
     if (by != KnockBy::TowedCar) {
         const float most = PlayerData::MaxDurability > 0 ? PlayerData::MaxDurability : 100.0f;
-        PlayerData::SetDurability(std::max(0.0f, PlayerData::Durability() - wear * most));
+        const float left = PlayerData::Durability();
+        if (left > leastLeft * most)
+            PlayerData::SetDurability(std::max(leastLeft * most, left - wear * most));
     }
     if (AudioSource* thud = sound.Get()) thud->Play();
 }

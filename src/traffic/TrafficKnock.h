@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view kTypeName = "TrafficKnock";
     /// Durability a knock of the vehicle or its trailer costs, as a share of the vehicle's most.
     float wear = 0.03f;
+    /// Share of the most it wears down to at the lowest: a knock alone does not break the
+    /// vehicle and strand the player (it breaks below 0.08).
+    float leastLeft = 0.1f;
     /// The thud; played from its start on each knock.
     Ref<AudioSource> sound;
     static void Describe(Fields<TrafficKnock>& f);

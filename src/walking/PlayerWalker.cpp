@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/WorldLimits.h"
@@ -16,7 +17,16 @@ constexpr float kWorldEdge = 2000;  // metres from the middle: far past the farm
 
 void PlayerWalker::OnEnable() {
     _capsule = GetComponent<CharacterController>();
+    _steps = GetComponent<Animator>();
     _fall = 0;
+    ShowSteps(false);
+}
+
+void PlayerWalker::ShowSteps(bool walking) {
+    if (walking == _walking) return;
+    _walking = walking;
+    Animator* steps = _steps.Get();
+    if (steps && !walkParameter.empty()) steps->SetBool(walkParameter, walking);
 }
 
 void PlayerWalker::PlaceAt(const Vector3& place, float yawDegrees) {
@@ -41,6 +51,7 @@ void PlayerWalker::Update() {
     forward.y = right.y = 0;
     Vector3 walk = forward * Input::GetAxis("Vertical") + right * Input::GetAxis("Horizontal");
     if (glm::length(walk) > 1) walk = glm::normalize(walk);
+    ShowSteps(glm::length(walk) > 0.1f);
     _fall = capsule->isGrounded() ? 1.0f : _fall + kGravity * dt;  // pressed to the ground, or falling
     capsule->Move(walk * walkSpeed * dt - math::kUp * _fall * dt);
 

@@ -1,10 +1,15 @@
 #include "walking/WalkingSwitch.h"
 
+#include <cctype>
+
 #include "cameras/CarCamManager.h"
+#include "feedback/Dashboard.h"
 #include "feedback/PopupInfo.h"
 #include "platform/core/Find.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "session/CarView.h"
 #include "session/GameControls.h"
@@ -66,6 +71,8 @@ void WalkingSwitch::GetOut() {
         w->PlaceAt(place, math::ToEuler(vehicle.rotation()).y);
         if (CarCamManager* cams = FindObjectOfType<CarCamManager>()) cams->FollowWalker(w->head.Get());
     }
+    _fromBehind = false;
+    _hinted = nullptr;
     _enterable.clear();
     const bool anyOfTheFarms = PlayerData::GetGameRegime() == GameRegime::Free;
     for (CarView* c : FindObjectsOfType<CarView>())
@@ -88,9 +95,46 @@ CarView* WalkingSwitch::NearVehicle() const {
     return nearest;
 }
 
+std::optional<MessageEnterToCar> WalkingSwitch::EnterOffer() const {
+    CarView* car = onFoot() ? NearVehicle() : nullptr;
+    if (!car) return std::nullopt;
+    return MessageEnterToCar(person.Get(), car->transform());
+}
+
+void WalkingSwitch::ChangeView() {
+    SceneObject* walker = person.Get();
+    const PlayerWalker* w = walker && onFoot() ? walker->GetComponent<PlayerWalker>() : nullptr;
+    CarCamManager* cams = w ? FindObjectOfType<CarCamManager>() : nullptr;
+    Transform* behind = behindView.Get();
+    if (!cams || !behind) return;
+    _fromBehind = !_fromBehind;
+    cams->FollowWalker(_fromBehind ? behind : w->head.Get());
+}
+
+std::string WalkingSwitch::GetInHint(std::string_view key, std::string_view vehicle) {
+    std::string name(vehicle);
+    if (!name.empty()) name[0] = char(std::tolower(static_cast<unsigned char>(name[0])));
+    return "Press " + std::string(key) + " to get in the " + name;
+}
+
+void WalkingSwitch::ShowGetInHint(CarView* near) {
+    Text* hint = getInHint.Get();
+    const InputSystem* input = InputSystem::Current();
+    if (!hint || !near || !input) return;
+    if (_hinted.Get() == near && _hintedKeys == input->bindings.revision()) return;
+    _hinted = near;
+    _hintedKeys = input->bindings.revision();
+    const std::string_view key = input->bindings.KeyOf("get_out");
+    const std::string vehicle =
+        near->displayName.empty() ? std::string(Dashboard::DisplayName(int(near->type))) : near->displayName;
+    hint->text = GetInHint(key.empty() ? "the Get in button" : KeyLabel(key), vehicle);
+}
+
 void WalkingSwitch::GetIn() {
     if (!onFoot()) return;
-    CarView* car = NearVehicle();
+    const std::optional<MessageEnterToCar> offer = EnterOffer();
+    CarView* car =
+        offer && offer->carTransform ? offer->carTransform->sceneObject()->GetComponent<CarView>() : nullptr;
     if (!car) {
         Tell(kTooFar);
         return;
@@ -110,8 +154,9 @@ void WalkingSwitch::GetIn() {
 void WalkingSwitch::Update() {
     SceneObject* button = getInButton.Get();
     if (!button || !onFoot()) return;
-    const bool near = NearVehicle() != nullptr;
-    if (button->activeSelf() != near) button->SetActive(near);
+    CarView* near = NearVehicle();
+    ShowGetInHint(near);
+    if (button->activeSelf() != (near != nullptr)) button->SetActive(near != nullptr);
 }
 
 }  // namespace farm

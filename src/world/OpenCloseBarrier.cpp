@@ -45,8 +45,9 @@ void OpenCloseBarrier::OnTriggerExit(Collider& other) {
 }
 
 void OpenCloseBarrier::Trace(std::string_view what, const Collider& other) const {
-    // A traffic car drives in during frames that allocate nothing: the line is made only when shown.
-    if (Log::Level() != LogLevel::Debug) return;
+    // A traffic car drives in during frames that allocate nothing: the line is made only when shown,
+    // and only for the player (the cars pass all day, and a test's frames show debug lines).
+    if (Log::Level() != LogLevel::Debug || IsTagged(other, "TrafficCar")) return;
     Log::Debug("OpenCloseBarrier: " + sceneObject()->name() + " " + std::string(what) +
                other.sceneObject()->name());
 }

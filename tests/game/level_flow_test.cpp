@@ -399,7 +399,9 @@ struct ServiceLevel {
 
 class ServiceLevelTest : public LevelTest, public ::testing::WithParamInterface<ServiceLevel> {};
 
-// Refuel and repair levels: drive to the lit service point and press the service it offers.
+// Refuel and repair levels: drive to the lit service point and press the service it offers. The
+// refuel level is the harvester's, a straight drive away (level 5 starts up on the snowy hill,
+// behind trees a straight line would meet).
 TEST_P(ServiceLevelTest, IsWonByDrivingToTheServiceAndPayingForIt) {
     Play(GetParam().level);
     SceneObject* offered = (gm->*GetParam().button).Get();
@@ -414,7 +416,7 @@ TEST_P(ServiceLevelTest, IsWonByDrivingToTheServiceAndPayingForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ServiceLevelTest,
-                         ::testing::Values(ServiceLevel{5, &GameManager::interactionButtonGO},
+                         ::testing::Values(ServiceLevel{13, &GameManager::interactionButtonGO},
                                            ServiceLevel{6, &GameManager::interactionRepairButtonGO}));
 
 }  // namespace

@@ -142,6 +142,40 @@ TEST_F(CarAITest, AtARedLightItWaitsForGreenThenGoes) {
     EXPECT_EQ(car->speed, 8);
 }
 
+TEST_F(CarAITest, ARingOfCarsEachWaitingForTheNextIsBrokenByTheLowestNumber) {
+    // A waits for B across its lane, B for C, C for A: as in a crossing full of turning cars.
+    auto lane = [](Vector3 from, Vector3 to) {
+        Waypoint* nodes[2];
+        for (int i = 0; i < 2; ++i) {
+            SceneObject* o = SceneObject::Create("Node");
+            o->SetTag("Node");
+            o->transform()->SetPosition(i == 0 ? from : to);
+            nodes[i] = &Add<Waypoint>(o);
+            nodes[i]->graph = "road";
+        }
+        nodes[0]->possibleNodes.emplace_back(nodes[1]);
+    };
+    lane({0, 0, 0}, {0, 0, 30});
+    lane({0, 0, 7}, {30, 0, 7});
+    lane({5.5f, 0, 7}, {-16.5f, 0, -21});
+    std::vector<CarAI*> ring = {CarAt(0), CarAt(0), CarAt(0)};
+    const Vector3 places[] = {{0, 0, 0}, {0, 0, 7}, {5.5f, 0, 7}};
+    for (int i = 0; i < 3; ++i) {
+        ring[size_t(i)]->transform()->SetPosition(places[i]);
+        ring[size_t(i)]->SetSerial(3 - i);  // C has the lowest number
+        ring[size_t(i)]->citySpeed = 0;
+        ring[size_t(i)]->Init();
+    }
+    Seconds(1.2);  // standing till their colliders, off as they are placed, are back on
+    for (CarAI* car : ring) {
+        car->citySpeed = 8;
+        car->UpdateSpeeds(true);
+    }
+    Seconds(8);
+    EXPECT_GT(glm::distance(ring[2]->transform()->position(), places[2]), 5) << "the lowest number went on";
+    EXPECT_GT(glm::distance(ring[0]->transform()->position(), places[0]), 5) << "and the one waiting for it";
+}
+
 TEST(TrafficLightTest, TheLampsGoRoundGreenAmberRedAndTheOtherWayHalfACycleOn) {
     using Lamp = TrafficLight::Lamp;
     struct Moment {

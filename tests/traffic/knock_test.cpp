@@ -14,7 +14,8 @@ struct Crash {
     const char* tag;    // of what runs into the standing car from behind
     float speed;        // m/s
     int knocks;         // thuds heard
-    float durability;   // of the player's vehicle afterwards, of 100
+    float before;       // the player's vehicle's durability, of 100
+    float durability;   // and afterwards
     int towKnocksLeft;  // of the towed car's allowance of 3
 };
 
@@ -22,7 +23,7 @@ class KnockTest : public CarAITest, public ::testing::WithParamInterface<Crash> 
 protected:
     KnockTest() {
         PlayerData::MaxDurability = 100;
-        PlayerData::SetDurability(100);
+        PlayerData::SetDurability(GetParam().before);
     }
     /// The knock's cost on the spawner, with a thud to hear.
     TrafficKnock* Knocks() {
@@ -86,10 +87,12 @@ TEST_P(KnockTest, ARunIntoACarIsOneKnockThatWearsTheVehicleOrCountsForTheTowedCa
 }
 
 INSTANTIATE_TEST_SUITE_P(Traffic, KnockTest,
-                         ::testing::Values(Crash{"Vehicle", "Player", 8, 1, 97, 3},
-                                           Crash{"Trailer", "Trailer", 8, 1, 97, 3},
-                                           Crash{"VehicleCreepingUp", "Player", 0.5f, 0, 100, 3},
-                                           Crash{"TowedCar", "CarToEvacuate", 8, 1, 100, 2}),
+                         ::testing::Values(Crash{"Vehicle", "Player", 8, 1, 100, 97, 3},
+                                           Crash{"Trailer", "Trailer", 8, 1, 100, 97, 3},
+                                           Crash{"VehicleCreepingUp", "Player", 0.5f, 0, 100, 100, 3},
+                                           // A knock alone does not break it: no lower than 10.
+                                           Crash{"VehicleNearlyBroken", "Player", 8, 1, 11, 10, 3},
+                                           Crash{"TowedCar", "CarToEvacuate", 8, 1, 100, 100, 2}),
                          [](const auto& p) { return std::string(p.param.label); });
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "cameras/CarCamManager.h"
 #include "game/GameSceneFixture.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
 #include "session/Session.h"
 #include "walking/JoystickDraw.h"
 #include "walking/PlayerWalker.h"
@@ -47,12 +49,73 @@ TEST_F(WalkingTest, OutBesideTheVehicleWhichStopsAndBackInItDrives) {
     EXPECT_TRUE(walking->drivingHud[1]->activeSelf());
 }
 
+// Walked up to the vehicle, the walker is told which key gets in (the key as bound) and that key
+// does; walked away, the offer and the button go.
+TEST_F(WalkingTest, NearTheVehicleTheHintNamesTheKeyAndTheKeyGetsIn) {
+    InputSystem& input = engine.Service<InputSystem>();
+    const auto tap = [&](const char* key) {
+        input.PressKey(key);
+        engine.Step(1.0 / 60);
+        input.ReleaseKey(key);
+        engine.Step(1.0 / 60);
+    };
+    Transform* vehicle = gm->playerTransform();
+    tap("e");
+    Frames(30);
+    ASSERT_TRUE(walking->onFoot());
+    const std::optional<MessageEnterToCar> offer = walking->EnterOffer();
+    ASSERT_TRUE(offer.has_value());
+    EXPECT_EQ(offer->carTransform.Get(), vehicle);
+    EXPECT_EQ(offer->character.Get(), walking->person.Get());
+    EXPECT_TRUE(walking->getInButton->activeSelf());
+    EXPECT_EQ(walking->getInHint->text, "Press E to get in the tractor");
+
+    std::string refusal;
+    ASSERT_TRUE(input.bindings.Bind("get_out", "q", refusal)) << refusal;
+    Frames(1);
+    EXPECT_EQ(walking->getInHint->text, "Press Q to get in the tractor");
+    tap("e");
+    EXPECT_TRUE(walking->onFoot()) << "the old key does nothing more";
+    tap("q");
+    EXPECT_FALSE(walking->onFoot());
+    EXPECT_EQ(Session::Current()->vehicleTransform(), vehicle);
+}
+
+TEST_F(WalkingTest, TheViewGoesBehindTheWalkersBackAndItsLegsSwingAsItWalks) {
+    walking->GetOut();
+    Frames(2);
+    CarCamManager* cams = FindObjectOfType<CarCamManager>();
+    walking->ChangeView();
+    EXPECT_TRUE(walking->viewFromBehind());
+    EXPECT_EQ(cams->mountName(), "BehindView");
+    const Vector3 eye = cams->transform()->position();
+    const Vector3 toWalker = At() + math::kUp * 1.0f - eye;
+    EXPECT_GT(glm::dot(glm::normalize(toWalker), cams->transform()->forward()), 0.9f) << "the walker in view";
+
+    const Animator* steps = walker->GetComponent<Animator>();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_FALSE(steps->GetBool(walker->walkParameter));
+    Frames(20, [] { Input::SetVirtualAxis("Vertical", 1); });
+    EXPECT_TRUE(steps->GetBool(walker->walkParameter));
+    Input::SetVirtualAxis("Vertical", 0);
+    Frames(2);
+    EXPECT_FALSE(steps->GetBool(walker->walkParameter));
+
+    walking->ChangeView();
+    EXPECT_EQ(cams->mountName(), "Head");
+    walking->ChangeView();  // behind again: getting in and out starts at the eyes
+    walking->GetIn();
+    walking->GetOut();
+    EXPECT_EQ(cams->mountName(), "Head");
+}
+
 TEST_F(WalkingTest, TooFarFromAnyVehicleTheWalkerStaysOnFootAndIsTold) {
     walking->GetOut();
     Frames(2);
     walker->PlaceAt(At() + Vector3(0, 2, -60), 0);  // the farm's vehicles stand in a row along x
     Frames(30);
     EXPECT_FALSE(walking->getInButton->activeSelf());
+    EXPECT_FALSE(walking->EnterOffer().has_value());
     walking->GetIn();
     EXPECT_TRUE(walking->onFoot());
     EXPECT_TRUE(log.Contains(WalkingSwitch::kTooFar));

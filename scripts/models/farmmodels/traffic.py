@@ -79,7 +79,7 @@ HAIR = (0.3, 0.2, 0.12)
 SHOES = (0.15, 0.12, 0.1)
 
 
-def person(name, shirt, trousers, hair=HAIR, skirt=False):
+def person(name, shirt, trousers, hair=HAIR, skirt=False, cap=None):
     """A walker 1.75 m tall; the limbs hang from their pivots."""
     root = Node(name)
     body = root.child("Body").mesh
@@ -90,6 +90,9 @@ def person(name, shirt, trousers, hair=HAIR, skirt=False):
     body.box((0, 1.66, 0), (0.24, 0.24, 0.24), SKIN)                         # head
     body.box((0, 1.79, -0.02), (0.26, 0.08, 0.27), hair)
     body.box((0, 1.7, -0.1), (0.25, 0.2, 0.07), hair)
+    if cap:
+        body.box((0, 1.82, -0.01), (0.27, 0.08, 0.28), cap)
+        body.box((0, 1.79, 0.17), (0.24, 0.03, 0.12), cap)                     # peak
     for side, x in (("L", -0.11), ("R", 0.11)):
         leg = root.child("Leg" + side, (x, 0.95, 0)).mesh
         leg.box((0, -0.45, 0), (0.16, 0.9, 0.18), SKIN if skirt else trousers)
@@ -108,6 +111,8 @@ MODELS = {"%s_%s" % (kind, name): _car({"hatchback": hatchback, "pickup": pickup
           for kind, colours in CAR_COLOURS.items() for name, colour in colours.items()}
 MODELS.update({
     "person_farmer": lambda: person("Farmer", (0.25, 0.45, 0.7), (0.25, 0.22, 0.3)),
+    # The player on foot: orange shirt, work trousers, a green cap.
+    "person_player": lambda: person("Player", (0.9, 0.5, 0.12), (0.22, 0.3, 0.5), cap=(0.15, 0.45, 0.2)),
     "person_villager": lambda: person("Villager", (0.8, 0.3, 0.35), (0.7, 0.25, 0.3), hair=(0.55, 0.35, 0.15),
                                       skirt=True),
 })

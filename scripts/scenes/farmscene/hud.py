@@ -103,7 +103,9 @@ def hud():
         text("RepairSubText", "100 gold", rect((0.5, 0), (0.5, 0), (0, 180), (220, 30), (0.5, 0)), size=16,
              active=False),
         offered("SellButton", "Sell", 280), offered("GarageButton", "Garage", 350),
-        offered("ShopButton", "Shop", 420), offered("PlayerMapButton", "Map", 490),
+        offered("ShopButton", "Shop", 420),
+        # Shown on foot only, at the top right, where the driving HUD's column is while driving.
+        button("PlayerMapButton", "Map", rect((1, 1), (1, 1), (-20, -84), (230, 58), (1, 1)), active=False),
     ]
     feedback = [
         dict(name="MessageLabel", active=False, components=[

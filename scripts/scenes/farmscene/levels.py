@@ -28,13 +28,15 @@ LEVELS = [
     dict(vehicle="Harvester", action="No", quantity=0, reward=200, seconds=90, start=(10, -5, 180),
          route=[(-10, -30), (-40, -42)], radius=6, name="To the wheat",
          text="Bring the harvester to the wheat field\\nbefore the time runs out."),
-    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(0, -5, 0),
+    # The tractor starts on the snowy hill (soft_ground.py), through the snow and down to the pumps.
+    dict(vehicle="Traktor", action="Refuel", quantity=1, reward=210, seconds=None, start=(-90, 184, 180),
          target="/ServicePoints/FuelStationZone", radius=8, name="Empty tank",
-         text="The tank is nearly empty!\\nDrive to the filling station and refill."),
+         text="Clearing the snow on the hill has nearly emptied the tank!\\n"
+              "Drive down through the snow to the filling station and refill."),
     # The loader waits at the top of the muddy track (soft_ground.py): the way down is through the mud.
     dict(vehicle="JCB", action="Repaired", quantity=1, reward=230, seconds=None, start=(-42, 86, 180),
          target="/ServicePoints/RepairShopZone", radius=9, name="Broken loader",
-         text="The front loader is badly worn and stuck up the muddy track.\\n"
+         text="The worn front loader is stuck up the muddy track.\\n"
               "Drive it down through the mud to the repair shop and have it repaired."),
     # Tow levels: the tow truck takes over from the truck named (see towing.py); the yard wins.
     dict(vehicle="MilkTruck", action="No", quantity=0, reward=250, seconds=240, start=(-30, 10, 90),

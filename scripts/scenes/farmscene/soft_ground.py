@@ -4,6 +4,8 @@ it (DirtTrigger, SnowTrigger); the ground-effects object makes the driven vehicl
 roll heavier there, with earth or snow flying from behind it; and the view wobbles on rough
 ground (mud, snow, open country), not on the roads or the yard."""
 
+import math
+
 from .ground import ROAD_HALF_WIDTH, ROADS, Random, height
 from .shapes import road_sign
 
@@ -11,7 +13,7 @@ from .shapes import road_sign
 # lettering)). The track's fine cells take the ruts; it lies thick enough over the grass to show them.
 PATCHES = {
     "MudTrack": (-42, 60, 0.5, 20, 72, [0.27, 0.19, 0.12], "DirtTrigger", (-36, 41, 135, "Mud track")),
-    "SnowyHill": (-90, 170, 2.0, 22, 22, [0.93, 0.95, 0.98], "SnowTrigger", (-76, 146, 135, "Snowy hill")),
+    "SnowyHill": (-90, 170, 1.5, 30, 30, [0.93, 0.95, 0.98], "SnowTrigger", (-76, 146, 135, "Snowy hill")),
 }
 MUD_DEPTH = 0.14
 # The view's wobble on rough ground (metres, noise units a second): a sway and a jitter.
@@ -27,16 +29,24 @@ VEHICLE_WHEELS = {"PlayerTracktor": 0.6, "PlayerHarvester": 0.8, "PlayerJCB": 0.
                   "PlayerTowTruck": 0.55, "PlayerLoggingVehicle": 0.55}
 
 
-def sheet(cx, cz, cell, nx, nz, colour, lift, seed):
+def drift_edge(x, z, half_x, half_z):
+    """Whether (x, z) lies outside a snow drift's rounded, wavy outline within a sheet of the given
+    half sizes."""
+    reach = math.hypot(x / half_x, z / half_z)
+    turn = math.atan2(z, x)
+    return reach > 0.84 + 0.08 * math.sin(3 * turn + 1.0) + 0.05 * math.sin(7 * turn + 2.0)
+
+
+def sheet(cx, cz, cell, nx, nz, colour, lift, seed, rounded=False):
     """A grid of cells lying `lift` over the terrain around (cx, cz), wound to face up; its border
-    ragged and sunk into the grass, its colour mottled."""
+    ragged and sunk into the grass (a rounded sheet: all outside a wavy outline), its colour mottled."""
     rnd = Random(seed)
     vertices, colours, triangles = [], [], []
     x0, z0 = -nx * cell / 2, -nz * cell / 2
     for j in range(nz + 1):
         for i in range(nx + 1):
             x, z = x0 + i * cell, z0 + j * cell
-            border = i in (0, nx) or j in (0, nz)
+            border = i in (0, nx) or j in (0, nz) or (rounded and drift_edge(x, z, -x0, -z0))
             if border:
                 x += rnd.range(-0.35, 0.35) * cell
                 z += rnd.range(-0.35, 0.35) * cell
@@ -55,10 +65,12 @@ def sheet(cx, cz, cell, nx, nz, colour, lift, seed):
 def patch(name, cx, cz, cell, nx, nz, colour, trigger, sign):
     w, d = nx * cell, nz * cell
     mud = trigger == "DirtTrigger"
+    inside = 1 if mud else 0.85  # the snow's rounded outline fills about this much of its square
     top = max(height(cx + x, cz + z) for x in (-w / 2, 0, w / 2) for z in (-d / 2, 0, d / 2))
     sx, sz, turn, lettering = sign
     return {"name": name, "position": [cx, 0, cz], "components": [
-        {"type": "MeshFilter", "mesh": sheet(cx, cz, cell, nx, nz, colour, MUD_DEPTH if mud else 0.05, len(name))},
+        {"type": "MeshFilter", "mesh": sheet(cx, cz, cell, nx, nz, colour, MUD_DEPTH if mud else 0.05, len(name),
+                                             rounded=not mud)},
         {"type": "MeshRenderer", "materials": [{"shader": "Standard", "color": [1, 1, 1],
                                                 "floats": {"_Glossiness": 0.3}}]}]
         # Ruts that last: only ground under a tyre is touched, and pressed ground comes back slowly.
@@ -67,7 +79,8 @@ def patch(name, cx, cz, cell, nx, nz, colour, trigger, sign):
            if mud else []),
         "children": [
             {"name": "Trigger", "position": [0, round(top / 2, 2), 0], "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [w, round(top + 6, 2), d]}, {"type": trigger}]},
+                {"type": "BoxCollider", "isTrigger": True, "size": [w * inside, round(top + 6, 2), d * inside]},
+                {"type": trigger}]},
             road_sign([sx - cx, round(height(sx, sz), 3), sz - cz], turn, "Sign", lettering)]}
 
 
@@ -81,7 +94,7 @@ def rough_ride():
 def soft_ground(scene):
     spray = {"name": "Spray", "components": [
         {"type": "ParticleSystem", "playOnAwake": False, "emissionRate": 45, "startLifetime": 0.8,
-         "startSpeed": 4, "startSize": 0.22, "startColor": MUD_SPRAY, "gravityModifier": 0.9,
+         "startSpeed": 4, "startSize": 0.3, "startColor": MUD_SPRAY, "gravityModifier": 0.9,
          "coneAngle": 35, "maxParticles": 60, "simulationSpace": "World"}]}
     scene.fit("/MainCamera", dict({"type": "CameraShake", "strength": 0}, **SHAKE))
     for vehicle, radius in VEHICLE_WHEELS.items():

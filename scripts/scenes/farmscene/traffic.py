@@ -254,6 +254,11 @@ def _walk_animator():
         "defaultState": "Idle"}
 
 
+def walk_animator(model_root):
+    """The steps of a walker whose model's root node is `model_root`, on while the Bool "walk" is."""
+    return _fill(_walk_animator(), model_root)
+
+
 def _fill(value, person):
     if isinstance(value, dict):
         return {k: _fill(v, person) for k, v in value.items()}
@@ -284,7 +289,7 @@ def person_agent(name, model_file, model_root):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 1.5], "size": [3, 2, 5]},
         {"type": "CarAI", "citySpeed": 1.3, "highWaySpeed": 1.3, "damping": 4, "graph": "footpath",
          "doesActions": True, "stuckSeconds": 20, "lookAhead": 3, "obstacleLayers": "MASK", "walkParameter": "walk"},
-        {"type": "Animator", "controller": _fill(_walk_animator(), model_root)}],
+        {"type": "Animator", "controller": walk_animator(model_root)}],
         "children": [
             {"name": "Body", "tag": "Pedestrian", "layer": "Traffic", "components": [
                 {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.5, 1.8, 0.4]}]},
@@ -366,9 +371,10 @@ def crossing_lights():
 
 
 def bot_controller(mask):
-    # A knock of the player's rig against a car wears the vehicle 3 % and thuds.
+    # A knock of the player's rig against a car wears the vehicle 3 % (no lower than 10 %, short of
+    # broken) and thuds.
     knock = [{"type": "AudioSource", "clip": "scenes/sounds/knock.wav", "playOnAwake": False, "volume": 0.9},
-             {"type": "TrafficKnock", "wear": 0.03, "sound": {"ref": ".", "component": "AudioSource"}}]
+             {"type": "TrafficKnock", "wear": 0.03, "leastLeft": 0.1, "sound": {"ref": ".", "component": "AudioSource"}}]
     return {"name": "BotController", "components": [
         {"type": "BotController", "max_spawn_radius": 200, "min_spawn_radius": 30,
          "destroy_radius_sqr": 240 * 240, "max_objects": 24, "respawn_cd": 1,

@@ -2,6 +2,8 @@
 between driving and walking, the get-out button of the driving HUD and the walking screen (a
 floating joystick on the left half, a look area on the right, the get-in button)."""
 
+from .shapes import model
+from .traffic import walk_animator
 from .ui import rect, text, button, icon, call, with_key
 
 PERSON = "/PlayerPerson"
@@ -9,17 +11,24 @@ GUI = "/GameCanvas/WalkingGUI"
 
 
 def person():
+    """The walker: a capsule with eyes, a body that swings its legs and arms as it walks, and a place
+    behind its back for the view from there."""
     return {"name": "PlayerPerson", "tag": "Player", "layer": "Player", "position": [0, -40, 0], "active": False,
             "components": [
                 {"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8,
                  "stepOffset": 0.4},
-                {"type": "PlayerWalker", "head": {"ref": "./Head", "component": "Transform"}}],
-            "children": [{"name": "Head", "position": [0, 1.65, 0]}]}
+                {"type": "PlayerWalker", "head": {"ref": "./Head", "component": "Transform"}, "walkParameter": "walk"},
+                {"type": "Animator", "controller": walk_animator("Player")}],
+            "children": [{"name": "Head", "position": [0, 1.65, 0]},
+                         {"name": "BehindView", "position": [0, 2.5, -3.6], "rotation": [15, 0, 0]},
+                         model("person_player", name="Model", layer="Player")]}
 
 
 def switch():
     return {"name": "Walking", "components": [{
         "type": "WalkingSwitch", "person": PERSON, "walkingHud": GUI, "getInButton": GUI + "/GetInButton",
+        "getInHint": {"ref": GUI + "/GetInButton/Hint", "component": "Text"},
+        "behindView": {"ref": PERSON + "/BehindView", "component": "Transform"},
         "drivingHud": ["/GameCanvas/CommonGUI", "/GameCanvas/CommonCarGUI", "/DashboardCanvas"]}]}
 
 
@@ -46,13 +55,20 @@ def walking_gui():
                              [call("/GameManager", "EnableElementsForPlayerGUI", "GameManager", argument=False),
                               call("/Walking", "GetIn", "WalkingSwitch")], color=(0.2, 0.35, 0.55, 0.9),
                              active=False), "e", action="get_out")
+    # Over the button while it shows: the key and the vehicle it gets into.
+    get_in["children"].append(text("Hint", "Press E to get in", rect((0.5, 1), (0.5, 1), (0, 8), (700, 34), (0.5, 0)),
+                                   size=22, color=(1, 1, 0.85, 1)))
+    view = with_key(button("ViewButton", "View", rect((1, 1), (1, 1), (-20, -146), (230, 58), (1, 1)),
+                           [call("/Walking", "ChangeView", "WalkingSwitch")], color=(0.15, 0.45, 0.2, 0.9),
+                           picture="camera", size=22), "c", action="camera")
+    # At the bottom, under the Get in button: the task's text and offers take the top.
     hint = text("Hint", "WASD or the stick on the left walk; drag on the right to look",
-                rect((0.5, 1), (0.5, 1), (0, -30), (900, 30), (0.5, 1)), size=18, color=(1, 1, 1, 0.85))
+                rect((0.5, 0), (0.5, 0), (0, 6), (900, 30), (0.5, 0)), size=18, color=(1, 1, 1, 0.85))
     return {"name": "WalkingGUI", "active": False, "components": [
         rect((0, 0), (1, 1)),
         {"type": "FirstPersonControllerGUI", "joystick": {"ref": "./MoveArea/Stick", "component": "Image"},
          "lookImage": {"ref": "./LookArea", "component": "Image"}}],
-        "children": [move, look, get_in, hint]}
+        "children": [move, look, get_in, view, hint]}
 
 
 def add_walking(scene):
