@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AutopilotFixture.h"
+#include "CaseNames.h"
 
 namespace farm::test {
 namespace {

@@ -1,6 +1,7 @@
 // The autopilot on the real farm: the game scene's vehicles driven to its places.
 
 #include "../game/GameSceneFixture.h"
+#include "CaseNames.h"
 #include "autopilot/Autopilot.h"
 #include "platform/input/InputSystem.h"
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "../game/GameSceneFixture.h"
+#include "CaseNames.h"
 #include "autopilot/LevelPlayer.h"
 #include "platform/input/InputSystem.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "CaseNames.h"
 #include "autopilot/CoveragePlan.h"
 #include "autopilot/DrivePath.h"
 #include "autopilot/PathShapes.h"

@@ -2,6 +2,7 @@
 // hitch into its zone and pressing the couple button, whichever way the tractor stood.
 
 #include "../game/GameSceneFixture.h"
+#include "CaseNames.h"
 #include "autopilot/FieldWork.h"
 #include "autopilot/TrailerHitch.h"
 #include "fields/FieldsController.h"

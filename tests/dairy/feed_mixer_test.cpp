@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "DairyFixture.h"
 #include "dairy/PercentText.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "DairyFixture.h"
 
 namespace farm::test {

@@ -1,5 +1,6 @@
 // The filling station and the repair shop of the bundled game scene.
 
+#include "CaseNames.h"
 #include "economy/CarInteraction.h"
 #include "feedback/PopupInfo.h"
 #include "game/GameSceneFixture.h"

@@ -1,6 +1,7 @@
 // The service points of the bundled game scene that refuse or serve without a paid button, their
 // highlights, the shop's purchase and reward, and the home store's delivery.
 
+#include "CaseNames.h"
 #include "dairy/DairyFixture.h"
 #include "economy/CarInteraction.h"
 #include "economy/Shop.h"

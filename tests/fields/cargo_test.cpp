@@ -1,6 +1,7 @@
 // Grain, sacks and bales in the bundled game scene: the container's bounds and cargo surface, the
 // harvester's tube moving a load of ten units per 0.3 s, the sale through the sell button, the reel button,
 // the instrument zones' highlights, the loader's arm, the feed trailer and the loose loads.
+#include "CaseNames.h"
 #include "feedback/InGamePopup.h"
 #include "feedback/PopupInfo.h"
 #include "fields/CargoContainer.h"

@@ -2,6 +2,7 @@
 // regime, and restoring a saved grid.
 #include <cmath>
 
+#include "CaseNames.h"
 #include "FieldsFixture.h"
 #include "fields/Harvester.h"
 #include "platform/terrain/Terrain.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "CaseNames.h"
 #include "fields/Field.h"
 #include "fields/FieldCell.h"
 #include "fields/FieldsController.h"

@@ -1,5 +1,6 @@
 // The fields controller: grain percentage and the full-harvester message, cargo values, the
 // first field's settings, saving the fields, and scene data it refuses.
+#include "CaseNames.h"
 #include "FieldsFixture.h"
 #include "feedback/PopupInfo.h"
 #include "fields/FieldsSavePart.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "CaseNames.h"
 #include "fields/Field.h"
 #include "fields/FieldsController.h"
 #include "fields/TraktorInstrument.h"

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "feedback/PopupInfo.h"
 #include "platform/core/SceneObject.h"

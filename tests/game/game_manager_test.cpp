@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "economy/ShopCargo.h"
 #include "feedback/PopupInfo.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "feedback/Dashboard.h"
 #include "platform/core/Transform.h"
@@ -183,7 +184,11 @@ TEST_P(HudLayoutTest, TheTaskPanelHoldsFourLinesOfItsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, HudLayoutTest,
-                         ::testing::Values(Vector2(800, 480), Vector2(1280, 720), Vector2(2560, 1440)));
+                         ::testing::Values(Vector2(800, 480), Vector2(1280, 720), Vector2(2560, 1440)),
+                         [](const auto& size) {
+                             return std::to_string(int(size.param.x)) + "x" +
+                                    std::to_string(int(size.param.y));
+                         });
 
 TEST_F(GameSceneTest, TheDashboardNamesTheVehicleAndShowsItsGauges) {
     StartGame(GameRegime::Free);

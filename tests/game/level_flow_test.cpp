@@ -1,5 +1,6 @@
 // Winning, losing and the windows of a mission level, in the bundled game scene.
 
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "feedback/Timer.h"
 #include "feedback/WinScreen.h"

@@ -1,5 +1,6 @@
 // The HUD's rings counter and distance to the target, in the bundled game scene.
 
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "feedback/RouteProgress.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,4 +1,5 @@
 #include "session/Session.h"
+#include "CaseNames.h"
 
 #include <string>
 #include <vector>

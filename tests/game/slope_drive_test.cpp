@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/terrain/Terrain.h"

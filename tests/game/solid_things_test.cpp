@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "GameSceneFixture.h"
 
 namespace farm::test {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "CaseNames.h"
 #include "MenuSceneFixture.h"
 #include "fog/ExploredMap.h"
 #include "menu/MenuKeyboard.h"

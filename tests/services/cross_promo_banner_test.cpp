@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "CaseNames.h"
 #include "TestSandbox.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RegisterComponents.h"
 #include "TestSandbox.h"
 #include "platform/core/Preferences.h"

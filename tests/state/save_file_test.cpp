@@ -4,6 +4,7 @@
 #include <csignal>
 #include <limits>
 
+#include "CaseNames.h"
 #include "StateFixture.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/TemplateLibrary.h"

@@ -1,6 +1,7 @@
 // The level a mission controller sets up: which task a stored level plays, the starting
 // conditions after their frames, the target zone.
 
+#include "CaseNames.h"
 #include "TasksFixture.h"
 #include "game/LevelStartingConditions.h"
 #include "platform/physics/SphereCollider.h"

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "CaseNames.h"
 #include "TasksFixture.h"
 
 namespace farm::test {

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "CaseNames.h"
 #include "TasksFixture.h"
 
 namespace farm::test {

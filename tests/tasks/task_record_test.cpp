@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Instantiate.h"
 #include "platform/core/Log.h"

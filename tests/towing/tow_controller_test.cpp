@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AddComponent.h"
+#include "CaseNames.h"
 #include "feedback/Timer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "CaseNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/ConfigurableJoint.h"

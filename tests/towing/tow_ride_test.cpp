@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "AddComponent.h"
+#include "CaseNames.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "TrafficFixture.h"
 #include "session/CarView.h"
 #include "session/Session.h"

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "TrafficFixture.h"
 #include "traffic/TrafficLight.h"
 

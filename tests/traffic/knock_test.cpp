@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "TrafficFixture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

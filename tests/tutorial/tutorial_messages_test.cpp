@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "TestSandbox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Preferences.h"

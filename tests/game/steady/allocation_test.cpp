@@ -1,5 +1,6 @@
 // An idle or driving frame of the game allocates nothing, whatever the scenes come to hold.
 
+#include "CaseNames.h"
 #include "game/GameSceneFixture.h"
 #include "game/steady/CountingAllocator.h"
 #include "platform/core/Routine.h"

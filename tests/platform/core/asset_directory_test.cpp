@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "platform/core/AssetDirectory.h"
 
 #include <cstdlib>

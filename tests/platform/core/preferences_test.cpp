@@ -1,4 +1,5 @@
 #include "platform/core/Preferences.h"
+#include "CaseNames.h"
 
 #include <filesystem>
 #include <fstream>

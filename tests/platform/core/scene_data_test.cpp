@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "CaseNames.h"
 #include "CoreFixture.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Find.h"

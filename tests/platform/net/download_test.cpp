@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "LoopbackHttpServer.h"
 #include "platform/net/BackgroundJob.h"
 #include "platform/net/HttpGet.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "StreamBuilder.h"
 #include "platform/nrbf/NrbfDocument.h"
 

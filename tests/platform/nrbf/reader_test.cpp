@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "SaveSamples.h"
 #include "StreamBuilder.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "platform/nrbf/detail/TypeSig.h"
 
 namespace nrbf_test {

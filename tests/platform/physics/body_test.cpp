@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 
 #include <nlohmann/json.hpp>

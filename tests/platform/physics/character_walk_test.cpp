@@ -1,6 +1,7 @@
 // A character walking in small steps, as the herd does, keeps what stands near it between moves:
 // whatever code adds, moves or removes there, and wherever the character is put, it meets the
 // world as it is now.
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/physics/CharacterController.h"
 

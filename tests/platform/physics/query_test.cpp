@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics2D.h"

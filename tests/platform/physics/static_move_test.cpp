@@ -1,5 +1,6 @@
 // Static colliders moved or edited by game code after standing still: the world follows moves at
 // the next step and edits within the sweep's two seconds.
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
 

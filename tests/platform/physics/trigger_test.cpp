@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/core/Layers.h"
 

@@ -1,4 +1,5 @@
 // Wheel colliders and character controllers: the moving parts that cows and vehicles use.
+#include "CaseNames.h"
 #include "PhysicsFixture.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/WheelCollider.h"

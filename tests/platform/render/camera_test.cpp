@@ -1,5 +1,6 @@
 #include <glm/gtc/matrix_access.hpp>
 
+#include "CaseNames.h"
 #include "RenderFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"

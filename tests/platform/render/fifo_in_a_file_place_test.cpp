@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../TestSandbox.h"
+#include "CaseNames.h"
 #include "platform/core/Application.h"
 #include "platform/core/Layers.h"
 #include "platform/render/Texture2D.h"

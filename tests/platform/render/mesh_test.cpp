@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "RenderFixture.h"
 #include "platform/render/MeshPrimitives.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RenderFixture.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/TemplateLibrary.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CaseNames.h"
 #include "RenderFixture.h"
 #include "platform/render/Texture2D.h"
 

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "platform/vehicle/VehicleController.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,48 @@
+#pragma once
+// How a parameterised test's case reads in the test lists (`--gtest_list_tests`, and so in ctest's
+// names): by the case's name (its `name`, else its `label`) when it has one. Without it the framework prints
+// a case it cannot show as its raw bytes, pointers and all, so the names changed from build to build and no
+// one could pick a case out by name.
+//
+// Included by a test file, it serves the cases declared in that file's anonymous namespace (the
+// only namespace the framework's lookup searches for them) and in farm::test.
+
+#include <concepts>
+#include <ostream>
+#include <string_view>
+
+namespace farm::test {
+
+template <class Case>
+concept HasName = requires(const Case& c) {
+    { c.name } -> std::convertible_to<std::string_view>;
+};
+template <class Case>
+concept HasLabel = requires(const Case& c) {
+    { c.label } -> std::convertible_to<std::string_view>;
+};
+template <class Case>
+concept NamedCase = HasName<Case> || HasLabel<Case>;
+
+template <NamedCase Case>
+std::string_view CaseName(const Case& c) {
+    if constexpr (HasName<Case>)
+        return c.name;
+    else
+        return c.label;
+}
+
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << CaseName(c);
+}
+
+namespace {
+
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << CaseName(c);
+}
+
+}  // namespace
+}  // namespace farm::test
