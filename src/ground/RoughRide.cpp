@@ -61,8 +61,10 @@ void RoughRide::Update() {
     if (!view) return;
     const Session* session = Session::Current();
     const VehicleController* controller = session ? session->vehicleController() : nullptr;
-    view->strength =
-        controller ? StrengthAt(RoughnessUnder(*controller, session->inDirt), controller->speed()) : 0.0f;
+    // A vehicle nobody drives (the player walking) shakes no view, even rolling on.
+    view->strength = controller && controller->controlEnabled
+                         ? StrengthAt(RoughnessUnder(*controller, session->inDirt), controller->speed())
+                         : 0.0f;
 }
 
 }  // namespace farm
