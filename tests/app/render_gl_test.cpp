@@ -203,6 +203,38 @@ TEST_F(GlRendererTest, ACameraWithATargetTextureDrawsThereNotOnTheScreen) {
     (void)screen;
 }
 
+TEST_F(GlRendererTest, ACameraAllOfWhoseViewALaterCameraClearsIsNotDrawn) {
+    struct Case {
+        const char* what;
+        float laterDepth;
+        Rect2D laterRect;
+        CameraClearFlags laterClear;
+        bool laterToTexture;
+        bool drawn;
+    };
+    const Rect2D whole{0, 0, 1, 1};
+    for (const Case& c :
+         {Case{"covered", 1, whole, CameraClearFlags::SolidColor, false, false},
+          Case{"covered by a sky", 1, whole, CameraClearFlags::Skybox, false, false},
+          Case{"half covered", 1, {0, 0, 0.5f, 1}, CameraClearFlags::SolidColor, false, true},
+          Case{"under a camera that keeps the colour", 1, whole, CameraClearFlags::Depth, false, true},
+          Case{"the other drawing into a picture", 1, whole, CameraClearFlags::SolidColor, true, true},
+          Case{"drawn after the other", -1, whole, CameraClearFlags::SolidColor, false, true}}) {
+        SCOPED_TRACE(c.what);
+        Camera* camera = MakeCamera(kRed, 0);
+        auto* probe = camera->sceneObject()->AddComponent<IdleEffect>();
+        Camera* later = MakeCamera(kBlue, c.laterDepth, c.laterRect);
+        later->clearFlags = c.laterClear;
+        if (c.laterToTexture) later->targetTexture = RenderTexture::Create(16, 16, 24);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(probe->calls > 0, c.drawn);
+        if (!c.drawn) EXPECT_COLOR(Pixel(kWidth / 2, kHeight / 2), kBlue);
+        if (c.drawn && c.laterRect.width < 1) EXPECT_COLOR(Pixel(kWidth - 8, kHeight / 2), kRed);
+        engine.DestroyImmediate(later->sceneObject());
+        engine.DestroyImmediate(camera->sceneObject());
+    }
+}
+
 TEST_F(GlRendererTest, TheFogCoversTheFoggedCellsFromAboveAndAtAnAngleAndClearLayersShowThrough) {
     struct Case {
         const char* what;

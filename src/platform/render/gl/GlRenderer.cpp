@@ -139,6 +139,25 @@ struct GlRenderer::State {
         pass.DrawScreenTriangle();
     }
 
+    /// Whether a camera drawn after cameras[i] into the window clears all that cameras[i] covers:
+    /// then nothing of it shows (the full map over the driver's view) and it is left out.
+    bool CoveredLater(size_t i) const {
+        const Camera& camera = *cameras[i];
+        if (camera.targetTexture) return false;
+        const Rect2D r = camera.pixelRect();
+        for (size_t j = i + 1; j < cameras.size(); ++j) {
+            const Camera& later = *cameras[j];
+            if (later.targetTexture || (later.clearFlags != CameraClearFlags::SolidColor &&
+                                        later.clearFlags != CameraClearFlags::Skybox))
+                continue;
+            const Rect2D c = later.pixelRect();
+            if (c.x <= r.x && c.y <= r.y && c.x + c.width >= r.x + r.width &&
+                c.y + c.height >= r.y + r.height)
+                return true;
+        }
+        return false;
+    }
+
     bool HasAfterRender(const Camera& camera) const {
         for (const auto& c : camera.sceneObject()->components())
             if (IsEffectCandidate(*c, camera)) return true;
@@ -373,7 +392,7 @@ void GlRenderer::OnRender() {
     // A camera's effect may disable another camera: check each is still listed before drawing it.
     for (size_t i = 0; i < s.cameras.size(); ++i) {
         const auto live = registry->cameras();
-        if (std::find(live.begin(), live.end(), s.cameras[i]) == live.end()) continue;
+        if (std::find(live.begin(), live.end(), s.cameras[i]) == live.end() || s.CoveredLater(i)) continue;
         RenderCamera(*s.cameras[i]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
