@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "platform/core/Math.h"
+
 namespace farm::test {
 
 template <class Case>
@@ -46,3 +48,15 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 }  // namespace
 }  // namespace farm::test
+
+// A case that is a vector (a window size, a place) reads as its components, not its bytes.
+namespace glm {
+
+template <length_t N, class T, qualifier Q>
+void PrintTo(const vec<N, T, Q>& v, std::ostream* out) {
+    *out << '(';
+    for (length_t i = 0; i < N; ++i) *out << (i ? ", " : "") << v[i];
+    *out << ')';
+}
+
+}  // namespace glm

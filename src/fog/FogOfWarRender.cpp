@@ -11,6 +11,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Texture2D.h"
 
 namespace farm {
 

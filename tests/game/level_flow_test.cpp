@@ -279,6 +279,13 @@ TEST_F(LevelTest, NoLevelStartsWithAMessage) {
         ASSERT_NE(at, nullptr);
         const SceneObject* label = at->sceneObject();
         EXPECT_FALSE(label->activeSelf()) << "level " << level << ": " << label->GetComponent<Text>()->text;
+        // Nor inside a building, whose collider pushes the vehicle through the ground: it stands
+        // where it was put.
+        const Vector3 start =
+            FindObject("/Levels/Level" + std::to_string(level) + "/Start")->transform()->position();
+        const Vector3 now = gm->playerTransform()->position();
+        EXPECT_LT(glm::distance(Vector2(now.x, now.z), Vector2(start.x, start.z)), 1.5f) << "level " << level;
+        EXPECT_GT(now.y, start.y - 2.0f) << "level " << level;
     }
 }
 

@@ -11,6 +11,8 @@ GLASS = (0.3, 0.45, 0.6)
 DOOR = (0.35, 0.22, 0.12)
 DARK = (0.18, 0.18, 0.2)
 WHITE = (0.97, 0.97, 0.97)
+# Whole white walls: a shade under white, so the face in the sun still reads apart from the roof.
+WHITEWASH = (0.8, 0.82, 0.84)
 TRIM = (0.95, 0.95, 0.92)
 
 
@@ -73,7 +75,7 @@ def farmhouse():
 def filling_station():
     root = Node("FillingStation")
     m = root.child("Building").mesh
-    m.box((0, 1.6, -3), (6, 3.2, 4), WHITE)
+    m.box((0, 1.6, -3), (6, 3.2, 4), WHITEWASH)
     m.box((0, 1.5, -0.97), (3, 1.6, 0.08), GLASS)
     m.box((0, 4.6, 1.5), (9, 0.5, 6), (0.9, 0.15, 0.1))            # canopy
     for x in (-3.8, 3.8):
@@ -153,7 +155,7 @@ def train_station():
 def dairy_factory():
     root = Node("DairyFactory")
     m = root.child("Building").mesh
-    m.box((0, 3, 0), (14, 6, 10), WHITE)
+    m.box((0, 3, 0), (14, 6, 10), WHITEWASH)
     m.box((0, 6.15, 0), (14.4, 0.3, 10.4), (0.3, 0.45, 0.75))
     for x in (-4.5, 0, 4.5):
         m.box((x, 3.5, 5.04), (2.5, 1.2, 0.08), GLASS)

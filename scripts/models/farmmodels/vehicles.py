@@ -170,7 +170,7 @@ def truck_cab(m, z, color, width=2.3, bottom=0.45):
 
 
 def milk_truck():
-    blue, white = (0.15, 0.3, 0.75), (0.94, 0.94, 0.96)
+    blue, white = (0.15, 0.3, 0.75), (0.82, 0.84, 0.87)  # the tank a shade under white: its top keeps its shading
     root = Node("MilkTruck")
     m = root.child("Chassis").mesh
     m.box((0, 0.55, 0), (1.6, 0.3, 6.2), DARK)

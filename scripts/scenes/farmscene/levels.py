@@ -142,7 +142,7 @@ LEVELS = [
     dict(vehicle="MilkTruck", action="TakeMilk", quantity=1, reward=780, seconds=None, start=(30, -5, 0),
          target="/Zones/MilkStationZone", radius=6, name="Collect the milk",
          text="The milking station is full.\\nDrive the milk truck to the station behind the barn and take the milk."),
-    dict(vehicle="MilkTruck", action="SoldMilk", quantity=1, reward=800, seconds=60, start=(86, 36, 180),
+    dict(vehicle="MilkTruck", action="SoldMilk", quantity=1, reward=800, seconds=60, start=(76, 42, 220),
          target="/Zones/DairyFactoryZone", radius=7, name="Milk to the dairy",
          text="The milk truck is full of fresh milk.\\nSell it at the dairy factory before the time runs out."),
 ]
