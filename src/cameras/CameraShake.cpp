@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 namespace farm {
 

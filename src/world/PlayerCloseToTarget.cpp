@@ -1,6 +1,8 @@
 #include "world/PlayerCloseToTarget.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "world/PlayerTag.h"
 
 namespace farm {
