@@ -23,8 +23,10 @@ void MilkStation::Awake() {
 void MilkStation::Start() {
     if (TextMesh* sign = indicator.Get()) sign->text = PercentText(_fillingLevel);
     if (LevelRequires(ItemType::TakeMilk)) {
-        Log::Debug("!!!!!!!!!!!!!!!");
-        SetFillingLevel(kFull);
+        // Full as the level sets it out: no rewarding moment of the player's, so no rating asked.
+        _fillingLevel = kFull;
+        if (TextMesh* sign = indicator.Get()) sign->text = PercentText(_fillingLevel);
+        filling = false;
         full = true;
     }
 }

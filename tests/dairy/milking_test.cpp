@@ -103,6 +103,9 @@ TEST_P(DairyLevelStartTest, StartsInTheStateTheTaskNeeds) {
     if (start.truckText && gm->containerMilkTruckText) {
         EXPECT_EQ(gm->containerMilkTruckText->text, start.truckText);
     }
+    // The level set all this out, the player earned nothing yet: no rating window at the start.
+    ASSERT_NE(EventCounter::instance, nullptr);
+    EXPECT_EQ(EventCounter::instance->Counter(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, DairyLevelStartTest,
