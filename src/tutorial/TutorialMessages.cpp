@@ -45,6 +45,13 @@ void TutorialMessages::OnEnable() {
     if (Button* button = _button.Get())
         button->onClick.AddListener(this,
                                     rich ? &TutorialMessages::NextMessage2 : &TutorialMessages::NextMessage);
+    // The level's end window is the last word: a tutorial page stood over it. Put away, not
+    // completed, the tutorial shows again at the next start.
+    if (Session* session = Session::Current()) {
+        connections += session->LevelWon.Add([this] { sceneObject()->SetActive(false); }, this);
+        connections +=
+            session->LevelLost.Add([this](std::string_view) { sceneObject()->SetActive(false); }, this);
+    }
 }
 
 // A button's listeners stay until taken off: off with the window, so reopening adds one again.

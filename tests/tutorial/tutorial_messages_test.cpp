@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "session/Session.h"
 #include "state/PlayerData.h"
 #include "tutorial/SetObjActiveOnLevel.h"
 #include "tutorial/TutorialMessages.h"
@@ -86,6 +87,21 @@ TEST_F(TutorialTest, ReopeningStartsAgainAtTheFirstPageWithOneClickHandler) {
     EXPECT_EQ(text->text, "b");
     EXPECT_TRUE(window->activeSelf());
 }
+
+class LevelEndTest : public TutorialTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelEndTest, PutsTheWindowAwayWithoutCompletingIt) {
+    Session& session = *Session::Current();
+    session.StartLevel(1);
+    tutorial->messages = {"a", "b"};
+    Open();
+    ASSERT_TRUE(GetParam() ? session.WinLevel() : session.LoseLevel("time"));
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(PlayerData::tutorialCompleted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, LevelEndTest, ::testing::Bool(),
+                         [](const auto& c) { return std::string(c.param ? "Won" : "Lost"); });
 
 TEST_F(TutorialTest, ARichPagePointsTheArrowAndMovesTheWindowAndThePlainNextPutsItBack) {
     TutorialMessage moved;
