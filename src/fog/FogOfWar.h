@@ -80,8 +80,6 @@ public:
     /// Makes the grid (all fogged), the texture and the material, and becomes current. A second
     /// call starts the grid afresh.
     void Init();
-    /// A new fog colour, laid on from the next frame drawn.
-    void SetFogColor(const Color& color);
     bool initialised() const { return !_cells.empty(); }
 
     // ---- the grid ----

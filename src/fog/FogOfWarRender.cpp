@@ -65,12 +65,6 @@ void FogOfWar::ShowOnCamera(bool show) {
     layer.color = fogColor;
 }
 
-void FogOfWar::SetFogColor(const Color& color) {
-    fogColor = color;
-    Camera* camera = GetComponent<Camera>();
-    if (camera && DrawnByCamera(*camera)) camera->mapFog.color = color;
-}
-
 bool FogOfWar::DrawnByCamera(const Camera& camera) const {
     return _texture && camera.mapFog.cells.lock() == _texture;
 }

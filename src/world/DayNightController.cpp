@@ -187,9 +187,10 @@ void DayNightController::ShadeMapFog() {
     const auto shade = [](float byDay, float now, float full) {
         return full > 0 ? std::min(byDay * now / full, 1.0f) : byDay;
     };
-    fog->SetFogColor(Color{shade(_mapFogByDay.r, ambient.r, fullLight.r),
-                           shade(_mapFogByDay.g, ambient.g, fullLight.g),
-                           shade(_mapFogByDay.b, ambient.b, fullLight.b), _mapFogByDay.a});
+    // The fog hands its colour to the camera at its next Update.
+    fog->fogColor =
+        Color{shade(_mapFogByDay.r, ambient.r, fullLight.r), shade(_mapFogByDay.g, ambient.g, fullLight.g),
+              shade(_mapFogByDay.b, ambient.b, fullLight.b), _mapFogByDay.a};
 }
 
 std::optional<float> DayNightController::SkyTint(float r) {
